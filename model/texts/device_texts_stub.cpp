@@ -18,6 +18,14 @@ const char* device_text(int slot)
     }
 }
 
+const char* const* device_text_slot(int slot)
+{
+    static const char* slots[device_text_count] = {};
+    if (slot < 0 || slot >= device_text_count) slot = 0;
+    slots[slot] = device_text(slot);
+    return &slots[slot];
+}
+
 bool device_message_box(const char* text, int kind)
 {
     std::string s = text ? text : "";
