@@ -1,0 +1,3 @@
+#include "model/document/current_document.h"
+
+sett_qr7* current_document = nullptr;

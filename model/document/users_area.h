@@ -1,0 +1,24 @@
+// The users area of a document: the users with their passwords and rights, and the administration data.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+constexpr int user_slot_count = 25;
+constexpr int user_name_size = 10;
+constexpr int admin_settings_size = 11;
+
+struct user_slot {
+    std::array<std::uint8_t, user_name_size> name{};   // display characters, NUL-padded; 0 first = no user
+    std::uint32_t password = 0;                        // a 3-byte password number
+    std::uint32_t rights = 0;                          // bit r - 1 = right r; a file keeps the low 16 bits
+    bool operator==(const user_slot&) const = default;
+};
+
+struct users_area {
+    std::array<user_slot, user_slot_count> users{};
+    std::uint32_t admin_password = 0;                  // 3-byte password number
+    std::uint32_t service_code = 0;                    // 3-byte number, carried through unchanged
+    std::array<std::uint8_t, admin_settings_size> admin_settings{};   // the administration tree's image
+    bool operator==(const users_area&) const = default;
+};

@@ -1,0 +1,38 @@
+// Making a document: new settings of a unit set, or the settings of a file.
+#include <algorithm>
+
+#include "model/document/sett_qr7.h"
+#include "model/file/settings_file.h"
+#include "model/sett.h"
+#include "model/texts/device_texts.h"
+
+std::unique_ptr<sett> new_settings(int type)
+{
+    if (type != settings_type_metric && type != settings_type_imperial) return nullptr;
+    auto document = std::make_unique<sett_qr7>(type);
+    document->set_defaults();
+    document->read_trees();
+    document->reset_undo();
+    return document;
+}
+
+std::unique_ptr<sett> read_settings_file(const byte_list& file)
+{
+    const checked_settings_file checked = check_settings_file(file);
+    if (!checked.row) {
+        if (checked.failure_text) device_message_box(device_text(checked.failure_text), message_ok);
+        return nullptr;
+    }
+    const int type = checked.image[unit_set_offset] != 0 ? settings_type_imperial : settings_type_metric;
+    auto document = std::make_unique<sett_qr7>(type);
+    std::copy(checked.image.begin(), checked.image.end(), document->image.begin());
+    document->users = unpack_users(checked.users.first<users_block_size>());
+    auto media_end = std::copy(checked.media.begin(), checked.media.end(), document->media.begin());
+    // Zeros after the records end the chain.
+    std::fill(media_end, media_end + std::min<std::ptrdiff_t>(media_piece_size, document->media.end() - media_end), 0);
+    document->converted = checked.row->converted;
+    document->read_trees();
+    document->start_editor();
+    document->reset_undo();
+    return document;
+}
