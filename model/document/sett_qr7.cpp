@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "model/document/current_document.h"
+#include "model/document/screen_engine.h"
 #include "model/file/settings_file.h"
 #include "model/file/users_block.h"
+#include "model/texts/device_text_convert.h"
 
 sett_qr7::sett_qr7(int type) : undo_ring(std::make_unique<std::uint8_t[]>(undo_ring_size * snapshot_size))
 {
@@ -150,7 +152,12 @@ std::string sett_qr7::query_item(std::uint32_t item_id, std::uint8_t& flags)
         popups[popup_count - 1]->fill(item_id & 0xFFFFFF);
     } else {
         operation = 1;
+        run_screen_engine(item_id);
     }
+    convert_device_text(caption, convert_to_windows);
+    convert_device_text(value_text, convert_to_windows);
+    convert_device_text(unit_text, convert_to_windows);
+    for (std::string& option : option_list) convert_device_text(option, convert_to_windows);
     flags = item_flags;
     return caption;
 }
@@ -184,10 +191,13 @@ std::string sett_qr7::get_item_hint(std::uint32_t item_id)
 {
     current_document = this;
     caption.clear();
-    if (popup_count > 0)
+    if (popup_count > 0) {
         popups[popup_count - 1]->help(item_id & 0xFFFFFF);
-    else
+    } else {
         operation = 2;
+        run_screen_engine(item_id);
+    }
+    convert_device_text(caption, convert_help);
     return caption;
 }
 

@@ -241,3 +241,58 @@ TEST(Document, UsageMask)
         EXPECT_EQ(s->get_usage_mask(), c.mask) << c.name;
     }
 }
+
+namespace {
+
+struct logging_popup final : popup {
+    std::vector<std::string>& log;
+    std::string name;
+    logging_popup(std::vector<std::string>& l, std::string n) : log(l), name(std::move(n)) {}
+    void fill(std::uint32_t item) override
+    {
+        log.push_back(name + " fill " + std::to_string(item));
+        auto& d = *current_document;
+        d.caption = "\xE4";   // rho in the display character set
+        d.value_text = "1\xC4";
+        d.option_list = {"\xE4"};
+        d.item_flags = item_shown;
+    }
+    void help(std::uint32_t item) override { log.push_back(name + " help " + std::to_string(item)); }
+    std::uint8_t edit(std::uint32_t) override { return 0; }
+    std::uint8_t popup_id() override { return 59; }
+    ~logging_popup() override { log.push_back(name + " deleted"); }
+};
+
+struct logging_question final : context {
+    std::vector<std::string>& log;
+    explicit logging_question(std::vector<std::string>& l) : log(l) {}
+    std::uint8_t answer(std::uint8_t) override { return 0; }
+    ~logging_question() override { log.push_back("question deleted"); }
+};
+
+}  // namespace
+
+TEST(Document, TopPopupFillsTheItemAndTextsLeaveConverted)
+{
+    std::vector<std::string> log;
+    auto s = new_settings(6);
+    sett_qr7& d = doc_of(s);
+    d.popups[0] = new logging_popup(log, "bottom");
+    d.popups[1] = new logging_popup(log, "top");
+    d.popup_count = 2;
+    d.question = new logging_question(log);
+
+    std::uint8_t flags = 0;
+    EXPECT_EQ(s->query_item(0x3B010203, flags), "\x19");
+    EXPECT_EQ(flags, item_shown);
+    EXPECT_EQ(s->get_edit_text(), "1\x1A");
+    std::uint8_t chosen = 0;
+    EXPECT_EQ(s->get_option_list(chosen), string_list{"\x19"});
+    s->get_item_hint(0x3B000001);
+    EXPECT_EQ(log, (std::vector<std::string>{"top fill " + std::to_string(0x010203), "top help 1"}));
+
+    // The document takes down its pop-ups bottom first, then the pending question.
+    log.clear();
+    s.reset();
+    EXPECT_EQ(log, (std::vector<std::string>{"bottom deleted", "top deleted", "question deleted"}));
+}
