@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "model/steam/steam_tables.h"
+#include "model/steam/water_steam.h"
+#include "tests/model/steam/if97_reference.h"
+
+namespace {
+
+constexpr double saturation_temperature_tolerance = 0.05;   // K
+constexpr double saturation_pressure_tolerance = 0.001;     // relative
+constexpr double state_tolerance = 0.002;                   // relative
+constexpr double enthalpy_floor = 100;   // kJ/kg: water near 0 degrees C counts against this
+
+double relative_error(double actual, double expected, double floor = 0)
+{
+    return std::abs(actual - expected) / std::max(std::abs(expected), floor);
+}
+
+TEST(WaterSteam, PublishedIf97Points)
+{
+    EXPECT_NEAR(saturation_temperature(0.1e6), 372.755919, saturation_temperature_tolerance);
+    EXPECT_NEAR(saturation_temperature(1e6), 453.035632, saturation_temperature_tolerance);
+    EXPECT_LT(relative_error(saturation_pressure(500), 2.63889776e6), saturation_pressure_tolerance);
+    EXPECT_LT(relative_error(water_density(3e6, 300), 997.853), state_tolerance);
+    EXPECT_LT(relative_error(water_enthalpy(3e6, 300), 115.331), state_tolerance);
+
+    const water_steam_state water = state_of_matter(3e6, 300);
+    EXPECT_FALSE(water.steam);
+    EXPECT_DOUBLE_EQ(water.density, water_density(3e6, 300));
+    EXPECT_DOUBLE_EQ(water.enthalpy, water_enthalpy(3e6, 300));
+}
+
+TEST(WaterSteam, SaturationLinesOverTheWholeRange)
+{
+    for (const auto& point : if97_saturation_temperatures) {
+        EXPECT_NEAR(saturation_temperature(point.given), point.expected,
+                    saturation_temperature_tolerance)
+            << "p = " << point.given;
+    }
+    for (const auto& point : if97_saturation_pressures) {
+        EXPECT_LT(relative_error(saturation_pressure(point.given), point.expected),
+                  saturation_pressure_tolerance)
+            << "T = " << point.given;
+    }
+}
+
+TEST(WaterSteam, StatesOverTheWholeRange)
+{
+    for (const auto& point : if97_states) {
+        const water_steam_state state = state_of_matter(point.pressure, point.temperature);
+        SCOPED_TRACE(testing::Message() << "p = " << point.pressure << ", T = " << point.temperature);
+        ASSERT_EQ(state.steam, point.steam);
+        EXPECT_LT(relative_error(state.density, point.density), state_tolerance);
+        EXPECT_LT(relative_error(state.enthalpy, point.enthalpy, enthalpy_floor), state_tolerance);
+    }
+}
+
+TEST(WaterSteam, TablesMeetWhereTheFunctionsSwitchTables)
+{
+    EXPECT_NEAR(steam_lookup(9, 475), steam_lookup(10, 0), 1e-4);                   // 1 MPa
+    EXPECT_NEAR(steam_lookup(7, 345), steam_lookup(8, 0), 1e-6 * steam_lookup(8, 0));   // 423.15 K
+    EXPECT_LT(relative_error(steam_density(2999999.9, 700), steam_density(3e6, 700)), 1e-3);  // 3 MPa
+    EXPECT_NEAR(saturation_temperature(999999.99), saturation_temperature(1e6), 1e-3);
+}
+
+TEST(WaterSteam, InputsBeyondTheTablesGiveTheValueAtTheEnd)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+
+    // Below 50 kPa every coordinate is negative and is read at the start of the tables.
+    EXPECT_DOUBLE_EQ(saturation_temperature(10000), saturation_temperature(50000));
+    EXPECT_DOUBLE_EQ(saturation_temperature(-1e9), saturation_temperature(50000));
+    EXPECT_DOUBLE_EQ(saturation_pressure(273.15), saturation_pressure(354.15));
+    EXPECT_DOUBLE_EQ(water_enthalpy(1000, 300), water_enthalpy(50000, 300));
+
+    // Beyond the end: the last grid point, never a read past it.
+    EXPECT_DOUBLE_EQ(saturation_temperature(1e12), saturation_temperature(inf));
+    EXPECT_DOUBLE_EQ(saturation_pressure(5000), saturation_pressure(inf));
+    EXPECT_DOUBLE_EQ(steam_enthalpy(1e12, 5000), steam_enthalpy(inf, inf));
+    EXPECT_DOUBLE_EQ(water_density(1e12, -1e6), water_density(inf, -inf));
+    // Along a curve: water is read from its reference temperature down, steam from it up.
+    EXPECT_DOUBLE_EQ(water_density(1e5, 1e6), water_density(1e5, 500));
+    EXPECT_DOUBLE_EQ(water_density(1e5, 0), water_density(1e5, 100));
+    EXPECT_DOUBLE_EQ(steam_enthalpy(1e5, 0), steam_enthalpy(1e5, 300));
+    EXPECT_DOUBLE_EQ(steam_enthalpy(1e5, 1e6), steam_enthalpy(1e5, 3000));
+
+    struct edge { double pressure, temperature; };
+    const edge edges[] = {{0, 0}, {-1, -1}, {nan, nan}, {inf, inf}, {-inf, -inf}, {1e30, 1e30},
+                          {49999, 273.15}, {16529200, 1073.15}, {16529200, 273.15}, {49999, 1073.15}};
+    for (const edge& e : edges) {
+        const water_steam_state state = state_of_matter(e.pressure, e.temperature);
+        EXPECT_TRUE(std::isfinite(saturation_temperature(e.pressure)));
+        EXPECT_TRUE(std::isfinite(saturation_pressure(e.temperature)));
+        EXPECT_FALSE(std::isnan(state.enthalpy));
+        EXPECT_TRUE(std::isfinite(water_density(e.pressure, e.temperature)));
+        EXPECT_TRUE(std::isfinite(steam_enthalpy(e.pressure, e.temperature)));
+    }
+    EXPECT_EQ(steam_density(1e5, 0), 0);
+    EXPECT_EQ(steam_lookup(3, 1), 0);     // unused tables are empty
+    EXPECT_EQ(steam_lookup(6, 1, 400), 0);
+    EXPECT_EQ(steam_lookup(11, 1), 0);    // no such table
+    EXPECT_EQ(steam_lookup(-1, 1, 400), 0);
+}
+
+// A generated table that does not hold together would make the lookup read the wrong values.
+TEST(WaterSteam, GeneratedTablesAreConsistent)
+{
+    auto points = [](std::span<const steam_segment> grid) {
+        std::size_t n = 1;
+        for (const steam_segment& s : grid) {
+            EXPECT_GT(s.step, 0);
+            EXPECT_FLOAT_EQ(s.inverse_step * s.step, 1.0f);
+            n += s.steps;
+        }
+        return n;
+    };
+    for (int number = 0; number < steam_table_count; ++number) {
+        SCOPED_TRACE(number);
+        const steam_table& t = steam_tables[number];
+        if (number == 3 || number == 6) {
+            EXPECT_TRUE(t.values.empty() && t.rows.empty());
+            continue;
+        }
+        if (t.rows.empty()) {
+            EXPECT_EQ(t.values.size(), points(t.grid));
+            continue;
+        }
+        EXPECT_EQ(t.rows.size(), points(t.grid));
+        const std::size_t curve_points = points(t.curve_grid);
+        std::size_t next = 0;
+        for (const steam_row& row : t.rows) {
+            EXPECT_EQ(row.first, next);
+            EXPECT_GE(row.count, 2);
+            EXPECT_LE(row.count, curve_points);
+            next = row.first + row.count;
+        }
+        EXPECT_EQ(next, t.values.size());
+    }
+}
+
+}  // namespace
