@@ -1,0 +1,182 @@
+// Text measuring and drawing rules of the LCD preview: spacing, blank glyphs, the grave escape,
+// characters without a glyph, centring, the font sets and the character coverage of the fonts.
+#include <algorithm>
+#include <vector>
+
+#include "lcd_fixture.h"
+
+namespace {
+
+// Every code that the display character set uses in either language group.
+std::vector<int> display_codes()
+{
+    std::vector<int> codes;
+    for (int c = 0x20; c <= 0x7E; ++c)
+        if (c != 0x60) codes.push_back(c);   // the grave accent is the escape, never drawn itself
+    for (int c : {0xA5, 0xAA, 0xB2, 0xB3, 0xBF, 0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xCC, 0xCD, 0xCE, 0xCF,
+                  0xD1, 0xD2, 0xD3, 0xD5, 0xD8, 0xD9, 0xDA, 0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7,
+                  0xE9, 0xEA, 0xEB, 0xEC, 0xED, 0xEE, 0xEF, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFC})
+        codes.push_back(c);
+    return codes;
+}
+
+}  // namespace
+
+TEST_F(lcd_test, measuring_follows_the_spacing_and_glyph_rules)
+{
+    for (int font : {0, 1}) {
+        SCOPED_TRACE(font);
+        lcd_set_font(font);
+        const int a = lcd_text_width("A");
+        const int space = lcd_text_width(" ");
+        ASSERT_GT(a, 0);
+        ASSERT_GT(space, 0);   // the space is a blank glyph: it takes room but draws nothing
+        struct {
+            const char* text;
+            int width;
+        } cases[] = {
+            {"", 0},
+            {"AA", 2 * a + 1},                 // one pixel between characters, none after the last
+            {"A A", 2 * a + space + 2},
+            {"\x01" "A\x85\x9F", a},            // codes without a glyph take no room and no spacing
+            {"A`", a},                         // a grave accent at the very end is dropped
+            {"`", 0},
+            {"`\x01", 0},                      // 0x81: no glyph
+        };
+        for (const auto& c : cases) EXPECT_EQ(lcd_text_width(c.text), c.width) << '"' << c.text << '"';
+        EXPECT_EQ(lcd_text_width("`t"), lcd_text_width("\xF4"));   // grave + x is x + 128 (degree)
+        EXPECT_EQ(lcd_text_width("`*"), lcd_text_width("\xAA"));
+    }
+}
+
+TEST_F(lcd_test, measuring_with_base_line_zero_draws_nothing_and_answers_the_width)
+{
+    lcd_set_font(1);
+    EXPECT_EQ(lcd_draw_text(lcd, 40, 0, "Measured"), lcd_text_width("Measured"));
+    EXPECT_EQ(dark_pixels(lcd), 0);
+    // Drawing answers the x after the text.
+    EXPECT_EQ(lcd_draw_text(lcd, 40, 20, "Measured"), 40 + lcd_text_width("Measured"));
+    EXPECT_GT(dark_pixels(lcd), 0);
+}
+
+TEST_F(lcd_test, drawing_the_same_text_or_symbol_twice_erases_it)
+{
+    lcd_set_font(1);
+    lcd_rectangle(lcd, 10, 10, 50, 20, lcd_rect_dark);
+    lcd_buffer before = lcd;
+    lcd_draw_text(lcd, 5, 25, "Inverted \xC4p");
+    lcd_draw_symbol(lcd, 30, 30, 73);
+    EXPECT_NE(lcd, before);
+    lcd_draw_text(lcd, 5, 25, "Inverted \xC4p");
+    lcd_draw_symbol(lcd, 30, 30, 73);
+    EXPECT_EQ(lcd, before);
+}
+
+TEST_F(lcd_test, centred_text_starts_half_the_slack_from_x_rounding_toward_zero)
+{
+    lcd_set_font(0);
+    const char* text = "Centred";
+    const int w = lcd_text_width(text);
+    struct {
+        int field;
+        int offset;   // where the text starts, relative to x
+    } cases[] = {
+        {w, 0},
+        {w + 10, 5},
+        {w + 11, 5},        // 11 / 2 = 5
+        {w - 10, -5},       // wider than its field: starts left of x by half the excess
+        {w - 11, -5},       // -11 / 2 = -5, toward zero
+        {0, -(w / 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        lcd_buffer expected{};
+        lcd_draw_text(expected, 60 + c.offset, 30, text);
+        lcd_clear(lcd);
+        lcd_draw_centred_text(lcd, 60, 30, c.field, text);
+        EXPECT_EQ(lcd, expected);
+    }
+}
+
+TEST_F(lcd_test, font_two_draws_with_font_one_and_bad_font_numbers_change_nothing)
+{
+    lcd_set_font(1);
+    const int large = lcd_text_width("Font 2");
+    lcd_set_font(2);
+    EXPECT_EQ(lcd_font(), 2);
+    EXPECT_EQ(lcd_text_width("Font 2"), large);
+    for (int bad : {-1, 5, 255}) {
+        lcd_set_font(bad);
+        EXPECT_EQ(lcd_font(), 2);
+    }
+}
+
+TEST_F(lcd_test, every_display_code_has_a_glyph_in_fonts_0_and_1_of_both_sets)
+{
+    for (int language : {1, 2}) {
+        lcd_select_font_set(language);
+        for (int font : {0, 1}) {
+            lcd_set_font(font);
+            for (int code : display_codes())
+                EXPECT_GT(lcd_text_width(one_char(code)), 0)
+                    << "language " << language << ", font " << font << ", code 0x" << std::hex << code;
+        }
+    }
+}
+
+TEST_F(lcd_test, marks_fonts_carry_subscripts_and_medium_marks)
+{
+    std::vector<int> codes = {'1', '2', 0xC8, 0xCC, 0xF0};
+    for (int c = 'A'; c <= 'Z'; ++c) codes.push_back(c);
+    for (int c = 'a'; c <= 'z'; ++c) codes.push_back(c);
+    for (int font : {3, 4}) {
+        lcd_set_font(font);
+        for (int code : codes)
+            EXPECT_GT(lcd_text_width(one_char(code)), 0) << "font " << font << ", code 0x" << std::hex << code;
+        // Fonts 3 and 4 have no digits but "1" and "2".
+        EXPECT_EQ(lcd_text_width("0"), 0);
+        EXPECT_EQ(lcd_text_width("9"), 0);
+    }
+}
+
+TEST_F(lcd_test, french_set_draws_remapped_codes_as_plain_letters)
+{
+    struct {
+        int code;
+        const char* letter;
+    } cases[] = {{0xC3, "C"}, {0xD1, "a"}, {0xD3, "c"}, {0xD5, "e"}, {0xD6, "e"}, {0xD7, "e"}, {0xD9, "i"}, {0xDF, "o"}};
+    lcd_select_font_set(2);
+    EXPECT_TRUE(lcd_french_font_set());
+    for (int font : {0, 1}) {
+        lcd_set_font(font);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.code);
+            lcd_buffer expected{};
+            lcd_draw_text(expected, 3, 20, c.letter);
+            lcd_clear(lcd);
+            EXPECT_EQ(lcd_draw_text(lcd, 3, 20, "`" + one_char(c.code - 0x80)), 3 + lcd_text_width(c.letter));
+            EXPECT_EQ(lcd, expected);
+        }
+    }
+    // Only French: every other language keeps the root sign of 0xD1.
+    for (int language : {0, 1, 3, 4, 5}) {
+        lcd_select_font_set(language);
+        EXPECT_FALSE(lcd_french_font_set());
+    }
+    lcd_set_font(0);
+    lcd_buffer a_letter{};
+    lcd_draw_text(a_letter, 3, 20, "a");
+    lcd_draw_text(lcd, 3, 20, "\xD1");
+    EXPECT_NE(lcd, a_letter);
+}
+
+TEST_F(lcd_test, font_data_agrees_with_the_fixed_width_limits)
+{
+    lcd_set_font(0);
+    // Process value symbols of two characters must pass the 12-pixel check.
+    for (const char* symbol : {"qm", "qv", "pc", "Tc", "\xC4p", "\xE4", "MW", "Wm"})
+        EXPECT_LE(lcd_text_width(symbol), 12) << symbol;
+    // A typed unit of six characters fits 37 pixels.
+    for (const char* unit : {"kg/h", "m3/h", "MJ/m3K", "GJ/h", "t/h"})
+        EXPECT_LE(lcd_text_width(unit), 37) << unit;
+}
