@@ -16,13 +16,12 @@
 #include "model/document/users_area.h"
 #include "model/file/file_layout.h"
 #include "model/file/media_chain.h"
+#include "model/lcd/lcd.h"
 #include "model/sett.h"
 
 constexpr int model_type_k316 = 1;
 constexpr int settings_type_metric = 6;
 constexpr int settings_type_imperial = 7;
-constexpr int lcd_width = 160;
-constexpr int lcd_height = 80;
 constexpr int undo_ring_size = 16;
 constexpr std::uint32_t default_service_code = 4082635;
 constexpr std::uint32_t default_admin_password = 1;   // a one-digit password
@@ -88,7 +87,7 @@ public:
     const char* entered_text = nullptr;   // valid only during set_item_text
     int selection_length = 0;
     int selection_start = 0;
-    std::array<std::uint8_t, lcd_width * lcd_height> lcd{};
+    lcd_buffer lcd{};
     byte_list grid_layout;
 
     // Identity and trees.

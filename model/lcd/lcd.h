@@ -32,8 +32,8 @@ void lcd_bitmap(lcd_buffer& lcd, int x, int y, std::span<const std::uint8_t> bit
 // go with fonts 0 and 1. Other numbers leave the font as it is.
 void lcd_set_font(int font);
 int lcd_font();
-// The font set follows the device language: French (2) has its own set, every other language shares one.
-void lcd_select_font_set(int language);
+// The font set follows the model language byte: French (2) has its own set of fonts 0 and 1, every
+// other language shares one.
 bool lcd_french_font_set();
 
 // Draws text in the current font with its base line at y and answers the x after it; with y = 0 the text

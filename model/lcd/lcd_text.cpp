@@ -3,11 +3,11 @@
 
 #include "model/lcd/lcd.h"
 #include "model/lcd/lcd_tables.h"
+#include "model/texts/device_texts.h"
 
 namespace {
 
 int current_font = 0;
-bool french_set = false;
 
 constexpr std::size_t glyph_offsets = 192;
 constexpr std::size_t symbol_count = 80;
@@ -48,6 +48,7 @@ unsigned french_code(unsigned code)
 
 std::optional<glyph> find_glyph(unsigned code)
 {
+    const bool french_set = lcd_french_font_set();
     if (french_set) code = french_code(code);
     std::size_t slot;
     if (code >= 0x20 && code <= 0x7F) slot = (code - 0x20) * 2;
@@ -75,14 +76,9 @@ int lcd_font()
     return current_font;
 }
 
-void lcd_select_font_set(int language)
-{
-    french_set = language == 2;
-}
-
 bool lcd_french_font_set()
 {
-    return french_set;
+    return device_language() == 2;
 }
 
 int lcd_draw_text(lcd_buffer& lcd, int x, int y, std::string_view text)

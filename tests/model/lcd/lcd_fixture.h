@@ -1,5 +1,5 @@
 // Shared set-up of the LCD tests: a buffer of its own on the heap, so that AddressSanitizer sees any
-// write past either end, and the model-wide font state put back to font 0 of the English set.
+// write past either end, and the model-wide font and language put back to font 0 in English.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,18 +8,19 @@
 #include <string>
 
 #include "model/lcd/lcd.h"
+#include "model/sett.h"
 
 class lcd_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
         lcd_set_font(0);
-        lcd_select_font_set(1);
+        select_device_language(1);
     }
     void TearDown() override
     {
         lcd_set_font(0);
-        lcd_select_font_set(1);
+        select_device_language(1);
     }
 
     static int dark_pixels(const lcd_buffer& lcd)

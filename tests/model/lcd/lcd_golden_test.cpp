@@ -101,7 +101,7 @@ TEST_F(lcd_test, texts_in_every_font_and_set_match_their_pictures)
     };
     for (const auto& p : pictures) {
         SCOPED_TRACE(p.name);
-        lcd_select_font_set(p.language);
+        select_device_language(p.language);
         draw_lines(lcd, p.lines);
         expect_golden(lcd, p.name);
     }

@@ -114,7 +114,7 @@ TEST_F(lcd_test, font_two_draws_with_font_one_and_bad_font_numbers_change_nothin
 TEST_F(lcd_test, every_display_code_has_a_glyph_in_fonts_0_and_1_of_both_sets)
 {
     for (int language : {1, 2}) {
-        lcd_select_font_set(language);
+        select_device_language(language);
         for (int font : {0, 1}) {
             lcd_set_font(font);
             for (int code : display_codes())
@@ -145,7 +145,7 @@ TEST_F(lcd_test, french_set_draws_remapped_codes_as_plain_letters)
         int code;
         const char* letter;
     } cases[] = {{0xC3, "C"}, {0xD1, "a"}, {0xD3, "c"}, {0xD5, "e"}, {0xD6, "e"}, {0xD7, "e"}, {0xD9, "i"}, {0xDF, "o"}};
-    lcd_select_font_set(2);
+    select_device_language(2);
     EXPECT_TRUE(lcd_french_font_set());
     for (int font : {0, 1}) {
         lcd_set_font(font);
@@ -160,7 +160,7 @@ TEST_F(lcd_test, french_set_draws_remapped_codes_as_plain_letters)
     }
     // Only French: every other language keeps the root sign of 0xD1.
     for (int language : {0, 1, 3, 4, 5}) {
-        lcd_select_font_set(language);
+        select_device_language(language);
         EXPECT_FALSE(lcd_french_font_set());
     }
     lcd_set_font(0);
