@@ -33,7 +33,8 @@ void lcd_bitmap(lcd_buffer& lcd, int x, int y, std::span<const std::uint8_t> bit
 void lcd_set_font(int font);
 int lcd_font();
 // The font set follows the model language byte: French (2) has its own set of fonts 0 and 1, every
-// other language shares one.
+// other language shares one, in which German, Spanish and Portuguese see the letters of their own
+// character layout where it differs from the Polish one.
 bool lcd_french_font_set();
 
 // Draws text in the current font with its base line at y and answers the x after it; with y = 0 the text

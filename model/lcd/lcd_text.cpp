@@ -32,7 +32,9 @@ std::optional<std::span<const std::uint8_t>> bitmap_at(std::span<const std::uint
     return table.subspan(offset, size);
 }
 
-// The French set draws a few codes of the other character layout with plain letters.
+// The French set draws a few codes of the other character layout with plain letters. (German, Spanish
+// and Portuguese share the set of Polish and English, which holds their letters where the two character
+// layouts give one code two letters at spare codes; see lcd_shared_set_western_code.)
 unsigned french_code(unsigned code)
 {
     switch (code) {
@@ -50,6 +52,7 @@ std::optional<glyph> find_glyph(unsigned code)
 {
     const bool french_set = lcd_french_font_set();
     if (french_set) code = french_code(code);
+    else if (device_language_group() == language_group::western) code = lcd_shared_set_western_code(code);
     std::size_t slot;
     if (code >= 0x20 && code <= 0x7F) slot = (code - 0x20) * 2;
     else if (code >= 0xA0 && code <= 0xFF) slot = (code - 0xA0) * 2 + 1;

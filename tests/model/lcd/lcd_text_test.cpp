@@ -4,20 +4,31 @@
 #include <vector>
 
 #include "lcd_fixture.h"
+#include "model/texts/display_charset.h"
 
 namespace {
 
-// Every code that the display character set uses in either language group.
-std::vector<int> display_codes()
+// Every code that language's text may hold: ASCII but the grave accent (the escape, never drawn itself),
+// the letters and symbols of its group's character layout, the root and Omega that typed text gives in
+// either group, the "20" subscript of the flow element texts and the logical "and" of formulas.
+std::vector<int> display_codes(int language)
 {
     std::vector<int> codes;
     for (int c = 0x20; c <= 0x7E; ++c)
-        if (c != 0x60) codes.push_back(c);   // the grave accent is the escape, never drawn itself
-    for (int c : {0xA5, 0xAA, 0xB2, 0xB3, 0xBF, 0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xCC, 0xCD, 0xCE, 0xCF,
-                  0xD1, 0xD2, 0xD3, 0xD5, 0xD8, 0xD9, 0xDA, 0xE0, 0xE1, 0xE2, 0xE3, 0xE4, 0xE5, 0xE6, 0xE7,
-                  0xE9, 0xEA, 0xEB, 0xEC, 0xED, 0xEE, 0xEF, 0xF3, 0xF4, 0xF5, 0xF6, 0xF7, 0xF8, 0xF9, 0xFA, 0xFC})
-        codes.push_back(c);
+        if (c != 0x60) codes.push_back(c);
+    for (int c = 0xA0; c <= 0xFF; ++c)
+        if (lcd_to_unicode(group_of_language(language), static_cast<std::uint8_t>(c)) != 0) codes.push_back(c);
+    for (int c : {0xC0, 0xD1, 0xD2, 0xFC}) codes.push_back(c);
     return codes;
+}
+
+lcd_buffer picture(int language, int font, const std::string& text)
+{
+    select_device_language(language);
+    lcd_set_font(font);
+    lcd_buffer lcd{};
+    lcd_draw_text(lcd, 2, 12, text);
+    return lcd;
 }
 
 }  // namespace
@@ -111,15 +122,38 @@ TEST_F(lcd_test, font_two_draws_with_font_one_and_bad_font_numbers_change_nothin
     }
 }
 
-TEST_F(lcd_test, every_display_code_has_a_glyph_in_fonts_0_and_1_of_both_sets)
+TEST_F(lcd_test, every_code_of_every_language_has_a_glyph_in_fonts_0_and_1)
 {
-    for (int language : {1, 2}) {
-        select_device_language(language);
+    for (int language = 0; language < 6; ++language) {
         for (int font : {0, 1}) {
-            lcd_set_font(font);
-            for (int code : display_codes())
+            for (int code : display_codes(language)) {
+                select_device_language(language);
+                lcd_set_font(font);
                 EXPECT_GT(lcd_text_width(one_char(code)), 0)
                     << "language " << language << ", font " << font << ", code 0x" << std::hex << code;
+            }
+        }
+    }
+}
+
+// Polish and English share their font set with German, Spanish and Portuguese although the two
+// character layouts give some codes different letters: each language must see its own letter.
+TEST_F(lcd_test, languages_sharing_a_font_set_draw_the_letters_of_their_own_layout)
+{
+    const std::vector<int> french_remapped = {0xC3, 0xD1, 0xD3, 0xD5, 0xD6, 0xD7, 0xD9, 0xDF};
+    for (int font : {0, 1}) {
+        for (int code = 0xA0; code <= 0xFF; ++code) {
+            const char32_t western = lcd_to_unicode(language_group::western, static_cast<std::uint8_t>(code));
+            const char32_t central = lcd_to_unicode(language_group::central_european, static_cast<std::uint8_t>(code));
+            SCOPED_TRACE(testing::Message() << "font " << font << ", code 0x" << std::hex << code);
+            const bool remapped = std::count(french_remapped.begin(), french_remapped.end(), code) != 0;
+            // German, Spanish and Portuguese draw a Western letter as French does.
+            if (western != 0 && !remapped)
+                for (int language : {3, 4, 5})
+                    EXPECT_EQ(picture(language, font, one_char(code)), picture(2, font, one_char(code))) << language;
+            // Polish draws its own letter where the layouts differ.
+            if (western != 0 && central != 0 && western != central && !remapped)
+                EXPECT_NE(picture(0, font, one_char(code)), picture(3, font, one_char(code)));
         }
     }
 }
