@@ -148,12 +148,14 @@ TEST_F(lcd_test, languages_sharing_a_font_set_draw_the_letters_of_their_own_layo
             SCOPED_TRACE(testing::Message() << "font " << font << ", code 0x" << std::hex << code);
             const bool remapped = std::count(french_remapped.begin(), french_remapped.end(), code) != 0;
             // German, Spanish and Portuguese draw a Western letter as French does.
-            if (western != 0 && !remapped)
+            if (western != 0 && !remapped) {
                 for (int language : {3, 4, 5})
                     EXPECT_EQ(picture(language, font, one_char(code)), picture(2, font, one_char(code))) << language;
+            }
             // Polish draws its own letter where the layouts differ.
-            if (western != 0 && central != 0 && western != central && !remapped)
+            if (western != 0 && central != 0 && western != central && !remapped) {
                 EXPECT_NE(picture(0, font, one_char(code)), picture(3, font, one_char(code)));
+            }
         }
     }
 }
