@@ -15,7 +15,7 @@ class Par_PrzSum;
 class Par_RS;
 class Par_RTU;
 class Par_MKanD;
-class Par_Ukl;
+class Par_Gr;
 class Par_MMProg;
 class Par_Zwezka;
 class Par_Eth;
@@ -38,7 +38,7 @@ struct group_registry {
     Par_RS* rs485 = nullptr;
     Par_RTU* rtu = nullptr;
     Par_MKanD* auxiliary_values = nullptr;
-    std::array<Par_Ukl*, application_count> applications{};   // A, B, C (main), X, Y, Z
+    std::array<Par_Gr*, application_count> applications{};    // A, B, C (main Par_UklP), X, Y, Z (Par_Ukl)
     Par_MMProg* threshold_menu = nullptr;
     current_outputs* current_outputs_group = nullptr;     // Par_MWyj
     std::array<std::array<Par_Zwezka*, 2>, main_application_count> flow_elements{};

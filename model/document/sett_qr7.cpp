@@ -8,6 +8,7 @@
 #include "model/file/settings_file.h"
 #include "model/file/users_block.h"
 #include "model/texts/device_text_convert.h"
+#include "model/tree/par.h"
 
 sett_qr7::sett_qr7(int type) : undo_ring(std::make_unique<std::uint8_t[]>(undo_ring_size * snapshot_size))
 {
@@ -53,7 +54,9 @@ void sett_qr7::set_defaults()
 {
     current_document = this;
     settings_tree->reset();
-    tree_end = static_cast<std::uint32_t>(settings_tree->layout(image.data(), transfer_write_defaults) - image.data());
+    image_cursor at = image.data();
+    settings_tree->layout(at, transfer_write_defaults);
+    tree_end = static_cast<std::uint32_t>(at - image.data());
     users = users_area{};
     users.admin_password = default_admin_password;
     users.service_code = default_service_code;
@@ -66,9 +69,12 @@ void sett_qr7::read_trees()
 {
     current_document = this;
     media_index = scan_media_chain(media);
-    tree_end = static_cast<std::uint32_t>(settings_tree->layout(image.data(), transfer_read_file) - image.data());
+    image_cursor at = image.data();
+    settings_tree->layout(at, transfer_read_file);
+    tree_end = static_cast<std::uint32_t>(at - image.data());
     if (groups.input_assignment_group) groups.input_assignment_group->rebuild_tables();
-    if (admin_tree) admin_tree->layout(users.admin_settings.data(), transfer_read_file);
+    image_cursor admin = users.admin_settings.data();
+    admin_tree->layout(admin, transfer_read_file);
     run_derived_tables();
 }
 
@@ -259,12 +265,6 @@ byte_list sett_qr7::save_file()
     image[image_checksum_offset + 1] = static_cast<std::uint8_t>(sum >> 8);
     return write_settings_file(std::span(image).first<image_file_size>(), pack_users(users),
                                std::span(media).first(media_index.length));
-}
-
-std::string sett_qr7::export_text()
-{
-    current_document = this;
-    return {};
 }
 
 int sett_qr7::get_model_type() { return model_type; }

@@ -98,8 +98,8 @@ public:
     std::uint8_t state_input_count = 3;
     std::uint8_t analog_input_count = 9;
     std::uint8_t current_output_count = 2;
-    std::unique_ptr<tree_root> settings_tree;
-    std::unique_ptr<tree_root> admin_tree;
+    std::unique_ptr<Par_Gr> settings_tree;   // Param
+    std::unique_ptr<Par_Gr> admin_tree;      // Par_MAdm
 
     // Filled by the trees while they are built.
     group_registry groups;

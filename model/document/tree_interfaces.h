@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // Transfer modes of the layout walk: bit 0 set moves values from the tree into the image.
 enum transfer_mode : std::uint8_t {
@@ -13,21 +14,12 @@ enum transfer_mode : std::uint8_t {
     transfer_write_defaults = 3, // the whole tree writes its defaults into a new image
 };
 
-// The root of a parameter tree as the document drives it.
-class tree_root {
-public:
-    virtual ~tree_root() = default;
-    // Every parameter takes its default.
-    virtual void reset() = 0;
-    // Lays the tree out from `cursor` and moves the values in the direction of `mode`; returns where
-    // the cursor stopped, which ends the tree's fixed layout.
-    virtual std::uint8_t* layout(std::uint8_t* cursor, std::uint8_t mode) = 0;
-};
+class Par_Gr;
 
 // The device settings tree and the administration tree of a new document, built for the document that
 // the current document pointer names (their groups register themselves in it).
-std::unique_ptr<tree_root> build_settings_tree();
-std::unique_ptr<tree_root> build_admin_tree();   // may be empty: the admin bytes then stay as stored
+std::unique_ptr<Par_Gr> build_settings_tree();
+std::unique_ptr<Par_Gr> build_admin_tree();
 
 // A process value as the document's derived tables see it.
 class process_value {
@@ -40,6 +32,8 @@ public:
     virtual std::uint8_t input_category() = 0;
     // 0..5 for the applications A, B, C, X, Y, Z; 255 none.
     virtual std::uint8_t application_of() = 0;
+    // The value's displayed name (its application letter, symbol and tag).
+    virtual void name_text(std::string& buffer) = 0;
 };
 
 // The totaliser menu: which totaliser variants of each process value are on.

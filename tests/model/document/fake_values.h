@@ -13,6 +13,7 @@ struct fake_value final : process_value {
     std::uint8_t value_flags() override { return flags; }
     std::uint8_t input_category() override { return category; }
     std::uint8_t application_of() override { return application; }
+    void name_text(std::string& buffer) override { buffer = "value"; }
 };
 
 struct fake_masks final : totaliser_masks {

@@ -1,0 +1,40 @@
+#include "model/params/general_settings.h"
+
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/params/unit_names.h"
+#include "model/texts/device_texts.h"
+
+namespace {
+
+bool imperial() { return current_document->imperial; }
+
+}  // namespace
+
+Par_CisnNorm::Par_CisnNorm()
+    : Par_Liczba(device_text(38), unit_code_of("kPa"), 5, selectable_decimals, imperial() ? 0.5f : 50.0f,
+                 imperial() ? 1.1f : 110.0f)
+{
+}
+
+void Par_CisnNorm::reset()
+{
+    value = 0;
+    number = imperial() ? 1.0f : 101.33f;
+    decimals = imperial() ? 4 : 2;
+}
+
+Par_UnitSet::Par_UnitSet() : Par_Opcja("Imperial units", [] {
+    static const text_ref options[] = {device_ref(55), device_ref(56), end_ref()};
+    return options;
+}())
+{
+}
+
+void Par_UnitSet::reset() { value = imperial() ? 1 : 0; }
+
+Par_Opcja* make_daylight_saving()
+{
+    static const text_ref options[] = {device_ref(42), device_ref(43), end_ref()};
+    return new Par_Opcja(device_text(40), options);
+}

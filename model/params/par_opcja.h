@@ -1,0 +1,53 @@
+// Options: a choice among named options, shown as a list or as check boxes.
+#pragma once
+
+#include <string>
+
+#include "model/tree/par.h"
+
+// Presentation kinds that the screen engine sets for the addressed parameter.
+enum presentation : std::uint8_t {
+    presentation_none = 0,
+    presentation_list = 1,
+    presentation_list_without_first = 2,
+    presentation_check = 3,
+    presentation_check_inverted = 4,
+    presentation_check_both_low = 5,    // check box over values 1 and 3 of a four-valued option
+    presentation_check_both_high = 6,   // check box over values 1 and 2
+    presentation_number = 8,
+    presentation_second_number = 9,
+};
+
+class Par_Opcja : public Par_Poj {
+public:
+    // `options` ends with a reference whose text is null; one more reference after it may give the
+    // report text that replaces "Both".
+    Par_Opcja(const char* name, const text_ref* options);
+
+    void reset() override { value = 0; }
+    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
+    void transfer_copy(image_cursor& cursor, std::uint8_t mode) override { Par_Opcja::transfer(cursor, mode); }
+    bool report_line(std::string& buffer) override;
+    void fill() override;
+    std::uint8_t apply() override;
+
+    // The current option's text (display characters); answers the field width, 0 for an option.
+    virtual std::uint8_t value_text(std::string& buffer, std::uint8_t mode);
+    // Asked with the value set to the option in question: 0 unavailable, nonzero available; bit 1 set
+    // means a number is in force under that option.
+    virtual std::uint8_t option_available() { return 1; }
+    // Called with the old value after an edit changed the value; may put the old value back to refuse.
+    virtual void on_change(std::uint8_t) {}
+
+    std::uint8_t value = 0;
+    std::uint8_t count = 0;
+    const text_ref* options;
+
+protected:
+    // Text of option o, empty outside the list.
+    const char* option_text(int o) const;
+    // The first available option whose text starts with "'", else 0.
+    std::uint8_t start_option();
+    void fill_options();
+    std::uint8_t apply_option();
+};

@@ -1,0 +1,157 @@
+#include "model/tree/par.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/tree/walk_state.h"
+
+namespace {
+
+constexpr std::uint8_t path_end = 255;
+constexpr std::uint8_t path_entered = 0x80;
+
+}  // namespace
+
+Menu::Menu(const char* name, std::uint8_t count, const text_ref* help)
+    : Linia(name), count_(count), lines_(count, nullptr), help_(help)
+{
+}
+
+bool Par_Poj::report_line(std::string& buffer)
+{
+    buffer = *name() ? name() : "----";
+    return true;
+}
+
+Par_Gr::Par_Gr(const char* name, std::uint8_t count, const text_ref* help)
+    : Menu(name, count, help), children_(count, nullptr)
+{
+}
+
+Par_Gr::~Par_Gr()
+{
+    for (int i = count_ - 1; i >= 0; --i) delete children_[i];
+}
+
+void Par_Gr::reset()
+{
+    for (Par* c : children_)
+        if (c) c->reset();
+}
+
+void Par_Gr::layout(image_cursor& cursor, std::uint8_t mode)
+{
+    image_position_ = cursor;
+    for (Par* c : children_)
+        if (c && c->kind() == 0) c->transfer(cursor, mode);
+    for (Par* c : children_) {
+        if (!c) continue;
+        if (Par_Gr* g = c->as_group()) {
+            g->layout(cursor, mode);
+        } else if (c->kind() == 2) {
+            // A link lays out one copy of its target at its own place.
+            if (Par_Gr* target = c->resolve()) target->layout(cursor, mode);
+        }
+    }
+}
+
+std::uint8_t Par_Gr::transfer(image_cursor&, std::uint8_t mode)
+{
+    if (!image_position_) return 0;
+    image_cursor at = image_position_;
+    for (Par* c : children_)
+        if (c) c->transfer(at, mode);
+    return 0;
+}
+
+void Par_Gr::transfer_copy(image_cursor& cursor, std::uint8_t mode)
+{
+    for (Par* c : children_)
+        if (c) c->transfer_copy(cursor, mode);
+    // The image position belongs to the copy: each copy of a selectable group lies elsewhere.
+    if (writes_image(mode))
+        std::memcpy(cursor, &image_position_, sizeof image_position_);
+    else
+        std::memcpy(&image_position_, cursor, sizeof image_position_);
+    cursor += sizeof image_position_;
+}
+
+void Par_Gr::name_text(std::string& buffer) { buffer = name(); }
+
+bool Par_Gr::report_line(std::string& buffer)
+{
+    const std::uint8_t kept = walk.report_indent;
+    walk.report_indent = static_cast<std::uint8_t>(std::min<int>(kept + 2, 255));
+
+    name_text(buffer);
+    if (!buffer.empty() && buffer.back() == '$') {
+        Par_Gr* application = walk.walked_application < application_count
+                                  ? current_document->groups.applications[walk.walked_application]
+                                  : nullptr;
+        if (application)
+            application->name_text(buffer);
+        else
+            buffer.resize(buffer.size() >= 2 ? buffer.size() - 2 : 0);
+    }
+    std::string& report = *walk.report_text;
+    report += buffer;
+
+    for (int r = 0; r < count_; ++r) {
+        const int i = row_child(r);
+        Par* c = child(i);
+        if (!c || !lines_[i]) continue;
+        const std::uint8_t a = lines_[i]->available();
+        if (!child_available(i) || a == 0 || a == 255) continue;
+        report += "\r\n";
+        report.append(std::min(walk.report_indent, report_indent_limit), ' ');
+        buffer.clear();
+        if (c->report_line(buffer)) report += buffer;
+    }
+    walk.report_indent = kept;
+    return false;
+}
+
+std::uint8_t Par_Gr::menu_action(std::uint8_t, std::uint8_t, std::uint8_t)
+{
+    sett_qr7& doc = *current_document;
+    auto& path = doc.item_path;
+    // This group's level: the first byte not yet entered, or the last one before the end.
+    std::size_t level = 0;
+    while (level + 1 < path.size() && (path[level] & path_entered) && path[level + 1] != path_end) ++level;
+    const int i = path[level] & 0x7F;
+    const bool addressed = level + 1 >= path.size() || path[level + 1] == path_end;
+
+    Par* c = child(i);
+    if (!c || !lines_[i]) {
+        // A path from a damaged file or a stale screen: the item does not exist.
+        if (doc.operation == 1) doc.item_flags = 0;
+        return 0;
+    }
+    if (doc.operation == 1 && (doc.item_flags & item_enabled) &&
+        (!child_available(i) || lines_[i]->available() == 0))
+        doc.item_flags &= static_cast<std::uint8_t>(~item_enabled);
+
+    if (addressed) {
+        switch (doc.operation) {
+        case 1:
+            doc.caption = lines_[i]->name();
+            c->fill();
+            return 0;
+        case 2:
+            if (c->own_help() == 0 && help_) {
+                if (const char* text = help_[i].text(); text && *text) doc.caption = text;
+            }
+            return 0;
+        case 3:
+            return c->apply();
+        case 4:
+            return c->popup_done(doc.popup_count ? doc.popups[doc.popup_count - 1] : nullptr);
+        default:
+            break;
+        }
+    }
+    path[level] |= path_entered;
+    return c->menu_action(0, 0, 0);
+}

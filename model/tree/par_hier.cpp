@@ -1,0 +1,50 @@
+#include "model/tree/par_hier.h"
+
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/tree/walk_state.h"
+
+Par_Hier::Par_Hier(Par_Gr* source, std::uint8_t count, std::uint8_t first)
+    : Par_Gr(source->name(), count), source_(source)
+{
+    for (std::uint8_t j = 0; j < application_count && first + j < count; ++j) add(first + j, new Par_ZVQkl(j));
+}
+
+bool Par_Hier::report_line(std::string& buffer)
+{
+    walk.mirror_source = source_;
+    return Par_Gr::report_line(buffer);
+}
+
+std::uint8_t Par_Hier::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    walk.mirror_source = source_;
+    return Par_Gr::menu_action(a, b, c);
+}
+
+bool Par_ZVQkl::report_line(std::string& buffer)
+{
+    // The source may hold mirrors of its own: the next line of this mirror needs the source back.
+    Par_Gr* source = walk.mirror_source;
+    walk.walked_application = application_;
+    if (source) source->report_line(buffer);
+    walk.walked_application = 255;
+    walk.mirror_source = source;
+    return false;
+}
+
+std::uint8_t Par_ZVQkl::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    Par_Gr* source = walk.mirror_source;
+    walk.walked_application = application_;
+    const std::uint8_t result = source ? source->menu_action(a, b, c) : 0;
+    walk.walked_application = 255;
+    walk.mirror_source = source;
+    return result;
+}
+
+std::uint8_t Par_ZVQkl::available()
+{
+    Par_Gr* application = current_document->groups.applications[application_];
+    return application ? application->available() : 0;
+}

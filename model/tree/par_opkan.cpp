@@ -1,0 +1,114 @@
+#include "model/tree/par_opkan.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/tree/walk_state.h"
+
+namespace {
+
+constexpr std::size_t copy_limit = 512;   // no group of this model comes near it
+
+}  // namespace
+
+Par_OpKan::Par_OpKan(std::uint8_t count, const text_ref* help) : Par_Gr("", count, help) {}
+
+void Par_OpKan::register_copies(int copies)
+{
+    current_document->selectable_groups.push_back(this);
+    std::array<std::uint8_t, copy_limit> scratch{};
+    image_cursor at = scratch.data();
+    transfer_copy(at, 1);
+    copy_size_ = static_cast<std::size_t>(at - scratch.data());
+    copies_ = copies;
+    copy_data_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(copies) * copy_size_);
+    for (int k = 0; k < copies; ++k) std::copy_n(scratch.data(), copy_size_, copy_data_.get() + k * copy_size_);
+}
+
+void Par_OpKan::select_copy(std::uint8_t k)
+{
+    if (k >= copies_) return;
+    if (k != selected_) {
+        image_cursor out = copy_data_.get() + selected_ * copy_size_;
+        transfer_copy(out, 1);
+        selected_ = k;
+        image_cursor in = copy_data_.get() + k * copy_size_;
+        transfer_copy(in, 0);
+    }
+    walk.current_copy = k;
+}
+
+void Par_OpKan::name_text(std::string& buffer)
+{
+    // Named after the process value whose values it holds now.
+    process_value* value = selected_ < process_value_count ? current_document->values[selected_].value : nullptr;
+    if (value)
+        value->name_text(buffer);
+    else
+        buffer.clear();
+}
+
+Par_Wirt::Par_Wirt(std::uint8_t copy)
+    : Par_Poj(""), group_number_(static_cast<std::uint8_t>(current_document->selectable_groups.size())), copy_(copy)
+{
+}
+
+Par_Gr* Par_Wirt::resolve()
+{
+    auto& groups = current_document->selectable_groups;
+    if (group_number_ >= groups.size()) return nullptr;
+    Par_OpKan* target = groups[group_number_];
+    if (target->selected() != copy_)
+        target->select_copy(copy_);
+    else
+        walk.current_copy = copy_;
+    return target;
+}
+
+void Par_Wirt::reset()
+{
+    if (Par_Gr* t = resolve()) t->reset();
+}
+
+std::uint8_t Par_Wirt::transfer(image_cursor& cursor, std::uint8_t mode)
+{
+    Par_Gr* t = resolve();
+    return t ? t->transfer(cursor, mode) : 0;
+}
+
+bool Par_Wirt::report_line(std::string& buffer)
+{
+    if (Par_Gr* t = resolve()) t->report_line(buffer);
+    return false;
+}
+
+std::uint8_t Par_Wirt::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    Par_Gr* t = resolve();
+    return t ? t->menu_action(a, b, c) : 0;
+}
+
+void Par_Wirt::fill()
+{
+    if (Par_Gr* t = resolve()) t->fill();
+}
+
+std::uint8_t Par_Wirt::apply()
+{
+    Par_Gr* t = resolve();
+    return t ? t->apply() : 0;
+}
+
+std::uint8_t Par_Wirt::own_help()
+{
+    Par_Gr* t = resolve();
+    return t ? t->own_help() : 0;
+}
+
+std::uint8_t Par_Wirt::available()
+{
+    process_value* value = copy_ < process_value_count ? current_document->values[copy_].value : nullptr;
+    return value && value->application_of() == walk.walked_application ? 1 : 0;
+}

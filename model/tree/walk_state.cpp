@@ -1,0 +1,3 @@
+#include "model/tree/walk_state.h"
+
+walk_state walk;

@@ -1,0 +1,20 @@
+// State of the tree walks, shared by the whole model: the walks run one at a time, and each restores
+// what it changed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class Par_Gr;
+
+struct walk_state {
+    std::uint8_t walked_application = 255;   // application walked through a mirror or application; 255 none
+    Par_Gr* mirror_source = nullptr;         // the group that the leaves of the walked mirror stand for
+    std::uint8_t current_copy = 0;           // copy made current last by a selection or a link
+    std::uint8_t report_indent = 0;          // spaces before the next report line
+    std::string* report_text = nullptr;      // the text report being built
+};
+
+extern walk_state walk;
+
+constexpr std::uint8_t report_indent_limit = 40;

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "model/params/par_opcja.h"
+#include "model/tree/par_hier.h"
+#include "model/tree/par_opkan.h"
+#include "model/tree/walk_state.h"
+#include "tests/model/document/fake_values.h"
+#include "tests/model/tree/tree_fixture.h"
+
+namespace {
+
+const text_ref yes_no[] = {fixed_ref("No"), fixed_ref("Yes"), end_ref()};
+
+struct leaf final : Par_Opcja {
+    std::uint8_t availability;
+    const char* help;
+    int fills = 0;
+    leaf(const char* name, std::uint8_t availability = 1, const char* help = nullptr)
+        : Par_Opcja(name, yes_no), availability(availability), help(help)
+    {
+    }
+    std::uint8_t available() override { return availability; }
+    void fill() override
+    {
+        ++fills;
+        Par_Opcja::fill();
+    }
+    std::uint8_t own_help() override
+    {
+        if (!help) return 0;
+        current_document->caption = help;
+        return 1;
+    }
+};
+
+struct named_group : Par_Gr {
+    named_group(const char* name, std::uint8_t count, const text_ref* help = nullptr) : Par_Gr(name, count, help) {}
+};
+
+const text_ref root_help[] = {fixed_ref("Help of alpha"), end_ref(), fixed_ref("Help of delta"), end_ref()};
+
+// Root: Alpha, Group (Beta, Gamma with its own help), Delta (inactive), Hidden (active, not reported).
+struct small_tree {
+    named_group root{"Root", 4, root_help};
+    leaf* alpha = root.add(0, new leaf("Alpha"));
+    named_group* group = root.add(1, new named_group("Group $", 2));
+    leaf* beta = group->add(0, new leaf("Beta"));
+    leaf* gamma = group->add(1, new leaf("Gamma", 1, "Own help"));
+    leaf* delta = root.add(2, new leaf("Delta", 0));
+    leaf* hidden = root.add(3, new leaf("Hidden", 255));
+};
+
+}  // namespace
+
+TEST(TreeWalk, CaptionsFollowThePath)
+{
+    tree_fixture f;
+    small_tree t;
+    struct caption_case {
+        std::vector<std::uint8_t> path;
+        std::string caption;
+        bool enabled;
+    };
+    const caption_case cases[] = {
+        {{0}, "Alpha", true},
+        {{1, 1}, "Gamma", true},
+        {{0x81, 0}, "Alpha", true},   // a level already entered is skipped
+        {{2}, "Delta", false},        // an inactive line shows disabled but is still filled
+        {{3}, "Hidden", true},
+    };
+    for (const caption_case& c : cases) {
+        f.walk(t.root, c.path, 1, presentation_list);
+        EXPECT_EQ(f.doc.caption, c.caption);
+        EXPECT_EQ((f.doc.item_flags & item_enabled) != 0, c.enabled) << c.caption;
+        EXPECT_EQ(f.doc.option_list, (string_list{"No", "Yes"})) << c.caption;
+    }
+    EXPECT_EQ(t.delta->fills, 1);
+    EXPECT_EQ(f.doc.item_path[0], 3);   // the addressed level stays unmarked
+
+    // A child index the group does not have is a hidden item.
+    f.walk(t.root, {9}, 1);
+    EXPECT_EQ(f.doc.item_flags, 0);
+    f.walk(t.root, {1, 7}, 1);
+    EXPECT_EQ(f.doc.item_flags, 0);
+    EXPECT_EQ(f.walk(t.root, {1, 7}, 3), 0);
+}
+
+TEST(TreeWalk, HelpTexts)
+{
+    tree_fixture f;
+    small_tree t;
+    struct help_case {
+        std::vector<std::uint8_t> path;
+        std::string caption;
+    };
+    const help_case cases[] = {
+        {{0}, "Help of alpha"},
+        {{1}, "kept"},       // the help array has no text for this line
+        {{1, 0}, "kept"},    // the group has no help array
+        {{1, 1}, "Own help"},
+    };
+    for (const help_case& c : cases) {
+        f.doc.caption = "kept";
+        f.walk(t.root, c.path, 2);
+        EXPECT_EQ(f.doc.caption, c.caption);
+    }
+}
+
+TEST(TreeWalk, EditsReachTheAddressedItem)
+{
+    tree_fixture f;
+    small_tree t;
+    EXPECT_EQ(f.choose(t.root, {1, 0}, 1, presentation_list), 1);
+    EXPECT_EQ(t.beta->value, 1);
+    EXPECT_EQ(f.choose(t.root, {1, 0}, 1, presentation_list), 0);
+    EXPECT_EQ(f.walk(t.root, {0}, 4), 7);   // a finished pop-up answers the opener's default
+}
+
+TEST(TreeWalk, ReportLeavesOutInactiveLinesAndCutsTheApplicationMark)
+{
+    tree_fixture f;
+    small_tree t;
+    t.beta->value = 1;
+    std::string report;
+    walk.report_text = &report;
+    walk.report_indent = 0;
+    std::string buffer;
+    EXPECT_FALSE(t.root.report_line(buffer));
+    walk.report_text = nullptr;
+    EXPECT_EQ(report, "Root\r\n  Alpha -> No\r\n  Group\r\n    Beta -> Yes\r\n    Gamma -> No");
+    EXPECT_EQ(walk.report_indent, 0);
+}
+
+TEST(TreeWalk, LayoutPutsLeavesFirstThenSubgroups)
+{
+    tree_fixture f;
+    small_tree t;
+    t.alpha->value = 1;
+    t.beta->value = 1;
+    std::array<std::uint8_t, 8> image{};
+    image_cursor at = image.data();
+    t.root.layout(at, 1);
+    EXPECT_EQ(at - image.data(), 5);
+    EXPECT_EQ(image, (std::array<std::uint8_t, 8>{1, 0, 0, 1, 0, 0, 0, 0}));   // Alpha Delta Hidden Beta Gamma
+    EXPECT_EQ(t.group->image_position(), image.data() + 3);
+
+    image[4] = 1;   // Gamma, read back by a transfer of the whole root
+    at = nullptr;
+    t.root.transfer(at, 0);
+    EXPECT_EQ(t.gamma->value, 1);
+}
+
+namespace {
+
+struct copies_tree {
+    named_group holder{"Holder", 2};
+    std::unique_ptr<Par_OpKan> target;
+    leaf* value_leaf;
+    copies_tree()
+    {
+        holder.add(0, new Par_Wirt(0));
+        holder.add(1, new Par_Wirt(2));
+        target = std::make_unique<Par_OpKan>(1, nullptr);
+        value_leaf = target->add(0, new leaf("Copied"));
+        value_leaf->value = 3;
+        target->register_copies(3);
+    }
+};
+
+}  // namespace
+
+TEST(TreeWalk, SelectableGroupKeepsEachCopyApart)
+{
+    tree_fixture f;
+    copies_tree t;
+    EXPECT_EQ(f.doc.selectable_groups.back(), t.target.get());
+
+    t.target->select_copy(1);
+    EXPECT_EQ(t.value_leaf->value, 3);   // every copy starts with the registration values
+    t.value_leaf->value = 1;
+    t.target->select_copy(2);
+    EXPECT_EQ(t.value_leaf->value, 3);
+    t.value_leaf->value = 0;
+    t.target->select_copy(1);
+    EXPECT_EQ(t.value_leaf->value, 1);
+    EXPECT_EQ(walk.current_copy, 1);
+    t.target->select_copy(2);
+    EXPECT_EQ(t.value_leaf->value, 0);
+
+    // Each link lays out its own copy, and a transfer reaches each copy at its own place.
+    std::array<std::uint8_t, 4> image{};
+    image_cursor at = image.data();
+    t.holder.layout(at, 1);
+    EXPECT_EQ(image, (std::array<std::uint8_t, 4>{3, 0, 0, 0}));
+    image = {1, 0, 0, 0};
+    at = nullptr;
+    t.holder.transfer(at, 0);
+    t.target->select_copy(0);
+    EXPECT_EQ(t.value_leaf->value, 1);
+    t.target->select_copy(2);
+    EXPECT_EQ(t.value_leaf->value, 0);
+}
+
+namespace {
+
+struct recording_source : named_group {
+    std::vector<int> seen;
+    recording_source() : named_group("Source $", 0) {}
+    bool report_line(std::string& buffer) override
+    {
+        seen.push_back(walk.walked_application);
+        return named_group::report_line(buffer);
+    }
+};
+
+struct fake_application : named_group {
+    std::uint8_t availability;
+    std::string title;
+    fake_application(std::uint8_t a, std::string t) : named_group("", 0), availability(a), title(std::move(t)) {}
+    std::uint8_t available() override { return availability; }
+    void name_text(std::string& buffer) override { buffer = title; }
+};
+
+}  // namespace
+
+TEST(TreeWalk, MirrorWalksItsSourceOncePerAvailableApplication)
+{
+    tree_fixture f;
+    recording_source source;
+    fake_application a(1, "App A"), c(1, "App C"), y(0, "App Y");
+    f.doc.groups.applications = {&a, nullptr, &c, nullptr, &y, nullptr};
+    Par_Hier mirror(&source, 6, 0);
+    std::string report;
+    walk.report_text = &report;
+    std::string buffer;
+    mirror.report_line(buffer);
+    walk.report_text = nullptr;
+    EXPECT_EQ(source.seen, (std::vector<int>{0, 2}));
+    EXPECT_EQ(walk.walked_application, 255);
+    EXPECT_EQ(report, "Source\r\n  App A\r\n  App C");
+    f.doc.groups.applications = {};
+}
