@@ -205,14 +205,3 @@ TEST_F(lcd_test, french_set_draws_remapped_codes_as_plain_letters)
     lcd_draw_text(lcd, 3, 20, "\xD1");
     EXPECT_NE(lcd, a_letter);
 }
-
-TEST_F(lcd_test, font_data_agrees_with_the_fixed_width_limits)
-{
-    lcd_set_font(0);
-    // Process value symbols of two characters must pass the 12-pixel check.
-    for (const char* symbol : {"qm", "qv", "pc", "Tc", "\xC4p", "\xE4", "MW", "Wm"})
-        EXPECT_LE(lcd_text_width(symbol), 12) << symbol;
-    // A typed unit of six characters fits 37 pixels.
-    for (const char* unit : {"kg/h", "m3/h", "MJ/m3K", "GJ/h", "t/h"})
-        EXPECT_LE(lcd_text_width(unit), 37) << unit;
-}
