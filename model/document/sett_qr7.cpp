@@ -9,6 +9,7 @@
 #include "model/file/users_block.h"
 #include "model/texts/device_text_convert.h"
 #include "model/tree/par.h"
+#include "model/units/unit_table.h"
 
 sett_qr7::sett_qr7(int type) : undo_ring(std::make_unique<std::uint8_t[]>(undo_ring_size * snapshot_size))
 {
@@ -35,14 +36,15 @@ sett_qr7::~sett_qr7()
 void sett_qr7::set_unit_set(bool imperial_units)
 {
     imperial = imperial_units;
+    units = &unit_table::of(imperial);
     if (imperial) {
-        unit_count = 76;
+        unit_count = static_cast<std::uint8_t>(units->count());
         pressure_min = 0.5f;
         pressure_max = 163.0f;
         temperature_min = 32.0f;
         temperature_max = 1472.0f;
     } else {
-        unit_count = 86;
+        unit_count = static_cast<std::uint8_t>(units->count());
         pressure_min = 49.999f;
         pressure_max = 16529.2f;
         temperature_min = 0.0f;

@@ -19,6 +19,8 @@
 #include "model/lcd/lcd.h"
 #include "model/sett.h"
 
+class unit_table;
+
 constexpr int model_type_k316 = 1;
 constexpr int settings_type_metric = 6;
 constexpr int settings_type_imperial = 7;
@@ -125,6 +127,7 @@ public:
     derived_tables derived;
 
     // Units.
+    const unit_table* units = nullptr;   // the table in force
     bool imperial = false;
     std::uint8_t unit_count = 86;
     float pressure_min = 0, pressure_max = 0, temperature_min = 0, temperature_max = 0;

@@ -1,4 +1,4 @@
-// Unit texts of the document's unit table, as the number parameters show them.
+// Unit texts of the current document's unit table, as the number parameters show them.
 #pragma once
 
 #include <cstdint>
