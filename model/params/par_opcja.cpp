@@ -140,7 +140,7 @@ bool Par_Opcja::report_line(std::string& buffer)
     std::string text;
     value_text(text, 2);
     drop_start_mark(text);
-    if (text == "Both" && options[count + 1].text()) text = options[count + 1].text();
+    if (text == "Both" && is_end_then_both(options[count]) && options[count + 1].text()) text = options[count + 1].text();
     buffer = std::string(name()) + " -> " + text;
     return true;
 }

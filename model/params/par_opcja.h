@@ -20,8 +20,8 @@ enum presentation : std::uint8_t {
 
 class Par_Opcja : public Par_Poj {
 public:
-    // `options` ends with a reference whose text is null; one more reference after it may give the
-    // report text that replaces "Both".
+    // `options` ends with end_ref(), or with end_ref_then_both() followed by the report text that
+    // replaces "Both".
     Par_Opcja(const char* name, const text_ref* options);
 
     void reset() override { value = 0; }

@@ -82,6 +82,7 @@ void Par_Gr::name_text(std::string& buffer) { buffer = name(); }
 
 bool Par_Gr::report_line(std::string& buffer)
 {
+    if (!walk.report_text) return false;   // only the report walk collects lines
     const std::uint8_t kept = walk.report_indent;
     walk.report_indent = static_cast<std::uint8_t>(std::min<int>(kept + 2, 255));
 

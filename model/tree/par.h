@@ -90,6 +90,7 @@ public:
     std::uint8_t menu_action(std::uint8_t, std::uint8_t, std::uint8_t) override;
     Par_Gr* as_group() override { return this; }
     Linia* as_line() override { return this; }
+    std::uint8_t enter() override { return menu_action(0, 0, 0); }
 
     // Places the group in the image at the cursor and moves its values in the direction of `mode`.
     virtual void layout(image_cursor& cursor, std::uint8_t mode);

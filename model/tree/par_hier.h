@@ -22,6 +22,7 @@ public:
     std::uint8_t menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c) override;
     // Available when its application is.
     std::uint8_t available() override;
+    std::uint8_t enter() override { return menu_action(0, 0, 0); }
 
 private:
     std::uint8_t application_;

@@ -39,6 +39,7 @@ public:
     std::uint8_t apply() override;
     std::uint8_t own_help() override;
     std::uint8_t available() override;
+    std::uint8_t enter() override { return menu_action(0, 0, 0); }
     Par_Gr* resolve() override;
 
 private:

@@ -18,3 +18,9 @@ inline text_ref device_ref(int k) { return {nullptr, device_text_slot(k)}; }
 constexpr text_ref fixed_ref(const char* text) { return {text, nullptr}; }
 // Ends an option list.
 constexpr text_ref end_ref() { return {nullptr, nullptr}; }
+
+// Ends an option list that holds one more reference after its end: the report text that replaces an
+// option reading "Both". Only a list ended this way is read past its end.
+inline constexpr const char* both_follows = nullptr;
+constexpr text_ref end_ref_then_both() { return {nullptr, &both_follows}; }
+constexpr bool is_end_then_both(const text_ref& r) { return r.slot == &both_follows; }

@@ -99,7 +99,7 @@ namespace {
 
 const text_ref failure_options[] = {fixed_ref("None"), fixed_ref("Enter..."), end_ref()};
 const text_ref started_options[] = {fixed_ref("Zero"), fixed_ref("'One"), fixed_ref("Two"), fixed_ref("Both"),
-                                    end_ref(), fixed_ref("Both failure and recovery")};
+                                    end_ref_then_both(), fixed_ref("Both failure and recovery")};
 
 }  // namespace
 
@@ -166,8 +166,7 @@ TEST(Options, CheckBoxKinds)
         {presentation_check_both_low, 2, false, 1}, {presentation_check_both_high, 2, true, 0},
         {presentation_check_both_high, 1, true, 3},
     };
-    static const text_ref four[] = {fixed_ref("Neither"), fixed_ref("Both"), fixed_ref("High"), fixed_ref("Low"),
-                                    end_ref(), fixed_ref("Both ways")};
+    static const text_ref four[] = {fixed_ref("Neither"), fixed_ref("Both"), fixed_ref("High"), fixed_ref("Low"), end_ref()};
     for (const check_case& c : cases) {
         tree_fixture f;
         auto* option = new Par_Opcja("Box", four);
@@ -178,6 +177,13 @@ TEST(Options, CheckBoxKinds)
         f.choose(h, {0}, 0, c.kind);
         EXPECT_EQ(option->value, c.after_click) << int(c.kind) << " " << int(c.value);
     }
+    // A list without a report text after its end reports "Both" as it stands.
+    tree_fixture f;
+    Par_Opcja option("Box", four);
+    option.value = 1;
+    std::string line;
+    option.report_line(line);
+    EXPECT_EQ(line, "Box -> Both");
 }
 
 TEST(Numbers, SecondNumberIsEditedOnItsOwn)
