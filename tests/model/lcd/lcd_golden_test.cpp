@@ -3,6 +3,7 @@
 // drawn beside the expected one as <name>.actual.txt for review; copy it over the expected one when
 // the change is intended.
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -29,8 +30,12 @@ void expect_golden(const lcd_buffer& lcd, const std::string& name)
     std::ifstream in(golden_dir + name + ".txt", std::ios::binary);
     std::stringstream expected;
     expected << in.rdbuf();
-    if (in && expected.str() == actual) return;
-    std::ofstream(golden_dir + name + ".actual.txt", std::ios::binary) << actual;
+    const std::string actual_path = golden_dir + name + ".actual.txt";
+    if (in && expected.str() == actual) {
+        std::remove(actual_path.c_str());   // a picture left by an earlier failure is stale now
+        return;
+    }
+    std::ofstream(actual_path, std::ios::binary) << actual;
     ADD_FAILURE() << "LCD picture " << name << " differs from golden/" << name << ".txt; the drawn picture is in golden/"
                   << name << ".actual.txt";
 }
