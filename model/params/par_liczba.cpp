@@ -9,12 +9,15 @@
 #include "model/params/number_text.h"
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
+#include "model/values/value_names.h"
 
 namespace {
 
 constexpr int text_out_of_range = 726;
 constexpr int text_range_to = 727;
 constexpr float upper_bound_margin = 0.9999998f;
+// Unit codes from 128 stand for the unit of a measuring input, after the inputs for that of a process value.
+constexpr int input_unit_codes = 128;
 
 void put_float(image_cursor& at, float v)
 {
@@ -84,8 +87,13 @@ std::uint8_t Par_Liczba::option_available() { return in_force() ? 3 : 1; }
 void Par_Liczba::unit_text(std::string& buffer, std::uint8_t code)
 {
     buffer += ' ';
-    if (code < 128) buffer += unit_name(code);
-    // Units of inputs and of process values come with those groups.
+    if (code < input_unit_codes) {
+        buffer += unit_name(code);
+    } else if (const int first_value_code = input_unit_codes + current_document->input_count;
+               code >= first_value_code) {
+        buffer += process_value_unit(code - first_value_code);
+    }
+    // Units of inputs come with the inputs.
 }
 
 std::uint8_t Par_Liczba::value_text(std::string& buffer, std::uint8_t mode)

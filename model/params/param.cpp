@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "model/applications/par_ukl.h"
 #include "model/document/current_document.h"
 #include "model/document/sett_qr7.h"
 #include "model/params/general_settings.h"
 #include "model/params/standins.h"
 #include "model/texts/device_texts.h"
+#include "model/values/par_opis.h"
 
 namespace {
 
@@ -60,8 +62,8 @@ Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
     add(child_screens_mirror, new standin_group(0));
     add(child_relays, new standin_group(20));
     add(child_auxiliary_values, new standin_group(312));
-    add(child_main_applications, new standin_group(2166));
-    add(child_auxiliary_applications, new standin_group(78));
+    add(child_main_applications, new Par_MUkl(true));
+    add(child_auxiliary_applications, new Par_MUkl(false));
     add(child_input_assignment, new standin_bytes(62));
     add(child_inputs, new standin_group(1068));
     add(child_thresholds, new standin_group(4216));
@@ -76,7 +78,7 @@ Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
     add(child_rs485, new standin_group(10));
     add(child_ethernet, new standin_group(24));
     add(child_text_messages, new standin_group(222));
-    add(child_device_tag, new standin_bytes(26));
+    add(child_device_tag, new Par_Opis(tag_kind::device));
     add(child_barometric_pressure, new Par_CisnNorm());
     add(child_daylight_saving, make_daylight_saving());
     add(child_unit_set, new Par_UnitSet());

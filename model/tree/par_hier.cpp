@@ -1,5 +1,6 @@
 #include "model/tree/par_hier.h"
 
+#include "model/applications/par_ukl.h"
 #include "model/document/current_document.h"
 #include "model/document/sett_qr7.h"
 #include "model/tree/walk_state.h"
@@ -45,6 +46,6 @@ std::uint8_t Par_ZVQkl::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t
 
 std::uint8_t Par_ZVQkl::available()
 {
-    Par_Gr* application = current_document->groups.applications[application_];
-    return application ? application->available() : 0;
+    auto* application = dynamic_cast<Par_Ukl*>(current_document->groups.applications[application_]);
+    return application && application->in_use() ? 1 : 0;
 }

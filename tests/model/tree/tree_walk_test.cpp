@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/applications/par_ukl.h"
 #include "model/params/par_opcja.h"
 #include "model/tree/par_hier.h"
 #include "model/tree/par_opkan.h"
@@ -213,11 +214,12 @@ struct recording_source : named_group {
     }
 };
 
-struct fake_application : named_group {
-    std::uint8_t availability;
+// An application outside the registry (number 255) that is in use or not.
+struct fake_application : Par_Ukl {
+    bool used;
     std::string title;
-    fake_application(std::uint8_t a, std::string t) : named_group("", 0), availability(a), title(std::move(t)) {}
-    std::uint8_t available() override { return availability; }
+    fake_application(bool u, std::string t) : Par_Ukl(255, 0, nullptr), used(u), title(std::move(t)) {}
+    bool in_use() override { return used; }
     void name_text(std::string& buffer) override { buffer = title; }
 };
 
@@ -227,7 +229,7 @@ TEST(TreeWalk, MirrorWalksItsSourceOncePerAvailableApplication)
 {
     tree_fixture f;
     recording_source source;
-    fake_application a(1, "App A"), c(1, "App C"), y(0, "App Y");
+    fake_application a(true, "App A"), c(true, "App C"), y(false, "App Y");
     f.doc.groups.applications = {&a, nullptr, &c, nullptr, &y, nullptr};
     Par_Hier mirror(&source, 6, 0);
     std::string report;

@@ -1,0 +1,49 @@
+#include "model/applications/installation.h"
+
+#include "model/applications/par_uklp.h"
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+
+namespace {
+
+constexpr int text_steam = 369;
+constexpr int text_superheated = 370;
+constexpr int text_saturated = 371;
+constexpr int text_liquid = 372;
+constexpr int text_water = 373;
+constexpr int text_gas = 374;
+
+// Codes 6 to 9 occur only while the configurator is half-way.
+constexpr medium media[medium_count] = {
+    {measured, measured, text_superheated, 'D'},
+    {measured, from_saturation, text_saturated, 'D'},
+    {from_saturation, measured, text_saturated, 'D'},
+    {measured, measured, text_water, 'W'},
+    {not_measured, measured, text_water, 'W'},
+    {not_measured, not_measured, text_water, 'W'},
+    {not_measured, measured, text_liquid, ' '},
+    {not_measured, not_measured, text_water, 'W'},
+    {not_measured, measured, text_water, 'W'},
+    {not_measured, not_measured, text_steam, 'D'},
+    {not_measured, not_measured, text_gas, 'G'},
+    {measured, not_measured, text_gas, 'G'},
+    {not_measured, measured, text_gas, 'G'},
+    {measured, measured, text_gas, 'G'},
+};
+
+}  // namespace
+
+const medium* medium_of(std::uint8_t code) { return code < medium_count ? &media[code] : nullptr; }
+
+std::uint8_t installation_code_of(std::uint8_t application)
+{
+    if (!current_document || application >= main_application_count) return no_medium;
+    auto* main = dynamic_cast<Par_UklP*>(current_document->groups.applications[application]);
+    return main ? main->description.code : no_medium;
+}
+
+application_links& installation_links()
+{
+    static application_links links;
+    return links;
+}

@@ -1,0 +1,71 @@
+#include "model/applications/par_gaz.h"
+
+#include <array>
+
+#include "model/applications/par_uklp.h"
+#include "model/applications/reference_conditions.h"
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/params/number_text.h"
+#include "model/params/unit_names.h"
+#include "model/texts/device_texts.h"
+#include "model/units/unit_table.h"
+
+namespace {
+
+constexpr int text_gas = 286;
+constexpr int text_gas_density = 287;
+constexpr std::uint8_t other_gas = 9;
+constexpr int density_decimals = 5;
+
+// Density x temperature / pressure of each named gas, in option order.
+constexpr std::array<double, 10> gas_constants = {0.00348547, 0.00385195, 0.00337091, 0.0053293, 0.000242258,
+                                                  0.000481173, 0.00866381, 0.00193224, 0.00315633, 0.0};
+
+const text_ref* gas_types()
+{
+    static const text_ref options[] = {device_ref(288), device_ref(289), device_ref(290), device_ref(291),
+                                       device_ref(292), device_ref(293), device_ref(294), device_ref(295),
+                                       device_ref(296), device_ref(297), end_ref()};
+    return options;
+}
+
+bool imperial() { return current_document->imperial; }
+
+}  // namespace
+
+Par_Gaz::Par_Gaz(std::uint8_t application)
+    : Par_Liczba(device_text(text_gas), gas_types(), other_gas, unit_code_of("kg/m\xB3"), 7, density_decimals,
+                 imperial() ? 0.0001f : 0.001f, imperial() ? 10.0f : 100.0f),
+      application_(application)
+{
+}
+
+void Par_Gaz::reset()
+{
+    Par_Liczba::reset();
+    number = imperial() ? 0.1f : 1.0f;
+}
+
+double Par_Gaz::table_constant() const { return value < gas_constants.size() ? gas_constants[value] : 0.0; }
+
+void Par_Gaz::fill()
+{
+    sett_qr7& doc = *current_document;
+    const bool number_asked = doc.presentation_kind == presentation_number;
+    if (number_asked) doc.caption = device_text(text_gas_density);
+    auto* owner = dynamic_cast<Par_UklP*>(application_ < main_application_count
+                                               ? doc.groups.applications[application_]
+                                               : nullptr);
+    if (!number_asked || value == other_gas || !owner) {
+        Par_Liczba::fill();
+        return;
+    }
+    // A named gas: its density follows from its constant and the reference conditions.
+    doc.item_flags &= static_cast<std::uint8_t>(~item_editable);
+    const double scale = doc.units->entry(unit).scale;
+    doc.value_text = format_number(static_cast<float>(gas_constant(*owner, false) / scale), density_decimals);
+    std::string u;
+    unit_text(u, unit);
+    doc.unit_text = u.substr(1);
+}

@@ -1,0 +1,99 @@
+#include "model/applications/par_np.h"
+
+#include "model/applications/pending_parts.h"
+#include "model/params/par_liczba.h"
+#include "model/params/unit_names.h"
+#include "model/texts/device_texts.h"
+
+namespace {
+
+enum child : int {
+    child_detect = 0,
+    child_margin = 1,
+    child_alarm = 2,
+    child_control = 3,
+    child_event = 4,
+    child_send_text = 5,
+    child_count = 6,
+};
+
+constexpr std::uint8_t detection_on = 1;
+
+const text_ref* no_yes()
+{
+    static const text_ref options[] = {device_ref(55), device_ref(56), end_ref()};
+    return options;
+}
+
+const text_ref* event_options()
+{
+    static const text_ref options[] = {device_ref(259), device_ref(260), device_ref(422), device_ref(423),
+                                       end_ref_then_both(), fixed_ref("Both saturation and superheating")};
+    return options;
+}
+
+const text_ref* saturation_help()
+{
+    static const text_ref help[child_count] = {device_ref(416), device_ref(418), end_ref(),
+                                               end_ref(),       device_ref(421), device_ref(510)};
+    return help;
+}
+
+// "Detect": switching it moves the relay selectors in and out of use.
+class detect_option final : public Par_Opcja {
+public:
+    explicit detect_option(Par_NP& owner) : Par_Opcja(device_text(415), no_yes()), owner_(owner) {}
+    void on_change(std::uint8_t) override { owner_.follow_detection(); }
+
+private:
+    Par_NP& owner_;
+};
+
+}  // namespace
+
+Par_NP::Par_NP() : Par_Gr(device_text(271), child_count, saturation_help())
+{
+    add(child_detect, new detect_option(*this));
+    add(child_margin, new Par_Liczba(device_text(417), unit_code_of("K"), 5, selectable_decimals, 0.0f, 100.0f));
+    add(child_alarm, new relay_selector_standin("Alarm", true));
+    add(child_control, new relay_selector_standin("Control", false));
+    add(child_event, new Par_Opcja(device_text(199), event_options()));
+    add(child_send_text, new Par_Opcja(device_text(509), no_yes()));
+}
+
+Par_Opcja* Par_NP::detect() const { return static_cast<Par_Opcja*>(child(child_detect)); }
+Par_Liczba* Par_NP::margin() const { return static_cast<Par_Liczba*>(child(child_margin)); }
+
+relay_selector_standin* Par_NP::selector(int i) const
+{
+    return static_cast<relay_selector_standin*>(child(i == 0 ? child_alarm : child_control));
+}
+
+bool Par_NP::detecting() const { return detect()->value == detection_on; }
+
+void Par_NP::follow_detection()
+{
+    selector(0)->activate(detecting());
+    selector(1)->activate(detecting());
+}
+
+void Par_NP::reset()
+{
+    Par_Gr::reset();
+    follow_detection();
+}
+
+std::uint8_t Par_NP::transfer(image_cursor& cursor, std::uint8_t mode)
+{
+    const std::uint8_t answer = Par_Gr::transfer(cursor, mode);
+    follow_detection();
+    return answer;
+}
+
+void Par_NP::layout(image_cursor& cursor, std::uint8_t mode)
+{
+    Par_Gr::layout(cursor, mode);
+    follow_detection();
+}
+
+bool Par_NP::child_available(int i) { return i == child_detect || detecting(); }

@@ -1,0 +1,28 @@
+// Steam saturation: whether the application watches the steam approaching its saturation curve, with
+// what margin, and what it does about it.
+#pragma once
+
+#include "model/tree/par.h"
+
+class Par_Opcja;
+class Par_Liczba;
+class relay_selector_standin;
+
+class Par_NP final : public Par_Gr {
+public:
+    Par_NP();
+
+    void reset() override;
+    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
+    void layout(image_cursor& cursor, std::uint8_t mode) override;
+    // Everything but "Detect" only while detection is on.
+    bool child_available(int i) override;
+
+    bool detecting() const;
+    // The relay selectors count on their relays only while detection is on.
+    void follow_detection();
+
+    Par_Opcja* detect() const;
+    Par_Liczba* margin() const;
+    relay_selector_standin* selector(int i) const;   // 0 alarm, 1 control
+};

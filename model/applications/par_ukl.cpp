@@ -1,0 +1,94 @@
+#include "model/applications/par_ukl.h"
+
+#include "model/applications/par_uklp.h"
+#include "model/applications/pending_parts.h"
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/texts/device_texts.h"
+#include "model/tree/walk_state.h"
+#include "model/values/par_kan.h"
+#include "model/values/par_opis.h"
+#include "model/values/value_names.h"
+
+namespace {
+
+constexpr int text_main_applications = 11;
+constexpr int text_main_applications_other_model = 10;
+constexpr int text_auxiliary_applications = 12;
+constexpr std::uint8_t common_children = 3;
+
+const text_ref* auxiliary_application_help()
+{
+    static const text_ref help[] = {device_ref(307), device_ref(308), device_ref(309)};
+    return help;
+}
+
+// Keeps the walked application for the length of a walk.
+class walking_application {
+public:
+    explicit walking_application(std::uint8_t a) { walk.walked_application = a; }
+    ~walking_application() { walk.walked_application = 255; }
+    walking_application(const walking_application&) = delete;
+    walking_application& operator=(const walking_application&) = delete;
+};
+
+}  // namespace
+
+Par_Ukl::Par_Ukl(std::uint8_t number, std::uint8_t extra, const text_ref* help)
+    : Par_Gr("", static_cast<std::uint8_t>(extra + common_children), help), number_(number)
+{
+    add(extra, make_auxiliary_values_line_standin());
+    add(extra + 1, make_input_assignment_line_standin());
+    add(extra + 2, new Par_Opis(tag_kind::application));
+    if (number_ < application_count) current_document->groups.applications[number_] = this;
+}
+
+Par_Ukl::~Par_Ukl()
+{
+    if (number_ < application_count && current_document && current_document->groups.applications[number_] == this)
+        current_document->groups.applications[number_] = nullptr;
+}
+
+Par_Opis* Par_Ukl::tag() const { return static_cast<Par_Opis*>(child(count_ - 1)); }
+
+std::uint8_t Par_Ukl::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    walking_application walked(number_);
+    return Par_Gr::menu_action(a, b, c);
+}
+
+bool Par_Ukl::report_line(std::string& buffer)
+{
+    walking_application walked(number_);
+    return Par_Gr::report_line(buffer);
+}
+
+void Par_Ukl::name_text(std::string& buffer)
+{
+    std::string t;
+    tag_text(tag(), t);
+    buffer = application_letter(number_) + "." + t;
+}
+
+bool Par_Ukl::in_use()
+{
+    for (int v = first_auxiliary_value; v < process_value_count; ++v) {
+        Par_Kan* value = process_value_object(v);
+        if (value && value->application_of() == number_) return true;
+    }
+    return false;
+}
+
+Par_MUkl::Par_MUkl(bool main)
+    : Par_Gr(device_text(!main ? text_auxiliary_applications
+                               : current_document->model_type == model_type_k316 ? text_main_applications
+                                                                                  : text_main_applications_other_model),
+             main_application_count)
+{
+    for (std::uint8_t i = 0; i < main_application_count; ++i) {
+        if (main)
+            add(i, new Par_UklP(i));
+        else
+            add(i, new Par_Ukl(static_cast<std::uint8_t>(main_application_count + i), 0, auxiliary_application_help()));
+    }
+}

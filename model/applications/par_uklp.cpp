@@ -1,0 +1,137 @@
+#include "model/applications/par_uklp.h"
+
+#include "model/applications/par_gaz.h"
+#include "model/applications/par_np.h"
+#include "model/applications/par_wybukl.h"
+#include "model/applications/pending_parts.h"
+#include "model/applications/pktodn.h"
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/params/par_liczba.h"
+#include "model/params/unit_names.h"
+#include "model/texts/device_texts.h"
+#include "model/values/par_kanu.h"
+#include "model/values/par_opis.h"
+#include "model/values/quantities.h"
+#include "model/values/value_names.h"
+
+namespace {
+
+constexpr char degree_celsius[] = "\xF4" "C";
+constexpr float metric_nominal_pressure = 101.33f;   // kPa
+constexpr float imperial_nominal_pressure = 1.0f;    // atm
+constexpr float imperial_nominal_temperature = 32.0f;   // degrees F: 0 degrees C
+constexpr float full_dryness = 100.0f;
+
+const text_ref* main_application_help()
+{
+    static const text_ref help[main_application_child_count] = {
+        device_ref(267), end_ref(),       device_ref(270), end_ref(),       device_ref(270), end_ref(),
+        device_ref(273), device_ref(275), device_ref(277), end_ref(),       end_ref(),       device_ref(299),
+        device_ref(301), device_ref(303), device_ref(305), device_ref(307), device_ref(308), device_ref(309),
+    };
+    return help;
+}
+
+Par_Liczba* pressure_number(int name, float maximum)
+{
+    const sett_qr7& doc = *current_document;
+    return new Par_Liczba(device_text(name), unit_code_of("kPa|a"), 5, selectable_decimals, doc.pressure_min, maximum);
+}
+
+}  // namespace
+
+Par_UklP::Par_UklP(std::uint8_t number) : Par_Ukl(number, app_units_and_tags + 1, main_application_help())
+{
+    const sett_qr7& doc = *current_document;
+    const std::uint8_t celsius = unit_code_of(degree_celsius);
+    add(app_installation, new Par_WybUkl(*this));
+    add(app_flow_formula_1, make_flow_formula_standin());
+    add(app_flow_element_1, make_flow_element_standin());
+    add(app_flow_formula_2, make_flow_formula_standin());
+    add(app_flow_element_2, make_flow_element_standin());
+    add(app_steam_saturation, new Par_NP());
+    add(app_nominal_water_pressure, pressure_number(272, doc.pressure_max));
+    add(app_reference_pressure, pressure_number(274, doc.pressure_max));
+    add(app_reference_temperature, new Par_Liczba(device_text(276), celsius, 5, selectable_decimals,
+                                                  doc.temperature_min, doc.temperature_max));
+    add(app_reference_properties, new PktOdn(number));
+    add(app_gas, new Par_Gaz(number));
+    add(app_nominal_gas_pressure, pressure_number(298, no_limit));
+    add(app_nominal_gas_temperature,
+        new Par_Liczba(device_text(300), celsius, 5, selectable_decimals, -no_limit, no_limit));
+    add(app_steam_dryness, new Par_Liczba(device_text(302), unit_code_of("%"), 3, 0, 70.0f, 100.0f));
+    add(app_units_and_tags, new Par_MKanU(number));
+}
+
+Par_WybUkl* Par_UklP::installation() const { return static_cast<Par_WybUkl*>(child(app_installation)); }
+Par_Liczba* Par_UklP::number_child(main_application_child i) const { return static_cast<Par_Liczba*>(child(i)); }
+Par_Gaz* Par_UklP::gas() const { return static_cast<Par_Gaz*>(child(app_gas)); }
+Par_NP* Par_UklP::steam_saturation() const { return static_cast<Par_NP*>(child(app_steam_saturation)); }
+Par_MKanU* Par_UklP::values() const { return static_cast<Par_MKanU*>(child(app_units_and_tags)); }
+
+void Par_UklP::reset()
+{
+    Par_Gr::reset();
+    const bool imperial = current_document->imperial;
+    const float pressure = imperial ? imperial_nominal_pressure : metric_nominal_pressure;
+    for (main_application_child i : {app_nominal_water_pressure, app_reference_pressure, app_nominal_gas_pressure})
+        number_child(i)->number = pressure;
+    number_child(app_steam_dryness)->number = full_dryness;
+    if (imperial) {
+        number_child(app_reference_temperature)->number = imperial_nominal_temperature;
+        number_child(app_nominal_gas_temperature)->number = imperial_nominal_temperature;
+    }
+}
+
+void Par_UklP::rebuild_installation()
+{
+    const application_links& links = installation_links();
+    description = links.replay_answers ? links.replay_answers(installation()->answers) : installation_description{};
+    if (links.derive_values) {
+        links.derive_values(*this);
+        return;
+    }
+    // Without the derived values every value stays absent.
+    for (int q = 0; q < quantity_count; ++q) values()->value(q)->set_derived(state_absent, 0);
+}
+
+void Par_UklP::fill()
+{
+    sett_qr7& doc = *current_document;
+    const application_links& links = installation_links();
+    if (links.draw_installation) links.draw_installation(description, this);
+    std::string t;
+    tag_text(tag(), t);
+    doc.caption = application_letter(number()) + ". " + t;
+    if (doc.wizard) doc.item_flags &= static_cast<std::uint8_t>(~item_enabled);
+}
+
+std::uint8_t Par_UklP::apply()
+{
+    if (current_document->wizard) return 0;
+    const application_links& links = installation_links();
+    return links.show_application ? links.show_application(number()) : 0;
+}
+
+bool Par_UklP::in_use() { return description.code != no_medium || Par_Ukl::in_use(); }
+
+bool Par_UklP::child_available(int i)
+{
+    const installation_description& d = description;
+    switch (i) {
+    case app_flow_formula_1: return d.flow1 == flow_computed;
+    case app_flow_formula_2: return d.flow2 == flow_computed;
+    case app_steam_saturation: return d.code == 0;
+    case app_nominal_water_pressure: return d.code == 4 || d.second == 4;
+    case app_reference_pressure:
+    case app_reference_temperature: return d.code < no_medium;
+    case app_reference_properties: return d.code < 10;
+    case app_gas: return is_gas(d.code);
+    case app_nominal_gas_pressure: return d.code == 10 || d.code == 12;
+    case app_nominal_gas_temperature: return d.code == 10 || d.code == 11;
+    case app_steam_dryness: return d.code == 1 || d.code == 2;
+    case app_units_and_tags: return d.code != no_medium;
+    default: return true;
+    }
+}

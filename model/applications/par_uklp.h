@@ -1,0 +1,59 @@
+// A main application: an installation configured by the user, with its reference conditions, media,
+// steam saturation watch and 18 process values.
+#pragma once
+
+#include "model/applications/installation.h"
+#include "model/applications/par_ukl.h"
+
+class Par_WybUkl;
+class Par_Liczba;
+class Par_Gaz;
+class Par_NP;
+class Par_MKanU;
+
+enum main_application_child : int {
+    app_installation = 0,
+    app_flow_formula_1 = 1,
+    app_flow_element_1 = 2,
+    app_flow_formula_2 = 3,
+    app_flow_element_2 = 4,
+    app_steam_saturation = 5,
+    app_nominal_water_pressure = 6,
+    app_reference_pressure = 7,
+    app_reference_temperature = 8,
+    app_reference_properties = 9,
+    app_gas = 10,
+    app_nominal_gas_pressure = 11,
+    app_nominal_gas_temperature = 12,
+    app_steam_dryness = 13,
+    app_units_and_tags = 14,
+    app_auxiliary_values = 15,
+    app_input_assignment = 16,
+    app_tag = 17,
+    main_application_child_count = 18,
+};
+
+class Par_UklP final : public Par_Ukl {
+public:
+    explicit Par_UklP(std::uint8_t number);
+
+    void reset() override;
+    // The application as one item: its installation picture and its name.
+    void fill() override;
+    // Shows the application's screen (not in the set-up wizard).
+    std::uint8_t apply() override;
+    bool in_use() override;
+    bool child_available(int i) override;
+
+    // The description from the stored answers, and the values' states from the description.
+    void rebuild_installation();
+
+    Par_WybUkl* installation() const;
+    Par_Liczba* number_child(main_application_child i) const;
+    Par_Gaz* gas() const;
+    Par_NP* steam_saturation() const;
+    Par_MKanU* values() const;
+
+    // Derived from the installation answers; never stored.
+    installation_description description;
+};

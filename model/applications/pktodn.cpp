@@ -1,0 +1,107 @@
+#include "model/applications/pktodn.h"
+
+#include <algorithm>
+
+#include "model/applications/par_uklp.h"
+#include "model/applications/reference_conditions.h"
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/params/number_text.h"
+#include "model/params/unit_names.h"
+#include "model/texts/device_texts.h"
+#include "model/tree/walk_state.h"
+#include "model/units/unit_table.h"
+
+namespace {
+
+constexpr int text_reference_properties = 278;
+constexpr int text_enthalpy = 279;
+constexpr int text_density = 280;
+constexpr int text_state_of_matter = 281;
+constexpr int text_steam = 282;
+constexpr int text_water = 283;
+constexpr int text_density_is = 284;
+constexpr int text_enthalpy_is = 285;
+constexpr int enthalpy_decimals = 2;
+constexpr int density_decimals = 4;
+constexpr int line_indent = 4;
+constexpr double joules_per_kilojoule = 1000.0;
+
+enum shown : std::uint8_t { show_state = 1, show_enthalpy = 2, show_density = 3 };
+
+struct property_text {
+    std::string value;
+    std::string unit;
+};
+
+// A property in the table unit that `metric_text` names (or its imperial counterpart).
+property_text in_unit(double si_value, const char* metric_text, int decimals)
+{
+    const unit_table& units = *current_document->units;
+    const int unit = unit_code_of(metric_text);
+    return {format_number(static_cast<float>(si_value / units.entry(unit).scale), decimals), units.text(unit)};
+}
+
+property_text enthalpy_text(const water_steam_state& s)
+{
+    return in_unit(s.enthalpy * joules_per_kilojoule, "kJ/kg", enthalpy_decimals);
+}
+
+property_text density_text(const water_steam_state& s) { return in_unit(s.density, "kg/m\xB3", density_decimals); }
+
+}  // namespace
+
+PktOdn::PktOdn(std::uint8_t application) : Par_Poj(device_text(text_reference_properties)), application_(application)
+{
+}
+
+void PktOdn::fill()
+{
+    sett_qr7& doc = *current_document;
+    doc.item_flags &= static_cast<std::uint8_t>(~item_editable);
+    auto* owner = dynamic_cast<Par_UklP*>(application_ < main_application_count ? doc.groups.applications[application_]
+                                                                                  : nullptr);
+    if (!owner) return;
+    const water_steam_state s = reference_properties(*owner);
+    switch (doc.presentation_kind) {
+    case show_state:
+        doc.caption = device_text(text_state_of_matter);
+        doc.value_text = device_text(s.steam ? text_steam : text_water);
+        break;
+    case show_enthalpy: {
+        doc.caption = device_text(text_enthalpy);
+        const property_text t = enthalpy_text(s);
+        doc.value_text = t.value;
+        doc.unit_text = t.unit;
+        break;
+    }
+    case show_density: {
+        doc.caption = device_text(text_density);
+        const property_text t = density_text(s);
+        doc.value_text = t.value;
+        doc.unit_text = t.unit;
+        break;
+    }
+    default: break;
+    }
+}
+
+bool PktOdn::report_line(std::string& buffer)
+{
+    auto* owner = dynamic_cast<Par_UklP*>(application_ < main_application_count
+                                               ? current_document->groups.applications[application_]
+                                               : nullptr);
+    if (!walk.report_text || !owner) {
+        buffer = name();
+        return true;
+    }
+    const water_steam_state s = reference_properties(*owner);
+    const std::string indent(std::min<int>(walk.report_indent + line_indent, report_indent_limit), ' ');
+    const property_text h = enthalpy_text(s);
+    const property_text rho = density_text(s);
+    std::string& report = *walk.report_text;
+    report += name();
+    report += "\r\n" + indent + device_text(text_enthalpy_is) + h.value + " " + h.unit;
+    report += "\r\n" + indent + device_text(text_density_is) + rho.value + " " + rho.unit;
+    return false;
+}

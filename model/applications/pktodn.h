@@ -1,0 +1,18 @@
+// The water or steam properties at the application's reference conditions: shown, never edited; no
+// image bytes.
+#pragma once
+
+#include "model/tree/par.h"
+
+class PktOdn final : public Par_Poj {
+public:
+    explicit PktOdn(std::uint8_t application);
+
+    // Appends the enthalpy and density lines below its name.
+    bool report_line(std::string& buffer) override;
+    // By presentation kind: 1 the state of matter, 2 the enthalpy, 3 the density.
+    void fill() override;
+
+private:
+    std::uint8_t application_;
+};

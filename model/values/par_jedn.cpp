@@ -1,0 +1,160 @@
+#include "model/values/par_jedn.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/params/par_opcja.h"
+#include "model/texts/device_texts.h"
+#include "model/units/typed_unit.h"
+#include "model/values/quantities.h"
+
+namespace {
+
+constexpr int text_no_unit = 130;   // "[None]"
+
+const unit_table& units() { return *current_document->units; }
+
+}  // namespace
+
+std::uint8_t Par_JednL::transfer(image_cursor& cursor, std::uint8_t mode)
+{
+    if (writes_image(mode))
+        *cursor = unit;
+    else
+        unit = *cursor;
+    ++cursor;
+    return 0;
+}
+
+unit_record Par_JednL::record() const { return unit == no_unit ? unit_record{} : units().record(unit); }
+
+std::string Par_JednL::text() const { return unit == no_unit ? std::string() : units().text(unit); }
+
+bool Par_JednL::is_rate() const { return unit != no_unit && units().is_rate(unit); }
+
+bool Par_JednL::report_line(std::string& buffer)
+{
+    const std::string t = text();
+    buffer = std::string(name()) + " -> " + (t.empty() ? device_text(text_no_unit) : t);
+    return true;
+}
+
+void Par_JednL::fill()
+{
+    sett_qr7& doc = *current_document;
+    if (doc.presentation_kind != presentation_list) {
+        doc.item_flags = 0;
+        return;
+    }
+    if (!(doc.item_flags & item_enabled)) {
+        doc.chosen_index = 255;
+        return;
+    }
+    const unit_range r = units().range(unit);
+    for (int i = r.first; i < r.first + r.count; ++i) doc.option_list.push_back(units().text(i));
+    doc.chosen_index = r.contains(unit) ? static_cast<std::uint8_t>(unit - r.first) : 255;
+}
+
+std::uint8_t Par_JednL::apply()
+{
+    sett_qr7& doc = *current_document;
+    if (doc.presentation_kind != presentation_list) return 0;
+    const unit_range r = units().range(unit);
+    if (doc.chosen_index >= r.count) return 0;
+    const auto chosen = static_cast<std::uint8_t>(r.first + doc.chosen_index);
+    if (chosen == unit) return 0;
+    unit = chosen;
+    return 1;
+}
+
+void Par_JednL::adopt_amount_of(const Par_JednL& rate)
+{
+    const int amount = units().amount_unit(rate.unit);
+    if (amount != unit_not_found) unit = static_cast<std::uint8_t>(amount);
+}
+
+std::uint8_t Par_JednL::choices() const
+{
+    const unit_range r = units().range(unit);
+    if (r.count > 1) return 1;
+    return unit == 0 ? 0 : 255;
+}
+
+void Par_JednD::reset()
+{
+    Par_JednL::reset();
+    typed.fill(0);
+}
+
+std::uint8_t Par_JednD::transfer(image_cursor& cursor, std::uint8_t mode)
+{
+    Par_JednL::transfer(cursor, mode);
+    if (writes_image(mode)) {
+        std::memcpy(cursor, typed.data(), typed_unit_max_length);
+    } else {
+        std::memcpy(typed.data(), cursor, typed_unit_max_length);
+        typed[typed_unit_max_length] = 0;
+    }
+    cursor += typed_unit_max_length;
+    return 0;
+}
+
+unit_record Par_JednD::record() const
+{
+    return unit == typed_unit ? unit_record_from_text(typed.data()) : Par_JednL::record();
+}
+
+std::string Par_JednD::text() const { return unit == typed_unit ? std::string(typed.data()) : Par_JednL::text(); }
+
+bool Par_JednD::is_rate() const
+{
+    if (unit != typed_unit) return Par_JednL::is_rate();
+    // A typed text that names a table unit is a rate when that unit is; any other by its rate suffix.
+    const int known = units().find_text(typed.data(), false);
+    if (known != 0) return units().is_rate(known);
+    const std::string_view t = typed.data();
+    return without_rate_suffix(t).size() != t.size();
+}
+
+void Par_JednD::set_typed(const std::string& text)
+{
+    unit = typed_unit;
+    typed.fill(0);
+    std::copy_n(text.begin(), std::min(text.size(), typed_unit_max_length), typed.begin());
+}
+
+void Par_JednD::set_default(std::uint8_t mode)
+{
+    switch (mode) {
+    case 0: unit = default_unit_of_quantity(quantity_mass_flow_1); break;
+    case 1: unit = default_unit_of_quantity(quantity_power_1); break;
+    case 2: set_typed(""); break;
+    default: unit = 0; break;
+    }
+}
+
+void Par_JednD::fill()
+{
+    if (unit != typed_unit) {
+        Par_JednL::fill();
+        return;
+    }
+    current_document->value_text = typed.data();
+}
+
+std::uint8_t Par_JednD::apply()
+{
+    if (unit != typed_unit) return Par_JednL::apply();
+    sett_qr7& doc = *current_document;
+    const std::string_view entered = doc.entered_text ? doc.entered_text : "";
+    if (const int refusal = typed_unit_refusal(entered)) {
+        device_message_box(device_text(refusal), message_ok);
+        return 0;
+    }
+    const std::string stored = typed_unit_text(entered);
+    if (stored == typed.data()) return 0;
+    set_typed(stored);
+    return 1;
+}

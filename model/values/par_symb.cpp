@@ -1,0 +1,71 @@
+#include "model/values/par_symb.h"
+
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/lcd/lcd.h"
+#include "model/texts/device_texts.h"
+#include "model/tree/walk_state.h"
+#include "model/values/value_names.h"
+
+namespace {
+
+constexpr int text_symbol_in_use = 450;
+constexpr int text_symbol_too_long = 451;
+constexpr int text_symbol_too_wide = 452;
+constexpr int symbol_width_limit = 12;   // pixels in font 0
+constexpr std::size_t symbol_length = 2;
+
+}  // namespace
+
+Par_Symb::Par_Symb() : Par_Poj("Symbol") {}
+
+std::uint8_t Par_Symb::transfer(image_cursor& cursor, std::uint8_t mode)
+{
+    for (std::size_t i = 0; i < symbol_length; ++i) {
+        if (writes_image(mode))
+            cursor[i] = static_cast<std::uint8_t>(symbol[i]);
+        else
+            symbol[i] = static_cast<char>(cursor[i]);
+    }
+    symbol[symbol_length] = 0;
+    cursor += symbol_length;
+    return 0;
+}
+
+bool Par_Symb::report_line(std::string& buffer)
+{
+    buffer = *name() ? name() : "----";
+    return true;
+}
+
+void Par_Symb::fill()
+{
+    sett_qr7& doc = *current_document;
+    doc.caption = application_letter(walk.walked_application) + ".";
+    doc.value_text = text();
+}
+
+std::uint8_t Par_Symb::apply()
+{
+    const std::string entered = current_document->entered_text ? current_document->entered_text : "";
+    if (entered.size() > symbol_length) {
+        device_message_box(device_text(text_symbol_too_long), message_ok);
+        return 0;
+    }
+    if (entered.empty() || entered == text()) return 0;
+    if (symbol_in_use(entered, true)) {
+        device_message_box(device_text(text_symbol_in_use), message_ok);
+        return 0;
+    }
+    const int font = lcd_font();
+    lcd_set_font(0);
+    const int width = lcd_text_width(entered);
+    lcd_set_font(font);
+    if (width > symbol_width_limit) {
+        device_message_box(device_text(text_symbol_too_wide), message_ok);
+        return 0;
+    }
+    symbol.fill(0);
+    for (std::size_t i = 0; i < entered.size(); ++i) symbol[i] = entered[i];
+    return 1;
+}
