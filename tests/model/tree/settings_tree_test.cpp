@@ -41,6 +41,20 @@ TEST(SettingsTree, ImageMapOfTheRootsChildren)
             EXPECT_EQ(g->image_position() - d.image.data(), static_cast<std::ptrdiff_t>(p.offset)) << p.child;
         }
         EXPECT_EQ(root.child(0)->as_group()->child(1)->as_group()->image_position() - d.image.data(), 1441);
+        // The applications: three main ones of 722 bytes, then three auxiliary ones of 26.
+        const place applications[] = {{0, 1781}, {1, 2503}, {2, 3225}, {3, 3947}, {4, 3973}, {5, 3999}};
+        for (const place& p : applications) {
+            Par_Gr* a = d.groups.applications[static_cast<std::size_t>(p.child)];
+            ASSERT_NE(a, nullptr) << p.child;
+            EXPECT_EQ(a->image_position() - d.image.data(), static_cast<std::ptrdiff_t>(p.offset)) << p.child;
+        }
+        // In a main application its 70 bytes of leaves come first, then the two flow elements, the steam
+        // saturation group and the units and tags.
+        const place parts[] = {{2, 70}, {4, 148}, {5, 226}, {14, 236}};
+        for (const place& p : parts) {
+            Par_Gr* part = d.groups.applications[1]->child(p.child)->as_group();
+            EXPECT_EQ(part->image_position() - d.image.data(), static_cast<std::ptrdiff_t>(2503 + p.offset)) << p.child;
+        }
         EXPECT_EQ(d.tree_end, 11084u);
     }
 }

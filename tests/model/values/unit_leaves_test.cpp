@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "model/params/par_liczba.h"
+#include "model/values/par_jedn.h"
+#include "model/values/par_jednw.h"
+#include "model/values/value_links.h"
+#include "tests/model/values/value_fixture.h"
+
+namespace {
+
+// Plugs value links in for one test.
+struct links_guard {
+    value_links& links = process_value_links();
+    ~links_guard() { links = value_links{}; }
+};
+
+}  // namespace
+
+TEST(UnitLeaves, ValueUnitOffersTheUnitsOfItsQuantity)
+{
+    value_fixture f;
+    f.present(2);
+    f.walk(f.root(), {4, 0, 14, 2, 0}, 1, presentation_list);
+    EXPECT_EQ(f.doc.option_list, (string_list{"g/s", "kg/s", "kg/h", "t/h"}));
+    EXPECT_EQ(f.doc.chosen_index, 2);
+
+    EXPECT_EQ(f.choose(f.root(), {4, 0, 14, 2, 0}, 3, presentation_list), 1);
+    EXPECT_EQ(f.value(2).unit_leaf()->unit, 16);
+    EXPECT_EQ(f.doc.image[value_offset(2)], 16);
+    EXPECT_EQ(f.choose(f.root(), {4, 0, 14, 2, 0}, 3, presentation_list), 0);
+    EXPECT_EQ(f.choose(f.root(), {4, 0, 14, 2, 0}, 9, presentation_list), 0);   // past the range
+
+    // While the value's line is inactive the list shows no choice; other kinds show nothing.
+    f.value(2).set_derived(state_absent, 0);
+    f.walk(f.root(), {4, 0, 14, 2, 0}, 1, presentation_list);
+    EXPECT_EQ(f.doc.chosen_index, 255);
+    f.walk(f.root(), {4, 0, 14, 2, 0}, 1, presentation_number);
+    EXPECT_EQ(f.doc.item_flags, 0);
+}
+
+TEST(UnitLeaves, ReportAndRangeFacts)
+{
+    value_fixture f;
+    Par_JednL unit("Unit");
+    std::string line;
+    unit.report_line(line);
+    EXPECT_EQ(line, "Unit -> [None]");
+    unit.unit = 26;   // m3/h
+    unit.report_line(line);
+    EXPECT_EQ(line, "Unit -> m\xB3/h");
+    EXPECT_TRUE(unit.is_rate());
+    EXPECT_EQ(unit.choices(), 1);
+
+    Par_JednL amount("Unit");
+    amount.adopt_amount_of(unit);
+    EXPECT_EQ(amount.text(), "m\xB3");
+    EXPECT_FALSE(amount.is_rate());
+
+    unit.unit = 0;
+    EXPECT_EQ(unit.choices(), 0);
+    unit.unit = 59;   // kJ/kg stands alone in its range
+    EXPECT_EQ(unit.choices(), 255);
+    EXPECT_TRUE(unit.in_index_range(50, 59));
+    EXPECT_FALSE(unit.in_index_range(60, 70));
+}
+
+TEST(UnitLeaves, TypedUnitIsCheckedStoredAndMovedWithItsText)
+{
+    value_fixture f;
+    Par_JednD unit("Unit");
+    unit.set_default(2);
+    EXPECT_EQ(unit.unit, typed_unit);
+    EXPECT_EQ(unit.text(), "");
+
+    struct typed_case {
+        const char* text;
+        std::uint8_t answer;
+        const char* stored;
+        const char* message;
+    };
+    const typed_case cases[] = {
+        {"abcdefg", 0, "", "The unit cannot exceed 6 characters."},
+        {"\xC0\xC0\xC0\xC0\xC0\xC0", 0, "", "The unit too wide."},
+        {" l/h ", 1, "l/h", nullptr},
+        {"l/h", 0, "l/h", nullptr},
+    };
+    for (const typed_case& c : cases) {
+        f.messages.clear();
+        f.doc.entered_text = c.text;
+        EXPECT_EQ(unit.apply(), c.answer) << c.text;
+        EXPECT_EQ(unit.text(), c.stored) << c.text;
+        ASSERT_EQ(f.messages.size(), c.message ? 1u : 0u) << c.text;
+        if (c.message) {
+            EXPECT_EQ(f.messages[0], c.message);
+        }
+    }
+    f.doc.entered_text = nullptr;
+    EXPECT_TRUE(unit.is_rate());   // l/h is a table unit, and a rate
+    EXPECT_FLOAT_EQ(unit.record().scale, 1.0f / 3600.0f);
+    unit.set_typed("pcs/s");
+    EXPECT_TRUE(unit.is_rate());   // by its suffix
+    unit.set_typed("pcs");
+    EXPECT_FALSE(unit.is_rate());
+
+    // Seven image bytes; a text of six characters reads back with its terminator.
+    std::uint8_t bytes[7] = {254, 'a', 'b', 'c', 'd', 'e', 'f'};
+    image_cursor at = bytes;
+    unit.transfer(at, transfer_read);
+    EXPECT_EQ(at, bytes + 7);
+    EXPECT_EQ(unit.text(), "abcdef");
+
+    unit.set_default(0);
+    EXPECT_EQ(unit.text(), "kg/h");
+    unit.set_default(3);
+    EXPECT_EQ(unit.unit, 0);
+}
+
+TEST(UnitLeaves, ValueUnitElsewhereRefusesAnotherQuantityUnderAFormula)
+{
+    value_fixture f;
+    links_guard guard;
+    std::vector<int> changed;
+    bool used = true;
+    guard.links.used_in_formula = [&](int) { return used; };
+    guard.links.unit_changed = [&](int v) { changed.push_back(v); };
+
+    Par_JednW unit("Unit", 4);   // the pressure of A: MPa|a
+    f.doc.presentation_kind = presentation_list;
+    f.doc.chosen_index = 0;      // kPa|a: the same quantity
+    EXPECT_EQ(unit.apply(), 1);
+    EXPECT_EQ(unit.unit_text(), "kPa|a");
+    EXPECT_EQ(changed, (std::vector<int>{4}));
+
+    // A typed text of another quantity would change what formulas compute with.
+    EXPECT_EQ(unit.set_unit_by_text("kPa"), 1);   // a pressure difference: same quantity, other kind
+    EXPECT_EQ(unit.set_unit_by_text("kg/h"), 0);
+    ASSERT_EQ(f.messages.size(), 1u);
+    EXPECT_EQ(f.messages[0].substr(0, 28), "The type of physical quantit");
+    EXPECT_EQ(unit.unit_text(), "kPa");
+    used = false;
+    EXPECT_EQ(unit.set_unit_by_text("kg/h"), 1);
+    EXPECT_EQ(unit.unit_text(), "kg/h");
+    EXPECT_EQ(changed, (std::vector<int>{4, 4, 4}));
+
+    std::string line;
+    unit.report_line(line);
+    EXPECT_EQ(line, "Unit -> kg/h");
+}
+
+TEST(UnitLeaves, NumbersInTheUnitOfAProcessValue)
+{
+    value_fixture f;
+    Par_Liczba level("Level", static_cast<std::uint8_t>(128 + 12 + 20), 5, selectable_decimals, -no_limit, no_limit);
+    std::string text;
+    level.unit_text(text, level.unit);
+    EXPECT_EQ(text, " kg/h");   // value 20 is the mass flow of B
+}
