@@ -9,6 +9,7 @@
 #include "model/texts/device_texts.h"
 #include "model/units/typed_unit.h"
 #include "model/values/quantities.h"
+#include "model/values/value_links.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ std::uint8_t Par_JednL::apply()
     const auto chosen = static_cast<std::uint8_t>(r.first + doc.chosen_index);
     if (chosen == unit) return 0;
     unit = chosen;
+    if (const auto& share = process_value_links().share_unit; share && value != unit_of_no_value) share(value);
     return 1;
 }
 

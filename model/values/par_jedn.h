@@ -10,6 +10,7 @@
 
 constexpr std::uint8_t no_unit = 255;
 constexpr std::uint8_t typed_unit = 254;
+constexpr std::uint8_t unit_of_no_value = 255;
 
 // A unit chosen from the document's unit table; one image byte.
 class Par_JednL : public Par_Poj {
@@ -35,6 +36,7 @@ public:
     bool in_index_range(int first, int last) const { return unit >= first && unit <= last; }
 
     std::uint8_t unit = 0;   // index in the document's unit table; 255 none, 254 typed (Par_JednD)
+    std::uint8_t value = unit_of_no_value;   // the process value whose unit this is, if any
 };
 
 // A unit that may also be typed: unit 254 stands for the text. 7 image bytes.

@@ -34,7 +34,7 @@ Par_KanU::Par_KanU(std::uint8_t application, std::uint8_t quantity)
       application_(application),
       quantity_(quantity)
 {
-    add(0, new Par_JednL(device_text(text_unit)));
+    add(0, new Par_JednL(device_text(text_unit)))->value = number();
     add(1, new Par_Opis(tag_kind::value));
 }
 

@@ -13,9 +13,12 @@ struct value_links {
     std::function<bool(int v)> protocol_input;
     // Whether a formula uses value v.
     std::function<bool(int v)> used_in_formula;
-    // After the unit of value v changed: the flow elements, an input of type 3 and the values that share
-    // v's input follow it.
+    // After the unit of value v changed where the value is shown elsewhere: the flow elements, an input
+    // of type 3 and the values that share v's input follow it.
     std::function<void(int v)> unit_changed;
+    // After the unit of value v changed in its own group: the values fed by the same pulse or state input
+    // take the same unit.
+    std::function<void(int v)> share_unit;
 };
 
 value_links& process_value_links();

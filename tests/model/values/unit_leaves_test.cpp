@@ -19,6 +19,9 @@ struct links_guard {
 TEST(UnitLeaves, ValueUnitOffersTheUnitsOfItsQuantity)
 {
     value_fixture f;
+    links_guard guard;
+    std::vector<int> shared;
+    guard.links.share_unit = [&](int v) { shared.push_back(v); };
     f.present(2);
     f.walk(f.root(), {4, 0, 14, 2, 0}, 1, presentation_list);
     EXPECT_EQ(f.doc.option_list, (string_list{"g/s", "kg/s", "kg/h", "t/h"}));
@@ -29,6 +32,7 @@ TEST(UnitLeaves, ValueUnitOffersTheUnitsOfItsQuantity)
     EXPECT_EQ(f.doc.image[value_offset(2)], 16);
     EXPECT_EQ(f.choose(f.root(), {4, 0, 14, 2, 0}, 3, presentation_list), 0);
     EXPECT_EQ(f.choose(f.root(), {4, 0, 14, 2, 0}, 9, presentation_list), 0);   // past the range
+    EXPECT_EQ(shared, (std::vector<int>{2}));   // the values on the same input follow the change
 
     // While the value's line is inactive the list shows no choice; other kinds show nothing.
     f.value(2).set_derived(state_absent, 0);
