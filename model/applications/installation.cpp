@@ -35,10 +35,15 @@ constexpr medium media[medium_count] = {
 
 const medium* medium_of(std::uint8_t code) { return code < medium_count ? &media[code] : nullptr; }
 
+Par_UklP* main_application_object(std::uint8_t application)
+{
+    if (!current_document || application >= main_application_count) return nullptr;
+    return dynamic_cast<Par_UklP*>(current_document->groups.applications[application]);
+}
+
 std::uint8_t installation_code_of(std::uint8_t application)
 {
-    if (!current_document || application >= main_application_count) return no_medium;
-    auto* main = dynamic_cast<Par_UklP*>(current_document->groups.applications[application]);
+    const Par_UklP* main = main_application_object(application);
     return main ? main->description.code : no_medium;
 }
 

@@ -57,6 +57,9 @@ const medium* medium_of(std::uint8_t code);
 
 constexpr bool is_gas(std::uint8_t code) { return code >= 10 && code <= 13; }
 
+// Main application a (0..2) of the current document; null for any other number.
+Par_UklP* main_application_object(std::uint8_t application);
+
 // The installation code of main application a of the current document; 14 when there is none.
 std::uint8_t installation_code_of(std::uint8_t application);
 

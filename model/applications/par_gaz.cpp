@@ -54,9 +54,7 @@ void Par_Gaz::fill()
     sett_qr7& doc = *current_document;
     const bool number_asked = doc.presentation_kind == presentation_number;
     if (number_asked) doc.caption = device_text(text_gas_density);
-    auto* owner = dynamic_cast<Par_UklP*>(application_ < main_application_count
-                                               ? doc.groups.applications[application_]
-                                               : nullptr);
+    Par_UklP* owner = main_application_object(application_);
     if (!number_asked || value == other_gas || !owner) {
         Par_Liczba::fill();
         return;

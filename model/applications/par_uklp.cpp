@@ -7,6 +7,7 @@
 #include "model/applications/pktodn.h"
 #include "model/document/current_document.h"
 #include "model/document/sett_qr7.h"
+#include "model/lcd/lcd.h"
 #include "model/params/par_liczba.h"
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
@@ -100,7 +101,10 @@ void Par_UklP::fill()
 {
     sett_qr7& doc = *current_document;
     const application_links& links = installation_links();
-    if (links.draw_installation) links.draw_installation(description, this);
+    if (links.draw_installation)
+        links.draw_installation(description, this);
+    else
+        lcd_clear(doc.lcd);   // as the picture of an application without an installation
     std::string t;
     tag_text(tag(), t);
     doc.caption = application_letter(number()) + ". " + t;

@@ -59,38 +59,28 @@ void PktOdn::fill()
 {
     sett_qr7& doc = *current_document;
     doc.item_flags &= static_cast<std::uint8_t>(~item_editable);
-    auto* owner = dynamic_cast<Par_UklP*>(application_ < main_application_count ? doc.groups.applications[application_]
-                                                                                  : nullptr);
+    Par_UklP* owner = main_application_object(application_);
     if (!owner) return;
     const water_steam_state s = reference_properties(*owner);
+    const auto show = [&doc](int caption, const property_text& t) {
+        doc.caption = device_text(caption);
+        doc.value_text = t.value;
+        doc.unit_text = t.unit;
+    };
     switch (doc.presentation_kind) {
     case show_state:
         doc.caption = device_text(text_state_of_matter);
         doc.value_text = device_text(s.steam ? text_steam : text_water);
         break;
-    case show_enthalpy: {
-        doc.caption = device_text(text_enthalpy);
-        const property_text t = enthalpy_text(s);
-        doc.value_text = t.value;
-        doc.unit_text = t.unit;
-        break;
-    }
-    case show_density: {
-        doc.caption = device_text(text_density);
-        const property_text t = density_text(s);
-        doc.value_text = t.value;
-        doc.unit_text = t.unit;
-        break;
-    }
+    case show_enthalpy: show(text_enthalpy, enthalpy_text(s)); break;
+    case show_density: show(text_density, density_text(s)); break;
     default: break;
     }
 }
 
 bool PktOdn::report_line(std::string& buffer)
 {
-    auto* owner = dynamic_cast<Par_UklP*>(application_ < main_application_count
-                                               ? current_document->groups.applications[application_]
-                                               : nullptr);
+    Par_UklP* owner = main_application_object(application_);
     if (!walk.report_text || !owner) {
         buffer = name();
         return true;

@@ -258,7 +258,10 @@ TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
     EXPECT_EQ(installation.answers[0], 1);
     EXPECT_EQ(b.description, installation_description{});
 
-    // The application as an item: its screen in the editor, nothing in the wizard.
+    // The application as an item: its picture and name; its screen in the editor, nothing in the wizard.
+    f.doc.lcd.fill(1);
+    f.walk(f.root(), {4, 1}, 1);
+    EXPECT_EQ(std::count(f.doc.lcd.begin(), f.doc.lcd.end(), 0), lcd_width * lcd_height);   // no picture yet
     links.show_application = [](std::uint8_t a) { return static_cast<std::uint8_t>(a == 1 ? 3 : 0); };
     f.doc.wizard = 1;
     EXPECT_EQ(f.walk(f.root(), {4, 1}, 3), 0);
