@@ -103,6 +103,16 @@ TEST(Applications, SteamSaturationSelectorsCountOnlyWhileDetecting)
     EXPECT_TRUE(np.child_available(4));
     EXPECT_EQ(f.doc.image[application_offset(0) + 226], 1);
 
+    // While detecting, the group reports its settings; "Both" events read in full.
+    EXPECT_EQ(f.choose(f.root(), {4, 0, 5, 4}, 1, presentation_list), 1);
+    std::string report;
+    walk.report_text = &report;
+    std::string buffer;
+    np.report_line(buffer);
+    walk.report_text = nullptr;
+    EXPECT_EQ(report, "Steam saturation\r\n  Detect -> Yes\r\n  Margin = 0.00 K\r\n"
+                      "  Event -> Both saturation and superheating\r\n  Send a text -> No");
+
     // Reading an image follows the stored choice.
     f.doc.image[application_offset(0) + 226] = 0;
     f.doc.read_trees();
