@@ -14,8 +14,6 @@ constexpr int root_child_totalisers = 10;
 constexpr int root_child_text_messages = 19;
 
 enum screen_group : std::uint8_t {
-    group_systems_overview = 0,
-    group_systems = 1,
     group_application = 2,
     group_value = 3,
     group_inputs = 4,
