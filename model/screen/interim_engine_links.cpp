@@ -1,11 +1,8 @@
-// Interim links of the screen engine until navigation, the questions, the password pop-ups and the
-// captions of process values are in place: moves and questions do nothing, and a value is captioned with
-// its displayed name.
+// Interim links of the screen engine until the questions, the password pop-ups and the captions of
+// process values are in place: questions do nothing, and a value is captioned with its displayed name.
 #include "model/document/current_document.h"
 #include "model/document/sett_qr7.h"
 #include "model/screen/engine_links.h"
-
-std::uint8_t engine_go_to_position(std::uint8_t, std::uint8_t, std::uint8_t) { return 0; }
 
 void engine_ask_remove_value(std::uint8_t) {}
 
