@@ -4,11 +4,9 @@
 #include <array>
 #include <span>
 
-#include "model/document/current_document.h"
 #include "model/document/operation_scope.h"
 #include "model/document/sett_qr7.h"
 #include "model/params/par_opcja.h"
-#include "model/screen/engine_links.h"
 #include "model/tree/par.h"
 
 namespace {
@@ -211,9 +209,4 @@ void sett_qr7::normalise_position()
         process_value* v = values[where.value].value;
         if (!v || v->application_of() != where.system) where.value = derived.value_rows[where.system][0];
     }
-}
-
-std::uint8_t engine_go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value)
-{
-    return current_document->go_to_position(group, system, value);
 }

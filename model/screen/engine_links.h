@@ -7,6 +7,8 @@
 
 // Moves the position (255 keeps a part) and answers 3 when the screen must be rebuilt, else 0.
 std::uint8_t engine_go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value);
+// Asks the shell for a medium (kind 0) or characteristic (kind 1) file to import.
+void engine_request_import(std::uint8_t kind);
 // Raises the question whether to remove auxiliary value `value` (its answers: "Remove").
 void engine_ask_remove_value(std::uint8_t value);
 // Raises the question whether to remove the user medium or characteristic `identifier`.

@@ -25,7 +25,7 @@ constexpr std::uint8_t kind_totaliser_variant = 251;   // + instance: 252 to 255
 
 constexpr std::uint8_t path_end = 255;
 constexpr int path_size = 10;
-constexpr std::uint8_t no_variant = 255;
+constexpr std::uint8_t no_totaliser_variant = 255;
 constexpr const char application_letters[] = "ABCXYZ";
 
 struct screen_item {

@@ -52,7 +52,7 @@ void answer_grid(const screen_item& item, item_route& route)
     }
 
     int value = -1;
-    std::uint8_t variant = no_variant;
+    std::uint8_t variant = no_totaliser_variant;
     if (item.instance == 1) {
         if (item.cell <= d.row_length[S] && item.cell <= d.value_rows[S].size()) value = d.value_rows[S][item.cell - 1];
     } else if (item.instance >= 2) {

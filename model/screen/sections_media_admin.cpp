@@ -58,13 +58,6 @@ void answer_record_list(const screen_item& item, item_route& route, const std::v
     route.done();
 }
 
-void request_import(const screen_item& item, std::uint8_t kind)
-{
-    sett_qr7& doc = item.doc;
-    delete doc.import;
-    doc.import = new import_request{kind, nullptr, nullptr};
-}
-
 void answer_media(const screen_item& item, item_route& route)
 {
     sett_qr7& doc = item.doc;
@@ -85,7 +78,7 @@ void answer_media(const screen_item& item, item_route& route)
     case add_characteristic: {
         const bool medium = item.field == add_medium;
         if (item.operation == operation_caption) answer_device_text(item, medium ? add_medium_text : add_characteristic_text);
-        if (item.operation == operation_edit) request_import(item, medium ? import_medium : import_characteristic);
+        if (item.operation == operation_edit) engine_request_import(medium ? import_medium : import_characteristic);
         route.done();
         return;
     }

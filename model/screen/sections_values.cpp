@@ -64,7 +64,7 @@ void route_main_value(const screen_item& item, item_route& route)   // 34 to 36
             route.hide();
             return;
         }
-        engine_value_caption(static_cast<std::uint8_t>(V), list_style_letter | list_style_tag, no_variant);
+        engine_value_caption(static_cast<std::uint8_t>(V), list_style_letter | list_style_tag, no_totaliser_variant);
         route.done();
         return;
     }

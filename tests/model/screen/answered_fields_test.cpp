@@ -187,9 +187,12 @@ TEST(ScreenAnswers, MediaScreenListsTheUserRecords)
     EXPECT_EQ(f.doc.caption, "");
 
     // Adding one asks for a file of the button's kind.
-    EXPECT_EQ(f.run(item_id(55, 0, 6), 3), 0);
-    ASSERT_NE(f.doc.import, nullptr);
-    EXPECT_EQ(f.doc.import->kind, 1);
+    f.doc.start_editor();
+    for (std::uint8_t kind : {0, 1}) {
+        EXPECT_EQ(f.doc.click_item(item_id(55, 0, 4 + 2 * kind), false), answer_import);
+        ASSERT_NE(f.doc.import, nullptr);
+        EXPECT_EQ(f.doc.import->kind, kind);
+    }
 }
 
 TEST(ScreenAnswers, NewSettingsHaveTheWholeMediaBlockFree)

@@ -1,8 +1,17 @@
-// Interim links of the screen engine until the questions, the password pop-ups and the captions of
-// process values are in place: questions do nothing, and a value is captioned with its displayed name.
+// The screen engine's calls into the document. Removing an auxiliary value, removing a user medium or
+// characteristic and the name and password pop-ups come with the groups that own them; until then those
+// items raise nothing, and a value is captioned with its displayed name.
+#include "model/screen/engine_links.h"
+
 #include "model/document/current_document.h"
 #include "model/document/sett_qr7.h"
-#include "model/screen/engine_links.h"
+
+std::uint8_t engine_go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value)
+{
+    return current_document->go_to_position(group, system, value);
+}
+
+void engine_request_import(std::uint8_t kind) { new import_request(kind); }   // the document takes it
 
 void engine_ask_remove_value(std::uint8_t) {}
 
