@@ -146,6 +146,25 @@ TEST_F(navigation_test, EditorSettlesThePositionOnAShownSystemAndValue)
     }
 }
 
+TEST_F(navigation_test, ValueScreenShowsThePanelOfTheValuesKind)
+{
+    make_with_values();
+    fakes.give(2, 0);
+    fakes.value[2].flags |= 0x04;   // distance to saturation
+    fakes.give(55, 3, true, 1);
+    fakes.give(56, 3);
+    ASSERT_EQ(s->run_command(2), answer_structure);
+    struct value_case {
+        std::uint8_t system, value, panel;
+    };
+    const value_case cases[] = {{0, 0, 35}, {0, 1, 34}, {0, 2, 36}, {3, 55, 37}, {3, 56, 38}};
+    for (const value_case& c : cases) {
+        doc().go_to_position(3, c.system, c.value);
+        ASSERT_EQ(where(), (position{3, c.system, c.value}));
+        EXPECT_EQ(s->get_screen_sections(), (byte_list{33, c.panel})) << int{c.value};
+    }
+}
+
 TEST_F(navigation_test, EditorWithoutValuesDisablesTheirGroups)
 {
     make();
