@@ -27,7 +27,7 @@ enum flow_kind : std::uint8_t {
     flow_differential_pressure = 4,
 };
 
-struct installation_description {
+struct installation_record {
     // Medium at point 1: a medium code 0..13, 14 none, any other value the letter of a user medium.
     std::uint8_t code = no_medium;
     std::uint8_t second = no_medium;   // medium at point 2, the same coding
@@ -39,7 +39,7 @@ struct installation_description {
     // differential pressure device's factor is in a corrected volume unit. 3 before it is answered.
     std::uint8_t option = 3;
 
-    bool operator==(const installation_description&) const = default;
+    bool operator==(const installation_record&) const = default;
 };
 
 // How a medium's pressure and temperature are obtained.
@@ -67,9 +67,9 @@ std::uint8_t installation_code_of(std::uint8_t application);
 // until then an application keeps the initial description and none of its values is present.
 struct application_links {
     // The configurator: the description that stored answers lead to.
-    std::function<installation_description(const installation_answers&)> replay_answers;
+    std::function<installation_record(const installation_answers&)> replay_answers;
     // The installation picture of a description into the LCD preview (with the application, or none).
-    std::function<void(const installation_description&, Par_UklP*)> draw_installation;
+    std::function<void(const installation_record&, Par_UklP*)> draw_installation;
     // Opens the configurator pop-up on a copy of the answers.
     std::function<void(Par_UklP&, const installation_answers&)> open_configurator;
     // The answers of a finished configurator pop-up; false when the pop-up is not one.
@@ -81,7 +81,7 @@ struct application_links {
     // application's description.
     std::function<void(Par_UklP&)> derive_values;
     // Applies a new description to the application; false when it is refused (nothing changed).
-    std::function<bool(Par_UklP&, const installation_description&)> apply_configuration;
+    std::function<bool(Par_UklP&, const installation_record&)> apply_configuration;
 
     // Navigation: the screen of application a; answers 0 when the position did not change, else 3.
     std::function<std::uint8_t(std::uint8_t application)> show_application;

@@ -88,7 +88,7 @@ void Par_UklP::reset()
 void Par_UklP::rebuild_installation()
 {
     const application_links& links = installation_links();
-    description = links.replay_answers ? links.replay_answers(installation()->answers) : installation_description{};
+    description = links.replay_answers ? links.replay_answers(installation()->answers) : installation_record{};
     if (links.derive_values) {
         links.derive_values(*this);
         return;
@@ -122,7 +122,7 @@ bool Par_UklP::in_use() { return description.code != no_medium || Par_Ukl::in_us
 
 bool Par_UklP::child_available(int i)
 {
-    const installation_description& d = description;
+    const installation_record& d = description;
     switch (i) {
     case app_flow_formula_1: return d.flow1 == flow_computed;
     case app_flow_formula_2: return d.flow2 == flow_computed;

@@ -4,6 +4,7 @@
 
 #include "model/applications/installation.h"
 #include "model/applications/par_ukl.h"
+#include "model/document/tree_interfaces.h"
 
 class Par_WybUkl;
 class Par_Liczba;
@@ -33,9 +34,11 @@ enum main_application_child : int {
     main_application_child_count = 18,
 };
 
-class Par_UklP final : public Par_Ukl {
+class Par_UklP final : public Par_Ukl, public installation_description {
 public:
     explicit Par_UklP(std::uint8_t number);
+
+    std::uint8_t installation_code() override { return description.code; }
 
     void reset() override;
     // The application as one item: its installation picture and its name.
@@ -55,5 +58,5 @@ public:
     Par_MKanU* values() const;
 
     // Derived from the installation answers; never stored.
-    installation_description description;
+    installation_record description;
 };

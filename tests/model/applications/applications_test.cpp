@@ -43,7 +43,7 @@ TEST(Applications, NewSettingsHoldTheDefaultsOfTheirUnitSystem)
             EXPECT_EQ(d.image[at + 226], 0);                // steam saturation not detected
 
             Par_UklP& app = main_application(d, a);
-            EXPECT_EQ(app.description, installation_description{});
+            EXPECT_EQ(app.description, installation_record{});
             EXPECT_FALSE(app.in_use());
             EXPECT_FALSE(app.child_available(app_units_and_tags));
             for (int q = 0; q < 18; ++q) EXPECT_EQ(app.values()->value(q)->value_flags(), 0x28);
@@ -60,7 +60,7 @@ TEST(Applications, NewSettingsHoldTheDefaultsOfTheirUnitSystem)
 TEST(Applications, ChildrenInUseFollowTheInstallation)
 {
     struct installation_case {
-        installation_description d;
+        installation_record d;
         std::vector<int> available;   // of the children that depend on the installation
     };
     const installation_case cases[] = {
@@ -229,9 +229,9 @@ TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
 {
     application_fixture f;
     application_links& links = installation_links();
-    const installation_description gas{11, 14, 4, 0, 0, 1};
+    const installation_record gas{11, 14, 4, 0, 0, 1};
     links.replay_answers = [&](const installation_answers& a) {
-        return a[0] == 8 ? gas : installation_description{};
+        return a[0] == 8 ? gas : installation_record{};
     };
     links.derive_values = [](Par_UklP& app) {
         for (int q = 0; q < 18; ++q)
@@ -253,7 +253,7 @@ TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
         out = offered;
         return true;
     };
-    links.apply_configuration = [&](Par_UklP& app, const installation_description& d) {
+    links.apply_configuration = [&](Par_UklP& app, const installation_record& d) {
         if (accept) app.description = d;
         return accept;
     };
@@ -266,7 +266,7 @@ TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
     accept = true;
     EXPECT_EQ(installation.popup_done(nullptr), 7);
     EXPECT_EQ(installation.answers[0], 1);
-    EXPECT_EQ(b.description, installation_description{});
+    EXPECT_EQ(b.description, installation_record{});
 
     // The application as an item: its picture and name; its screen in the editor, nothing in the wizard.
     f.doc.lcd.fill(1);
@@ -352,4 +352,20 @@ TEST(Applications, FileRoundTripKeepsEveryByte)
         tag_text(rc.values()->value(5)->tag_leaf(), name);
         EXPECT_EQ(name, "Outlet");
     }
+}
+
+TEST(Applications, ScreensReachTheApplicationsAndTheDeviceTag)
+{
+    auto s = new_settings(settings_type_metric);
+    auto id = [](int section, int instance, int field) {
+        return static_cast<std::uint32_t>(section << 24 | instance << 8 | field);
+    };
+    std::uint8_t flags = 0;
+    EXPECT_EQ(s->query_item(id(20, 2, 3), flags), "B.");   // the tag of application B
+    EXPECT_TRUE(flags & item_shown);
+    EXPECT_EQ(s->get_edit_text(), "");
+    EXPECT_EQ(s->set_item_text(id(20, 2, 3), "Boilers", 0, 0), 1);
+    EXPECT_EQ(s->query_item(id(20, 2, 4), flags), "B. Boilers");   // application B itself
+    EXPECT_EQ(s->query_item(id(54, 0, 49), flags), "Device tag");
+    EXPECT_EQ(s->get_edit_text(), "Flow processor");
 }

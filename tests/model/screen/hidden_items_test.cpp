@@ -25,11 +25,10 @@ TEST(ScreenHidden, GroupsNotBuiltYetAreHidden)
 {
     screen_fixture f;
     f.at(3);
-    for (std::uint32_t id : {item_id(20, 1, 3), item_id(22, 1, 10), item_id(24, 0, 6), item_id(28, 0, 5),
-                             item_id(33, 0, 3), item_id(34, 0, 3), item_id(39, 1, 3), item_id(40, 1, 3),
-                             item_id(41, 2, 9, 1), item_id(42, 1, 3), item_id(49, 0, 3), item_id(50, 1, 3),
-                             item_id(52, 0, 3), item_id(53, 0, 12), item_id(54, 0, 16), item_id(54, 0, 32),
-                             item_id(54, 0, 49), item_id(56, 1, 3), item_id(56, 0, 7), item_id(42, 1, 0)})
+    for (std::uint32_t id : {item_id(22, 1, 10), item_id(28, 0, 5), item_id(33, 0, 3), item_id(39, 1, 3),
+                             item_id(40, 1, 3), item_id(41, 2, 9, 1), item_id(42, 1, 3), item_id(49, 0, 3),
+                             item_id(50, 1, 3), item_id(52, 0, 3), item_id(53, 0, 12), item_id(54, 0, 16),
+                             item_id(54, 0, 32), item_id(56, 1, 3), item_id(56, 0, 7), item_id(42, 1, 0)})
         expect_hidden(f, id);
 }
 
