@@ -82,9 +82,6 @@ struct application_links {
     std::function<void(Par_UklP&)> derive_values;
     // Applies a new description to the application; false when it is refused (nothing changed).
     std::function<bool(Par_UklP&, const installation_record&)> apply_configuration;
-
-    // Navigation: the screen of application a; answers 0 when the position did not change, else 3.
-    std::function<std::uint8_t(std::uint8_t application)> show_application;
 };
 
 application_links& installation_links();

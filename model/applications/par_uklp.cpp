@@ -23,6 +23,7 @@ constexpr float metric_nominal_pressure = 101.33f;   // kPa
 constexpr float imperial_nominal_pressure = 1.0f;    // atm
 constexpr float imperial_nominal_temperature = 32.0f;   // degrees F: 0 degrees C
 constexpr float full_dryness = 100.0f;
+constexpr std::uint8_t application_screen_group = 2;
 
 const text_ref* main_application_help()
 {
@@ -113,9 +114,9 @@ void Par_UklP::fill()
 
 std::uint8_t Par_UklP::apply()
 {
-    if (current_document->wizard) return 0;
-    const application_links& links = installation_links();
-    return links.show_application ? links.show_application(number()) : 0;
+    sett_qr7& doc = *current_document;
+    if (doc.wizard) return 0;
+    return doc.go_to_position(application_screen_group, number(), keep_position);
 }
 
 bool Par_UklP::in_use() { return description.code != no_medium || Par_Ukl::in_use(); }

@@ -272,14 +272,15 @@ TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
     f.doc.lcd.fill(1);
     f.walk(f.root(), {4, 1}, 1);
     EXPECT_EQ(std::count(f.doc.lcd.begin(), f.doc.lcd.end(), 0), lcd_width * lcd_height);   // no picture yet
-    links.show_application = [](std::uint8_t a) { return static_cast<std::uint8_t>(a == 1 ? 3 : 0); };
     f.doc.wizard = 1;
     EXPECT_EQ(f.walk(f.root(), {4, 1}, 3), 0);
     f.walk(f.root(), {4, 1}, 1);
     EXPECT_EQ(f.doc.caption, "B. [No tag]");
     EXPECT_FALSE(f.doc.item_flags & item_enabled);
-    f.doc.wizard = 0;
+    f.doc.start_editor();
     EXPECT_EQ(f.walk(f.root(), {4, 1}, 3), 3);
+    EXPECT_EQ(f.doc.where, (position{2, 1, 0}));
+    EXPECT_EQ(f.walk(f.root(), {4, 1}, 3), 0);   // already there
 }
 
 TEST(Applications, ReportOfAnApplication)
