@@ -44,6 +44,8 @@ bool lcd_french_font_set();
 int lcd_draw_text(lcd_buffer& lcd, int x, int y, std::string_view text);
 // The width in pixels of text in the current font.
 int lcd_text_width(std::string_view text);
+// The width of text in `font`; the current font stays as it is (checks measure while the model draws).
+int lcd_text_width_in_font(int font, std::string_view text);
 // Draws text centred in the field x .. x + width - 1: it starts at x + (width - text width) / 2,
 // rounded toward zero, so a text wider than its field starts left of x by half the excess.
 void lcd_draw_centred_text(lcd_buffer& lcd, int x, int y, int width, std::string_view text);

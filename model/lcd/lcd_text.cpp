@@ -111,6 +111,15 @@ int lcd_text_width(std::string_view text)
     return lcd_draw_text(unused, 0, 0, text);
 }
 
+int lcd_text_width_in_font(int font, std::string_view text)
+{
+    const int current = lcd_font();
+    lcd_set_font(font);
+    const int width = lcd_text_width(text);
+    lcd_set_font(current);
+    return width;
+}
+
 void lcd_draw_centred_text(lcd_buffer& lcd, int x, int y, int width, std::string_view text)
 {
     lcd_draw_text(lcd, x + (width - lcd_text_width(text)) / 2, y, text);

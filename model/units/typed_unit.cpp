@@ -7,12 +7,7 @@
 int typed_unit_refusal(std::string_view text)
 {
     if (text.size() > typed_unit_max_length) return device_text_unit_too_long;
-    // Measuring must not change the font that the model is drawing with.
-    const int font = lcd_font();
-    lcd_set_font(1);
-    const int width = lcd_text_width(text);
-    lcd_set_font(font);
-    return width > typed_unit_max_width ? device_text_unit_too_wide : 0;
+    return lcd_text_width_in_font(1, text) > typed_unit_max_width ? device_text_unit_too_wide : 0;
 }
 
 std::string typed_unit_text(std::string_view text)

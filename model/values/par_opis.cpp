@@ -103,11 +103,7 @@ std::uint8_t Par_Opis::apply()
         return 0;
     }
     if (entered == current()) return 0;
-    const int font = lcd_font();
-    lcd_set_font(kind_ == tag_kind::device ? 0 : 1);
-    const int width = lcd_text_width(entered);
-    lcd_set_font(font);
-    if (width > width_limit(kind_)) {
+    if (lcd_text_width_in_font(kind_ == tag_kind::device ? 0 : 1, entered) > width_limit(kind_)) {
         device_message_box(device_text(text_tag_too_wide), message_ok);
         return 0;
     }

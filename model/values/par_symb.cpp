@@ -57,11 +57,7 @@ std::uint8_t Par_Symb::apply()
         device_message_box(device_text(text_symbol_in_use), message_ok);
         return 0;
     }
-    const int font = lcd_font();
-    lcd_set_font(0);
-    const int width = lcd_text_width(entered);
-    lcd_set_font(font);
-    if (width > symbol_width_limit) {
+    if (lcd_text_width_in_font(0, entered) > symbol_width_limit) {
         device_message_box(device_text(text_symbol_too_wide), message_ok);
         return 0;
     }
