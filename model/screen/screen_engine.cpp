@@ -76,6 +76,9 @@ void run_screen_engine(std::uint32_t item_id)
                            doc->operation,
                            doc->wizard != 0,
                            doc->where};
+    // The administration screen's grids tell their rows' parameters which cell is meant.
+    if (item.section == admin_section) doc->cell = item.cell;
+
     item_route route;
     if (item.field == 1) {
         answer_intro_text(item, route);
