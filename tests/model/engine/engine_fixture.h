@@ -72,8 +72,10 @@ struct test_question final : context {
     }
 };
 
-// Settings byte that the tests change: it lies in the display screens' part of the image.
+// Settings byte that the tests change directly: it lies in the display screens' part of the image.
 constexpr std::size_t changed_byte = 200;
+// The barometric pressure on the screen of other settings (group 8): a number of 50 to 110 kPa.
+constexpr std::uint32_t barometric_pressure_item = 0x36000030;
 
 struct engine_fixture : ::testing::Test {
     recording_presenter presenter;
@@ -99,7 +101,16 @@ struct engine_fixture : ::testing::Test {
         return new test_question(log, std::move(answers), std::move(answer_action));
     }
 
-    // One accepted change of the settings, made as an answer to a question; answers its code.
+    // An edit of the barometric pressure as its edit box sends it; answers the edit's code.
+    int edit_pressure(const std::string& text) { return s->set_item_text(barometric_pressure_item, text, 0, 0); }
+    std::string pressure_shown()
+    {
+        std::uint8_t flags = 0;
+        s->query_item(barometric_pressure_item, flags);
+        return s->get_edit_text();
+    }
+
+    // A change of the settings made as the answer to a question; answers its code.
     int change_settings(std::uint8_t value)
     {
         ask([this, value](std::uint32_t) {

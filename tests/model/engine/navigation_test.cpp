@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/params/par_opcja.h"
 #include "tests/model/engine/engine_fixture.h"
 
 namespace engine_test {
@@ -145,6 +146,25 @@ TEST_F(navigation_test, EditorSettlesThePositionOnAShownSystemAndValue)
     }
 }
 
+TEST_F(navigation_test, ValueScreenShowsThePanelOfTheValuesKind)
+{
+    make_with_values();
+    fakes.give(2, 0);
+    fakes.value[2].flags |= 0x04;   // distance to saturation
+    fakes.give(55, 3, true, 1);
+    fakes.give(56, 3);
+    ASSERT_EQ(s->run_command(2), answer_structure);
+    struct value_case {
+        std::uint8_t system, value, panel;
+    };
+    const value_case cases[] = {{0, 0, 35}, {0, 1, 34}, {0, 2, 36}, {3, 55, 37}, {3, 56, 38}};
+    for (const value_case& c : cases) {
+        doc().go_to_position(3, c.system, c.value);
+        ASSERT_EQ(where(), (position{3, c.system, c.value}));
+        EXPECT_EQ(s->get_screen_sections(), (byte_list{33, c.panel})) << int{c.value};
+    }
+}
+
 TEST_F(navigation_test, EditorWithoutValuesDisablesTheirGroups)
 {
     make();
@@ -167,6 +187,88 @@ TEST_F(navigation_test, HistoryKeepsTheLast256Positions)
     while (s->run_command(3) == answer_structure) ++forwards;
     EXPECT_EQ(forwards, 255);
     EXPECT_EQ(where().group, 5);
+}
+
+// A main application as its screen sees it: an installation code, flow formulas at children 1 and 3,
+// flow elements with a type option at children 2 and 4.
+struct fake_line final : Par_Poj {
+    std::uint8_t shown = 1;
+    fake_line() : Par_Poj("line") {}
+    std::uint8_t available() override { return shown; }
+};
+
+struct fake_element final : Par_Gr {
+    std::uint8_t shown = 1;
+    Par_Opcja* type;
+    fake_element() : Par_Gr("element", 1)
+    {
+        static const text_ref options[] = {fixed_ref("0"), fixed_ref("1"), fixed_ref("2"), end_ref()};
+        type = add(0, new Par_Opcja("type", options));
+    }
+    std::uint8_t available() override { return shown; }
+};
+
+struct fake_application final : Par_Gr, installation_description {
+    std::uint8_t code = 14;
+    std::array<bool, 5> in_use{};
+    fake_line* formula1;
+    fake_element* element1;
+    fake_line* formula2;
+    fake_element* element2;
+    fake_application() : Par_Gr("A", 5)
+    {
+        add(0, new fake_line());
+        formula1 = add(1, new fake_line());
+        element1 = add(2, new fake_element());
+        formula2 = add(3, new fake_line());
+        element2 = add(4, new fake_element());
+    }
+    std::uint8_t installation_code() override { return code; }
+    bool child_available(int i) override { return in_use[i]; }
+};
+
+TEST_F(navigation_test, ApplicationScreenFollowsTheInstallationAndTheFlowPanels)
+{
+    make_with_values();
+    fake_application application;
+    doc().groups.applications[0] = &application;
+    struct case_t {
+        std::uint8_t code;
+        std::array<bool, 5> in_use;
+        std::uint8_t line_shown;   // availability of the lines of children 1 and 2
+        std::uint8_t type1, type2;
+        byte_list editor;
+    };
+    const case_t cases[] = {
+        {0, {}, 1, 2, 2, {24, 32}},
+        {5, {false, true, true, false, false}, 1, 3, 2, {25, 29, 28, 32}},
+        {11, {false, false, true, false, true}, 1, 1, 0, {26, 45, 46, 32}},
+        {14, {false, false, false, true, true}, 1, 2, 2, {27, 31, 30, 32}},
+        {'M', {false, true, true, false, false}, 0, 2, 2, {27, 32}},   // a user medium; lines inactive
+    };
+    auto set_up = [&application](const case_t& c) {
+        application.code = c.code;
+        application.in_use = c.in_use;
+        application.formula1->shown = application.element1->shown = c.line_shown;
+        application.element1->type->value = c.type1;
+        application.element2->type->value = c.type2;
+    };
+    ASSERT_EQ(s->run_command(1), answer_structure);
+    ASSERT_EQ(s->run_command(1), answer_structure);
+    ASSERT_EQ(where().group, 2);
+    for (const case_t& c : cases) {
+        set_up(c);
+        byte_list wizard_sections = c.editor;
+        wizard_sections.pop_back();   // the results panel is the editor's
+        EXPECT_EQ(s->get_screen_sections(), wizard_sections) << int{c.code};
+    }
+    ASSERT_EQ(s->run_command(2), answer_structure);
+    ASSERT_EQ(s->run_command(5), answer_structure);
+    for (const case_t& c : cases) {
+        set_up(c);
+        EXPECT_EQ(s->get_screen_sections(), c.editor) << int{c.code};
+    }
+    doc().groups.applications[0] = nullptr;
 }
 
 }  // namespace

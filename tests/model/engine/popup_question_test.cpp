@@ -199,5 +199,24 @@ TEST_F(popup_question_test, AnOperationDuringAMessageBoxIsRefused)
     EXPECT_EQ(current_document, static_cast<sett_qr7*>(other.get()));
 }
 
+TEST_F(popup_question_test, AnImportRequestAsksForAFileUntilTheNextAction)
+{
+    ASSERT_EQ(open_popup("configurator", [](std::uint32_t) {
+                  new import_request(0);
+                  return std::uint8_t{0};
+              }),
+              59);
+    EXPECT_EQ(s->import_file({1, 2, 3}), answer_nothing);   // none pending yet
+    EXPECT_EQ(s->press_item(1), answer_import);
+    ASSERT_NE(doc().import, nullptr);
+    EXPECT_EQ(doc().import->kind, 0);
+    s->import_file({1, 2, 3});
+    EXPECT_EQ(doc().import, nullptr);   // consumed
+    EXPECT_EQ(s->press_item(1), answer_import);
+    EXPECT_EQ(s->run_command(255), answer_popup_closed);
+    s->press_item(0x36000000);
+    EXPECT_EQ(doc().import, nullptr);   // freed by the next action
+}
+
 }  // namespace
 }  // namespace engine_test

@@ -24,7 +24,7 @@ TEST_F(undo_test, UndoOnAFreshFileRestoresItsBytesAndTheScreenOfTheChange)
     const byte_list file = open_saved_new_settings();
     EXPECT_FALSE(can_undo());
     ASSERT_EQ(s->run_command(11), answer_structure);   // the screen of the change: group 8
-    ASSERT_EQ(change_settings(0x5A), answer_items_changed);
+    ASSERT_EQ(edit_pressure("105"), answer_value_changed);
     EXPECT_TRUE(s->is_modified());
     EXPECT_TRUE(can_undo());
     EXPECT_FALSE(can_redo());
@@ -37,8 +37,9 @@ TEST_F(undo_test, UndoOnAFreshFileRestoresItsBytesAndTheScreenOfTheChange)
     EXPECT_FALSE(can_undo());
     EXPECT_TRUE(can_redo());
 
+    EXPECT_EQ(pressure_shown(), "101.33");
     EXPECT_EQ(s->run_command(1), answer_structure);
-    EXPECT_EQ(doc().image[changed_byte], 0x5A);
+    EXPECT_EQ(pressure_shown(), "105");
     EXPECT_TRUE(s->is_modified());
     EXPECT_FALSE(can_redo());
     EXPECT_EQ(s->run_command(1), answer_nothing);
@@ -47,24 +48,28 @@ TEST_F(undo_test, UndoOnAFreshFileRestoresItsBytesAndTheScreenOfTheChange)
 TEST_F(undo_test, SixteenChangesLeaveFifteenUndoSteps)
 {
     open_saved_new_settings();
-    for (std::uint8_t i = 1; i <= 16; ++i) ASSERT_EQ(change_settings(i), answer_items_changed);
+    for (int kpa = 51; kpa <= 66; ++kpa) ASSERT_EQ(edit_pressure(std::to_string(kpa)), answer_value_changed);
     int undone = 0;
     while (s->run_command(0) == answer_structure) ++undone;
     EXPECT_EQ(undone, 15);
-    EXPECT_EQ(doc().image[changed_byte], 1);   // the oldest state the ring still holds
+    EXPECT_EQ(pressure_shown(), "51");   // the oldest state the ring still holds
     EXPECT_TRUE(s->is_modified());
     int redone = 0;
     while (s->run_command(1) == answer_structure) ++redone;
     EXPECT_EQ(redone, 15);
-    EXPECT_EQ(doc().image[changed_byte], 16);
+    EXPECT_EQ(pressure_shown(), "66");
 }
 
 TEST_F(undo_test, AnActionThatChangesNothingLeavesNoStep)
 {
     open_saved_new_settings();
+    ASSERT_EQ(edit_pressure("60"), answer_value_changed);
+    EXPECT_EQ(edit_pressure("49.99"), answer_nothing);   // refused with a message
+    EXPECT_EQ(presenter.texts.size(), 1u);
     ASSERT_EQ(change_settings(0x11), answer_items_changed);
     ASSERT_EQ(change_settings(0x11), answer_items_changed);   // the same value again
-    EXPECT_EQ(doc().undo_count, 1);
+    EXPECT_EQ(doc().undo_count, 2);
+    EXPECT_EQ(s->run_command(0), answer_structure);
     EXPECT_EQ(s->run_command(0), answer_structure);
     EXPECT_FALSE(s->is_modified());
 }
@@ -72,32 +77,33 @@ TEST_F(undo_test, AnActionThatChangesNothingLeavesNoStep)
 TEST_F(undo_test, WizardChangesCountButLeaveNoUndoSteps)
 {
     make();
-    ASSERT_EQ(change_settings(0x33), answer_items_changed);
-    ASSERT_EQ(change_settings(0x34), answer_items_changed);
+    ASSERT_EQ(edit_pressure("70"), answer_value_changed);
+    ASSERT_EQ(s->run_command(1), answer_structure);
+    ASSERT_EQ(edit_pressure("71"), answer_value_changed);
     EXPECT_TRUE(s->is_modified());
     EXPECT_EQ(s->run_command(2), answer_structure);
     EXPECT_FALSE(can_undo());
     EXPECT_TRUE(s->is_modified());
     EXPECT_EQ(s->run_command(0), answer_nothing);
-    EXPECT_EQ(doc().image[changed_byte], 0x34);
+    EXPECT_EQ(pressure_shown(), "71");
 }
 
 TEST_F(undo_test, ASavedStateOnceDiscardedNeverLooksUnmodifiedAgain)
 {
     open_saved_new_settings();
-    ASSERT_EQ(change_settings(1), answer_items_changed);
-    ASSERT_EQ(change_settings(2), answer_items_changed);
+    ASSERT_EQ(edit_pressure("61"), answer_value_changed);
+    ASSERT_EQ(edit_pressure("62"), answer_value_changed);
     s->save_file();
     EXPECT_FALSE(s->is_modified());
     ASSERT_EQ(s->run_command(0), answer_structure);
     EXPECT_TRUE(s->is_modified());
     // A new change discards the redo step that led back to the saved state.
-    ASSERT_EQ(change_settings(3), answer_items_changed);
+    ASSERT_EQ(edit_pressure("63"), answer_value_changed);
     EXPECT_TRUE(s->is_modified());
     // No mix of undo, redo and further changes brings the document back to "unmodified".
     for (int round = 0; round < 20; ++round) {
         while (s->run_command(0) == answer_structure) ASSERT_TRUE(s->is_modified()) << round;
-        ASSERT_EQ(change_settings(static_cast<std::uint8_t>(10 + round)), answer_items_changed);
+        ASSERT_EQ(edit_pressure(std::to_string(70 + round)), answer_value_changed);
         ASSERT_TRUE(s->is_modified()) << round;
     }
     // Saving again makes the present state the saved one.
