@@ -14,10 +14,12 @@
 
 namespace {
 
-bool is_measurement_section(std::uint8_t section) { return (section >= 20 && section <= 32) || section == 45 || section == 46; }
+bool is_measurement_section(std::uint8_t section)
+{
+    return (section >= 20 && section <= 32) || section == 45 || section == 46;
+}
 
 constexpr std::uint8_t admin_section = 56;
-constexpr std::uint8_t numbered_field = 3;
 
 // Nothing stands at the item: it is not shown, says nothing and refuses every edit.
 void hide_item(const screen_item& item)

@@ -77,7 +77,8 @@ void answer_media(const screen_item& item, item_route& route)
     case add_medium:
     case add_characteristic: {
         const bool medium = item.field == add_medium;
-        if (item.operation == operation_caption) answer_device_text(item, medium ? add_medium_text : add_characteristic_text);
+        if (item.operation == operation_caption)
+            answer_device_text(item, medium ? add_medium_text : add_characteristic_text);
         if (item.operation == operation_edit) engine_request_import(medium ? import_medium : import_characteristic);
         route.done();
         return;
