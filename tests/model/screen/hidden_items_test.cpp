@@ -151,7 +151,7 @@ TEST(ScreenHidden, IdsOutsideTheirRangesAreHiddenWithoutAWalk)
     f.run(item_id(33, 0, 34), 1);
     EXPECT_EQ(f.doc.grid_layout, byte_list{1});
 
-    // The archive line of the display screens is not part of the wizard.
+    // The current output line of the display screens is not part of the wizard.
     f.values.value[3].flags = 0x29;
     f.at(3, 0, 3, true);
     expect_hidden(f, item_id(33, 0, 37));
