@@ -5,6 +5,7 @@
 
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
+#include "tests/model/document/fake_values.h"
 
 namespace {
 
@@ -45,6 +46,34 @@ void BM_query_screen_items(benchmark::State& state)
     state.counters["items"] = static_cast<double>(items.size());
 }
 BENCHMARK(BM_query_screen_items)->Unit(benchmark::kMicrosecond);
+
+// The systems and results screen (section 22) with every value in use: three systems of own values,
+// added values and the auxiliary systems' lists, each cell captioned.
+void BM_query_value_lists(benchmark::State& state)
+{
+    auto doc = new_settings(6);
+    auto& d = *static_cast<sett_qr7*>(doc.get());
+    fake_values values;
+    for (int v = 0; v < process_value_count; ++v) {
+        values.give(v, v < first_auxiliary_value ? v / values_per_main_application : v % application_count);
+        d.values[v].value = values.table[v].value;
+    }
+    d.start_editor();
+    std::vector<std::uint32_t> items;
+    for (int field = 1; field <= 10; ++field)
+        for (int system = 1; system <= 3; ++system)
+            for (int cell = 0; cell <= 20; ++cell) items.push_back(item(22, system, field, cell));
+    std::uint8_t flags = 0;
+    for (auto _ : state) {
+        for (std::uint32_t id : items) {
+            std::string caption = doc->query_item(id, flags);
+            benchmark::DoNotOptimize(caption.data());
+        }
+    }
+    state.counters["items"] = static_cast<double>(items.size());
+    for (auto& entry : d.values) entry.value = nullptr;
+}
+BENCHMARK(BM_query_value_lists)->Unit(benchmark::kMicrosecond);
 
 // Every field 0 to 255 of one section, as an upper bound of what one screen can ask.
 void BM_query_every_field(benchmark::State& state)

@@ -14,10 +14,12 @@
 
 namespace {
 
-bool is_measurement_section(std::uint8_t section) { return (section >= 20 && section <= 32) || section == 45 || section == 46; }
+bool is_measurement_section(std::uint8_t section)
+{
+    return (section >= 20 && section <= 32) || section == 45 || section == 46;
+}
 
 constexpr std::uint8_t admin_section = 56;
-constexpr std::uint8_t numbered_field = 3;
 
 // Nothing stands at the item: it is not shown, says nothing and refuses every edit.
 void hide_item(const screen_item& item)
@@ -76,6 +78,9 @@ void run_screen_engine(std::uint32_t item_id)
                            doc->operation,
                            doc->wizard != 0,
                            doc->where};
+    // The administration screen's grids tell their rows' parameters which cell is meant.
+    if (item.section == admin_section) doc->cell = item.cell;
+
     item_route route;
     if (item.field == 1) {
         answer_intro_text(item, route);

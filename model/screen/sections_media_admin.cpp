@@ -77,7 +77,8 @@ void answer_media(const screen_item& item, item_route& route)
     case add_medium:
     case add_characteristic: {
         const bool medium = item.field == add_medium;
-        if (item.operation == operation_caption) answer_device_text(item, medium ? add_medium_text : add_characteristic_text);
+        if (item.operation == operation_caption)
+            answer_device_text(item, medium ? add_medium_text : add_characteristic_text);
         if (item.operation == operation_edit) engine_request_import(medium ? import_medium : import_characteristic);
         route.done();
         return;
@@ -96,7 +97,6 @@ void route_media(const screen_item& item, item_route& route) { answer_media(item
 
 void route_admin(const screen_item& item, item_route& route)
 {
-    item.doc.cell = item.cell;
     switch (item.field) {
     case 3: route.to({0, item.instance - 1}).as(3).at_least(2).numbered = true; return;
     case 4: route.to({2}).as(1); return;

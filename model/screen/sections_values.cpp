@@ -24,7 +24,7 @@ std::uint8_t value_flags_of(const screen_item& item, int v)
 void route_display_screens(const screen_item& item, item_route& route)   // 33
 {
     const int S = item.S(), V = item.V();
-    // A distance to saturation has no display screens, and the wizard shows no archive line.
+    // Of a distance to saturation only the value list shows; the wizard shows no current output line.
     if (item.field != 34 && (value_flags_of(item, V) & saturation_distance)) {
         route.hide();
         return;

@@ -145,7 +145,8 @@ TEST(ScreenAnswers, MainScreenGridShowsValuesAndTotalisers)
     EXPECT_EQ(f.caption(item_id(53, 2, 5, 1)), "\x1B\x1E" "1value");
     EXPECT_EQ(f.caption(item_id(53, 2, 5, 2)), "\x1B\x1E" "Hvalue");
     EXPECT_EQ(f.caption(item_id(53, 2, 5, 3)), "\x1B\x1E" "Lvalue");
-    for (std::uint32_t beyond : {item_id(53, 1, 5, 4), item_id(53, 2, 5, 4), item_id(53, 3, 5, 1), item_id(53, 0, 5, 1)}) {
+    for (std::uint32_t beyond :
+         {item_id(53, 1, 5, 4), item_id(53, 2, 5, 4), item_id(53, 3, 5, 1), item_id(53, 0, 5, 1)}) {
         f.run(beyond, 1);
         EXPECT_EQ(f.doc.item_flags, 0) << std::hex << beyond;
         EXPECT_EQ(f.run(beyond, 3), 0);

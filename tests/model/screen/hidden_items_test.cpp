@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/params/par_opcja.h"
+#include "model/params/standins.h"
 #include "model/texts/device_texts.h"
 #include "tests/model/screen/screen_fixture.h"
 
@@ -21,15 +22,40 @@ void expect_hidden(screen_fixture& f, std::uint32_t id)
 
 }  // namespace
 
+namespace {
+
+// A settings root with a group still standing in at [4], and a built group [7] whose child 1 stands in.
+struct standin_tree final : Par_Gr {
+    standin_tree() : Par_Gr("", 24)
+    {
+        add(4, new standin_group(100, {20, 30}));
+        auto* inputs = add(7, new Par_Gr("Inputs", 3));
+        inputs->add(0, new Par_Poj("built"));
+        inputs->add(1, new standin_group(40));
+        inputs->add(2, new standin_bytes(8));
+    }
+};
+
+}  // namespace
+
 TEST(ScreenHidden, GroupsNotBuiltYetAreHidden)
 {
     screen_fixture f;
+    f.kept_settings = std::exchange(f.doc.settings_tree, std::make_unique<standin_tree>());
     f.at(3);
-    for (std::uint32_t id : {item_id(22, 1, 10), item_id(28, 0, 5), item_id(33, 0, 3), item_id(39, 1, 3),
-                             item_id(40, 1, 3), item_id(41, 2, 9, 1), item_id(42, 1, 3), item_id(49, 0, 3),
-                             item_id(50, 1, 3), item_id(52, 0, 3), item_id(53, 0, 12), item_id(54, 0, 16),
-                             item_id(54, 0, 32), item_id(56, 1, 3), item_id(56, 0, 7), item_id(42, 1, 0)})
+    for (std::uint32_t id : {item_id(20, 1, 3), item_id(20, 1, 4), item_id(24, 0, 4), item_id(24, 0, 7),
+                             item_id(28, 0, 5), item_id(42, 1, 3), item_id(42, 1, 0), item_id(42, 2, 3),
+                             item_id(42, 2, 0)})
         expect_hidden(f, id);
+    EXPECT_EQ(f.caption(item_id(54, 0, 48)), "");   // [21]: no such child here, hidden by the walk
+    EXPECT_EQ(f.doc.item_flags, 0);
+
+    // So are the items of an administration tree whose groups stand in.
+    auto admin = std::make_unique<Par_Gr>("", 4);
+    admin->add(0, new standin_group(11));
+    admin->add(1, new standin_bytes(4));
+    f.kept_admin = std::exchange(f.doc.admin_tree, std::move(admin));
+    for (std::uint32_t id : {item_id(56, 1, 3), item_id(56, 0, 4), item_id(56, 0, 7)}) expect_hidden(f, id);
 }
 
 TEST(ScreenHidden, GeneralSettingsShowOnTheOtherSettingsScreen)
@@ -125,7 +151,7 @@ TEST(ScreenHidden, IdsOutsideTheirRangesAreHiddenWithoutAWalk)
     f.run(item_id(33, 0, 34), 1);
     EXPECT_EQ(f.doc.grid_layout, byte_list{1});
 
-    // The archive line of the display screens is not part of the wizard.
+    // The current output line of the display screens is not part of the wizard.
     f.values.value[3].flags = 0x29;
     f.at(3, 0, 3, true);
     expect_hidden(f, item_id(33, 0, 37));

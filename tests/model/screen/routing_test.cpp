@@ -152,3 +152,18 @@ TEST(ScreenRouting, ProtectedCommandsAreNumberedInTheirCaptionsOnly)
     f.run(item_id(56, 2, 3), 2);
     EXPECT_EQ(f.doc.caption, "help 0.1");
 }
+
+TEST(ScreenRouting, TotaliserVariantIsClickableOnlyWhenOn)
+{
+    screen_fixture f;
+    f.echo_trees();
+    f.use_fake_values();
+    f.values.masks.mask[20] = 0b0010;   // variant 2 only
+    f.at(3, 1, 20);
+    for (int instance = 1; instance <= 4; ++instance) {
+        f.run(item_id(40, instance, 7), 1);
+        EXPECT_EQ(f.doc.presentation_kind, 251 + instance);
+        EXPECT_NE(f.doc.item_flags & item_shown, 0);
+        EXPECT_EQ((f.doc.item_flags & item_enabled) != 0, instance == 2) << instance;
+    }
+}

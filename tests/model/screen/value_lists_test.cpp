@@ -43,7 +43,8 @@ TEST(ScreenValueLists, ModesPickTheirEntries)
         {item_id(32, 0, 9), 1},   // 0x5a
         {item_id(41, 1, 3), 2},   // 0x41: the values that need an input
     };
-    for (const list_case& c : cases) EXPECT_EQ(f.layout(c.id), byte_list{static_cast<std::uint8_t>(c.count)}) << std::hex << c.id;
+    for (const list_case& c : cases)
+        EXPECT_EQ(f.layout(c.id), byte_list{static_cast<std::uint8_t>(c.count)}) << std::hex << c.id;
 
     EXPECT_EQ(f.caption(item_id(22, 1, 9, 2)), "value");
     f.run(item_id(22, 1, 9, 3), 1);
