@@ -1,10 +1,11 @@
 // The screen engine's calls into the document. Removing an auxiliary value, removing a user medium or
 // characteristic and the name and password pop-ups come with the groups that own them; until then those
-// items raise nothing, and a value is captioned with its displayed name.
+// items raise nothing.
 #include "model/screen/engine_links.h"
 
 #include "model/document/current_document.h"
 #include "model/document/sett_qr7.h"
+#include "model/values/value_names.h"
 
 std::uint8_t engine_go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value)
 {
@@ -19,11 +20,16 @@ void engine_ask_remove_record(std::uint8_t) {}
 
 void engine_open_password_popup(char) {}
 
-void engine_value_caption(std::uint8_t value, std::uint8_t, std::uint8_t variant)
+void engine_value_caption(std::uint8_t value, std::uint8_t style, std::uint8_t variant)
 {
     sett_qr7& doc = *current_document;
     doc.caption.clear();
     if (value >= process_value_count || !doc.values[value].value) return;
+    if (process_value_object(value)) {
+        value_caption(value, style, variant);   // any variant from 4 up names the value itself
+        return;
+    }
+    // A value that is not a parameter of the tree has no symbol or tag of its own: its displayed name.
     if (variant < 4) doc.caption = {'\x1B', '\x1E', "12HL"[variant]};
     std::string name;
     doc.values[value].value->name_text(name);
