@@ -312,6 +312,7 @@ void apply_props(const layout_row& row, QObject* component)
         else if (key == u"radio") need(qobject_cast<menu_item*>(component))->set_radio_item(true, int_prop(row, value));
         else fault(row, "unknown property " + key.toStdString());
     }
+    if (auto* action = qobject_cast<QAction*>(component)) action->setVisible(!hidden);
     if (!widget) return;
     if (font_changed) {
         widget->setFont(font);
