@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -152,6 +153,12 @@ TEST_F(services_test, terminate_before_the_loop_starts_ends_it_at_once)
     request_terminate();
     EXPECT_TRUE(terminate_requested());
     EXPECT_EQ(run_message_loop(), 0);   // returns without running
+    clear_terminate_request();
+
+    // Asked while the loop runs: the loop ends.
+    QTimer::singleShot(0, [] { request_terminate(); });
+    EXPECT_EQ(run_message_loop(), 0);
+    EXPECT_TRUE(terminate_requested());
     clear_terminate_request();
 
     set_program_directory("/tmp/k316-test");
