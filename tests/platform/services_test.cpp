@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QTest>
 #include <QTimer>
 
 #include <stdexcept>
@@ -165,6 +166,53 @@ TEST_F(services_test, terminate_before_the_loop_starts_ends_it_at_once)
     EXPECT_EQ(program_directory(), "/tmp/k316-test/");
     set_program_directory(QString());
     EXPECT_TRUE(program_directory().endsWith(u'/'));
+}
+
+}  // namespace
+
+namespace {
+
+// The real dialogs, answered by a key press once they are up.
+TEST_F(services_test, the_real_message_box_and_menu_answer_with_modal_results)
+{
+    const auto real = make_qt_services();
+    auto press_when_up = [](Qt::Key key) {
+        QTimer::singleShot(0, [key] {
+            QWidget* up = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                            : QApplication::activePopupWidget();
+            ASSERT_NE(up, nullptr);
+            QTest::keyClick(up, key);
+        });
+    };
+    message_request question;
+    question.text = "Save changes to file?";
+    question.buttons = message_buttons::yes_no_cancel;
+    const struct {
+        Qt::Key key;
+        message_buttons buttons;
+        int answer;
+    } cases[] = {
+        {Qt::Key_Escape, message_buttons::yes_no_cancel, modal_cancel},
+        {Qt::Key_Y, message_buttons::yes_no_cancel, modal_yes},
+        {Qt::Key_N, message_buttons::yes_no, modal_no},
+        {Qt::Key_Return, message_buttons::ok, modal_ok},
+    };
+    for (const auto& c : cases) {
+        question.buttons = c.buttons;
+        press_when_up(c.key);
+        EXPECT_EQ(real->message_box(question), c.answer) << static_cast<int>(c.key);
+    }
+
+    press_when_up(Qt::Key_Escape);
+    EXPECT_EQ(real->popup_menu({{"Yes", "No"}, QPoint(20, 20)}), -1);
+    QTimer::singleShot(0, [] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    EXPECT_EQ(real->popup_menu({{"Yes", "No"}, QPoint(20, 20)}), 1);
 }
 
 }  // namespace
