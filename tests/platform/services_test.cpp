@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -213,6 +215,32 @@ TEST_F(services_test, the_real_message_box_and_menu_answer_with_modal_results)
         QTest::keyClick(menu, Qt::Key_Return);
     });
     EXPECT_EQ(real->popup_menu({{"Yes", "No"}, QPoint(20, 20)}), 1);
+}
+
+TEST_F(services_test, the_real_file_dialog_starts_at_the_filter_of_the_index)
+{
+    const auto real = make_qt_services();
+    QTemporaryDir dir;
+    file_request request;
+    request.save = true;
+    request.filter = "Settings file (*.set)|*.set|Fichier des param\u00E8tres (*.par)|*.par|Einstellungsdatei (*.ein)|*.ein";
+    request.filter_index = 2;
+    request.default_ext = "par";
+    request.initial_dir = dir.path();
+    QString shown_filter;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown_filter = dialog->selectedNameFilter();
+        dialog->selectNameFilter(dialog->nameFilters().at(2));
+        dialog->selectFile(dir.filePath("plant"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const file_answer answer = real->file_dialog(request);
+    EXPECT_EQ(shown_filter, QString::fromUtf8("Fichier des param\u00E8tres (*.par)"));
+    ASSERT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.filter_index, 3);
+    EXPECT_TRUE(answer.file_name.startsWith(dir.filePath("plant"))) << answer.file_name.toStdString();
 }
 
 }  // namespace
