@@ -19,12 +19,6 @@ enum child : int {
 
 constexpr std::uint8_t detection_on = 1;
 
-const text_ref* no_yes()
-{
-    static const text_ref options[] = {device_ref(55), device_ref(56), end_ref()};
-    return options;
-}
-
 const text_ref* event_options()
 {
     static const text_ref options[] = {device_ref(259), device_ref(260), device_ref(422), device_ref(423),
@@ -42,7 +36,7 @@ const text_ref* saturation_help()
 // "Detect": switching it moves the relay selectors in and out of use.
 class detect_option final : public Par_Opcja {
 public:
-    explicit detect_option(Par_NP& owner) : Par_Opcja(device_text(415), no_yes()), owner_(owner) {}
+    explicit detect_option(Par_NP& owner) : Par_Opcja(device_text(415), no_yes_options()), owner_(owner) {}
     void on_change(std::uint8_t) override { owner_.follow_detection(); }
 
 private:
@@ -58,7 +52,7 @@ Par_NP::Par_NP() : Par_Gr(device_text(271), child_count, saturation_help())
     add(child_alarm, new relay_selector_standin("Alarm", true));
     add(child_control, new relay_selector_standin("Control", false));
     add(child_event, new Par_Opcja(device_text(199), event_options()));
-    add(child_send_text, new Par_Opcja(device_text(509), no_yes()));
+    add(child_send_text, new Par_Opcja(device_text(509), no_yes_options()));
 }
 
 Par_Opcja* Par_NP::detect() const { return static_cast<Par_Opcja*>(child(child_detect)); }

@@ -24,12 +24,7 @@ void Par_CisnNorm::reset()
     decimals = imperial() ? 4 : 2;
 }
 
-Par_UnitSet::Par_UnitSet() : Par_Opcja("Imperial units", [] {
-    static const text_ref options[] = {device_ref(55), device_ref(56), end_ref()};
-    return options;
-}())
-{
-}
+Par_UnitSet::Par_UnitSet() : Par_Opcja("Imperial units", no_yes_options()) {}
 
 void Par_UnitSet::reset() { value = imperial() ? 1 : 0; }
 

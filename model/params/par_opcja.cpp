@@ -15,6 +15,12 @@ void drop_start_mark(std::string& text)
 
 }  // namespace
 
+const text_ref* no_yes_options()
+{
+    static const text_ref options[] = {device_ref(55), device_ref(56), end_ref()};
+    return options;
+}
+
 Par_Opcja::Par_Opcja(const char* name, const text_ref* options) : Par_Poj(name), options(options)
 {
     while (options && options[count].text()) ++count;

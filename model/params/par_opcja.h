@@ -51,3 +51,6 @@ protected:
     void fill_options();
     std::uint8_t apply_option();
 };
+
+// The options "No" and "Yes" (device texts 55 and 56), shared by every yes-or-no setting.
+const text_ref* no_yes_options();
