@@ -28,9 +28,7 @@ QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), s
 
 TfrMain::child_factory& factory()
 {
-    static TfrMain::child_factory f = [](TfrMain&, std::unique_ptr<sett> document) -> document_window* {
-        return new plain_child(std::move(document));
-    };
+    static TfrMain::child_factory f;
     return f;
 }
 
@@ -191,7 +189,7 @@ void TfrMain::child_window_gone(document_window& child)
 
 document_window* TfrMain::open_document(std::unique_ptr<sett> document, const QString& caption)
 {
-    document_window* child = factory()(*this, std::move(document));
+    document_window* child = factory() ? factory()(*this, std::move(document)) : new plain_child(std::move(document));
     add_child(*child);
     child->set_caption(caption);
     return child;

@@ -30,8 +30,7 @@ extern TfrMain* frMain;
 class TfrMain : public platform::main_form {
     Q_OBJECT
 public:
-    // Makes the document window of a new document. The plain child window until the document window
-    // of the screens is wired in.
+    // Makes the document window of a new document; without one set, the plain child window.
     using child_factory = std::function<document_window*(TfrMain& main, std::unique_ptr<sett> document)>;
 
     explicit TfrMain(QWidget* parent = nullptr);
