@@ -279,6 +279,10 @@ void cell_grid::paintEvent(QPaintEvent*)
                 d->document = std::make_unique<QTextDocument>();
                 d->document->setDefaultFont(font());
                 d->document->setDocumentMargin(2);
+                // No word wrap: a text wider than its cell is cut at the cell's edge.
+                QTextOption option = d->document->defaultTextOption();
+                option.setWrapMode(QTextOption::NoWrap);
+                d->document->setDefaultTextOption(option);
                 d->document->setHtml(grid_markup_to_rich_text(d->markup));
             }
             d->document->setTextWidth(rect.width());

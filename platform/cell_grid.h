@@ -1,4 +1,4 @@
-// A cell grid: cells holding the grid markup (grid_markup.h), per-cell background colours, fixed rows
+// A cell grid: cells holding the grid markup (grid_markup.h, no word wrap), per-cell background colours, fixed rows
 // and columns, column widths and row heights, grid lines, vertically centred text, scroll bars when
 // wanted, a cursor for the whole grid, the mapping of a point to a cell and a mouse-down event.
 //

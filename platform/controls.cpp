@@ -39,6 +39,18 @@ int key_character(const QKeyEvent& event)
     return text.isEmpty() ? 0 : text.at(0).unicode();
 }
 
+// Offers a key to a key-press handler; true when the handler swallowed it (set it to 0).
+template <class T>
+bool key_swallowed(const key_handler<T>& handler, T& sender, QKeyEvent& event)
+{
+    int key = key_character(event);
+    if (key == 0 || !handler) return false;
+    fire(handler, sender, key);
+    if (key != 0) return false;
+    event.accept();
+    return true;
+}
+
 QPalette::ColorRole background_role(const QWidget* control)
 {
     if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QTextEdit*>(control)
@@ -130,7 +142,8 @@ label::label(QWidget* parent) : QLabel(parent)
 
 void label::set_caption(const QString& caption)
 {
-    setText(caption);
+    caption_ = caption;
+    setText(QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (auto_size_) fit_to_text();
 }
 
@@ -145,11 +158,14 @@ void label::fit_to_text()
     const QFontMetrics metrics(font());
     const QStringList lines = text().split(u'\n');
     int width = 0;
-    for (QString line : lines) {
-        if (line.endsWith(u'\r')) line.chop(1);
-        width = std::max(width, metrics.horizontalAdvance(line));
-    }
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
     resize(width, metrics.height() * static_cast<int>(lines.size()));
+}
+
+void label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && auto_size_) fit_to_text();
 }
 
 void label::mousePressEvent(QMouseEvent* event)
@@ -182,14 +198,7 @@ void edit_box::focusOutEvent(QFocusEvent* event)
 
 void edit_box::keyPressEvent(QKeyEvent* event)
 {
-    int key = key_character(*event);
-    if (key != 0 && on_key_press) {
-        fire(on_key_press, *this, key);
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-    }
+    if (key_swallowed(on_key_press, *this, *event)) return;
     // Enter belongs to the edit box: it never presses a button of the dialog.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
@@ -206,7 +215,7 @@ memo::memo(QWidget* parent) : QTextEdit(parent)
 
 void memo::set_text(const QString& text)
 {
-    setPlainText(text);
+    setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (centered_) set_centered(true);
 }
 
@@ -233,14 +242,7 @@ void memo::focusOutEvent(QFocusEvent* event)
 
 void memo::keyPressEvent(QKeyEvent* event)
 {
-    int key = key_character(*event);
-    if (key != 0 && on_key_press) {
-        fire(on_key_press, *this, key);
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-    }
+    if (key_swallowed(on_key_press, *this, *event)) return;
     QTextEdit::keyPressEvent(event);
 }
 

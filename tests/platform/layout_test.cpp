@@ -91,7 +91,10 @@ TEST_F(layout_test, faulty_rows_are_refused)
 constexpr layout_row main_rows[] = {
     {k::menu_item, "MPK", "", 0, 0, 0, 0, -1, "File", ""},
     {k::menu_item, "MPK_01", "MPK", 0, 0, 0, 0, -1, "Open settings file (*.SET)", ""},
+    {k::menu_separator, "MPK_N0", "MPK", 0, 0, 0, 0, -1, "", "hidden"},
     {k::menu_separator, "MPK_N1", "MPK", 0, 0, 0, 0, -1, "", ""},
+    {k::menu_item, "MRS", "", 0, 0, 0, 0, -1, "RS-485 network", "hidden"},
+    {k::menu_item, "MRS_00", "MRS", 0, 0, 0, 0, -1, "Download settings", "disabled"},
     {k::menu_item, "MPD", "", 0, 0, 0, 0, -1, "Go to", ""},
     {k::menu_item, "MPD_4", "MPD", 0, 0, 0, 0, -1, "Inputs", "radio=1"},
     {k::menu_item, "MPD_5", "MPD", 0, 0, 0, 0, -1, "Archives", "radio=1"},
@@ -113,8 +116,12 @@ TEST_F(layout_test, menus_toolbars_and_the_status_bar_of_a_main_form)
     auto* file = find_component_as<menu_item>(&window, "MPK");
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(window.menuBar()->actions().contains(file));
-    EXPECT_EQ(file->menu()->actions().size(), 2);
+    EXPECT_EQ(file->menu()->actions().size(), 3);
     EXPECT_TRUE(find_component_as<menu_item>(&window, "MPK_N1")->isSeparator());
+    EXPECT_FALSE(find_component_as<menu_item>(&window, "MPK_N0")->isVisible());
+    EXPECT_TRUE(find_component_as<menu_item>(&window, "MPK_N1")->isVisible());
+    EXPECT_FALSE(find_component_as<menu_item>(&window, "MRS")->isVisible());
+    EXPECT_FALSE(find_component_as<menu_item>(&window, "MRS_00")->isEnabled());
     EXPECT_EQ(find_component_as<file_dialog>(&window, "OpenDialog1")->filter, "(*.txt)|*.txt");
 
     // Radio items: the program checks one at a time; a click checks nothing by itself.
@@ -153,6 +160,30 @@ TEST_F(layout_test, menus_toolbars_and_the_status_bar_of_a_main_form)
     QStatusTipEvent tip(hint_of(undo));
     QCoreApplication::sendEvent(undo, &tip);
     EXPECT_EQ(window.statusBar()->currentMessage(), "Undo the most recent change.");
+}
+
+TEST_F(layout_test, a_toolbar_on_a_form_stands_at_its_place)
+{
+    const layout_row rows[] = {
+        {k::toolbar, "TBjezyki", "", 0, 0, 0, 37, -1, "", "captions"},
+        {k::tool_check, "TBjzk_EN", "TBjezyki", 0, 0, 56, 0, -1, "English", "group;tag=1;hint=English"},
+        {k::tool_check, "TBjzk_PL", "TBjezyki", 0, 0, 56, 0, -1, "Polski", "group;tag=0;hint=Polski"},
+    };
+    form about;
+    about.resize(627, 367);
+    build_layout(&about, rows);
+    auto* bar = find_component_as<toolbar>(&about, "TBjezyki");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 627, 37));
+    auto* english = find_component_as<tool_button>(&about, "tbjzk_en");
+    auto* polish = find_component_as<tool_button>(&about, "TBjzk_PL");
+    EXPECT_EQ(tag_of(polish), 0);
+    EXPECT_EQ(english->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(english->width(), 56);
+    english->set_down(true);
+    polish->click();
+    EXPECT_FALSE(english->is_down());
+    EXPECT_TRUE(polish->is_down());
 }
 
 }  // namespace
