@@ -51,9 +51,6 @@ TfrMain::TfrMain(QWidget* parent) : platform::main_form(parent)
     area_ = new QMdiArea(this);
     setCentralWidget(area_);
     setMinimumSize(843, 597);
-    // The hidden items of the File menu and the RS-485 network menu.
-    for (const char* name : {"MPK_N0", "MPK_001", "MPK_002", "MPK_003", "MPK_004", "MPK_005", "MPK_006", "MRS"})
-        component<QAction>(name)->setVisible(false);
     for (int i = 0; i < 15; ++i) {
         const QString number = QString::number(i).rightJustified(2, u'0');
         const auto picture = embedded_file(("images/toolbar_" + number + ".png").toStdString());
