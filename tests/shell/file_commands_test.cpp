@@ -64,7 +64,7 @@ TEST_F(file_commands, OpenFiltersOfEveryLanguageAndTheirIndex)
     }
 }
 
-TEST_F(file_commands, EmptyFilesOpenNothing)
+TEST_F(file_commands, EmptyAndDamagedFilesOpenNothing)
 {
     start();
     write_file("empty.set", "");
@@ -77,6 +77,13 @@ TEST_F(file_commands, EmptyFilesOpenNothing)
     EXPECT_EQ(script->message_log[0].text, "The selected file is empty.\nSelect the correct settings file.");
     EXPECT_EQ(script->message_log[0].caption, "K316 v1.00");
     EXPECT_EQ(script->message_log[1].text, ui(language_english, 5));
+
+    // A file that is no settings file: the model says why in its own message box.
+    write_file("damaged.set", typical(0).left(500));
+    script->answer_file(path("damaged.set"));
+    click("MPK_01");
+    ASSERT_EQ(script->message_log.size(), 3u);
+    EXPECT_EQ(script->message_log[2].source, platform::message_source::device);
     EXPECT_TRUE(main->child_windows().empty());
     EXPECT_FALSE(main->component<QAction>("MPK_02")->isEnabled());
 }
