@@ -3,6 +3,8 @@
 
 #include "platform/menus.h"
 
+#include <QMenu>
+
 namespace {
 
 using navigation = shell_session;
@@ -46,6 +48,22 @@ TEST_F(navigation, UnexpectedResultIsShownAndTheScreenStays)
     ASSERT_EQ(script->message_log.size(), 1u);
     EXPECT_EQ(script->message_log[0].text, "frMain, menu_klik()\nco_robic = 5");
     EXPECT_EQ(script->message_log[0].caption, "K316 v1.00");
+}
+
+TEST_F(navigation, WindowMenuListsTheDocumentWindowsAndActivatesOne)
+{
+    start();
+    click("MPK_11");
+    click("MPK_10");
+    QMenu* menu = main->component<platform::menu_item>("MOO")->sub_menu();
+    for (int shown = 0; shown < 2; ++shown) emit menu->aboutToShow();   // listed afresh each time
+    QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 3);   // the separator and the two windows
+    EXPECT_EQ(items[1]->text(), "K316 metric units");
+    EXPECT_EQ(items[2]->text(), "K316 imperial units");
+    EXPECT_TRUE(items[2]->isChecked());
+    items[1]->trigger();
+    EXPECT_EQ(main->active_child(), main->child_windows()[0]);
 }
 
 }
