@@ -135,6 +135,9 @@ QColor font_color_of(const QWidget* control)
 
 label::label(QWidget* parent) : QLabel(parent)
 {
+    // Not transparent: a label paints its rectangle in its parent's colour, so a title standing on a
+    // frame's border interrupts the border.
+    setAutoFillBackground(true);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
