@@ -1,0 +1,96 @@
+#include "platform/application.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <exception>
+
+#include "platform/dialogs.h"
+
+namespace platform {
+namespace {
+
+struct application_state {
+    QString title;
+    QString program_directory;   // empty: the real one
+    bool terminate = false;
+};
+
+application_state& state()
+{
+    static application_state s;
+    return s;
+}
+
+}  // namespace
+
+QString application_title()
+{
+    return state().title;
+}
+
+void set_application_title(const QString& title)
+{
+    state().title = title;
+    QApplication::setApplicationDisplayName(title);
+}
+
+QString program_directory()
+{
+    QString directory = state().program_directory.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                            : state().program_directory;
+    if (!directory.endsWith(u'/') && !directory.endsWith(u'\\')) directory += u'/';
+    return directory;
+}
+
+void set_program_directory(const QString& directory)
+{
+    state().program_directory = directory;
+}
+
+void request_terminate()
+{
+    state().terminate = true;
+    QCoreApplication::quit();   // ends a running loop; a loop not yet started checks the flag
+}
+
+bool terminate_requested()
+{
+    return state().terminate;
+}
+
+void clear_terminate_request()
+{
+    state().terminate = false;
+}
+
+int run_message_loop()
+{
+    if (state().terminate) return 0;
+    return QApplication::exec();
+}
+
+void process_messages()
+{
+    QCoreApplication::processEvents();
+}
+
+void show_error(const QString& message)
+{
+    message_box(message, message_buttons::ok, message_icon::error);
+}
+
+bool run_guarded(const std::function<void()>& handler)
+{
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        show_error(QString::fromUtf8(error.what()));
+    } catch (...) {
+        show_error(QString());
+    }
+    return false;
+}
+
+}  // namespace platform

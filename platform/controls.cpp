@@ -1,0 +1,498 @@
+#include "platform/controls.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/components.h"
+
+namespace platform {
+namespace {
+
+int exit_pause_depth = 0;
+const char* const closing_property = "k316_closing";
+
+mouse_press press_of(const QMouseEvent& event)
+{
+    const QPoint p = event.position().toPoint();
+    return {event.button(), p.x(), p.y()};
+}
+
+// The key as the class library's key-press character: Enter 13, Escape 27, Backspace 8, text keys their
+// first character; 0 for keys that type nothing.
+int key_character(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Backspace: return 8;
+    default: break;
+    }
+    const QString text = event.text();
+    return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+QPalette::ColorRole background_role(const QWidget* control)
+{
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QTextEdit*>(control)
+        || qobject_cast<const QComboBox*>(control))
+        return QPalette::Base;
+    return QPalette::Window;
+}
+
+}  // namespace
+
+QWidget* form_of(QWidget* control)
+{
+    for (QWidget* w = control; w; w = w->parentWidget())
+        if (w->isWindow() || qobject_cast<QMdiSubWindow*>(w) || w->property("k316_form").toBool()) return w;
+    return nullptr;
+}
+
+exit_events_pause::exit_events_pause() { ++exit_pause_depth; }
+exit_events_pause::~exit_events_pause() { --exit_pause_depth; }
+
+form_closing_scope::form_closing_scope(QWidget* form)
+    : form_(form), was_closing_(form && form->property(closing_property).toBool())
+{
+    if (form_) form_->setProperty(closing_property, true);
+}
+
+form_closing_scope::~form_closing_scope()
+{
+    if (form_) form_->setProperty(closing_property, was_closing_);
+}
+
+bool form_is_closing(const QWidget* form)
+{
+    return form && form->property(closing_property).toBool();
+}
+
+bool focus_out_is_exit(QWidget* control, const QFocusEvent& event)
+{
+    if (exit_pause_depth > 0) return false;
+    if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason) return false;
+    QWidget* next = QApplication::focusWidget();
+    if (!next || next == control || !control->isVisible()) return false;
+    QWidget* form = form_of(control);
+    if (form_of(next) != form || form_is_closing(form)) return false;
+    for (QWidget* w = control; w; w = w->parentWidget())
+        if (form_is_closing(w)) return false;
+    return true;
+}
+
+void set_background(QWidget* control, const QColor& color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(background_role(control), color);
+    if (qobject_cast<QComboBox*>(control)) palette.setColor(QPalette::Button, color);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(control)) area->viewport()->setAutoFillBackground(true);
+}
+
+QColor background_of(const QWidget* control)
+{
+    return control->palette().color(background_role(control));
+}
+
+void set_font_color(QWidget* control, const QColor& color)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::Text, color);
+        palette.setColor(group, QPalette::ButtonText, color);
+    }
+    control->setPalette(palette);
+}
+
+QColor font_color_of(const QWidget* control)
+{
+    return control->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+// --- label
+
+label::label(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMouseTracking(true);
+}
+
+void label::set_caption(const QString& caption)
+{
+    setText(caption);
+    if (auto_size_) fit_to_text();
+}
+
+void label::set_auto_size(bool on)
+{
+    auto_size_ = on;
+    if (on) fit_to_text();
+}
+
+void label::fit_to_text()
+{
+    const QFontMetrics metrics(font());
+    const QStringList lines = text().split(u'\n');
+    int width = 0;
+    for (QString line : lines) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    resize(width, metrics.height() * static_cast<int>(lines.size()));
+}
+
+void label::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    fire(on_mouse_down, *this, press_of(*event));
+}
+
+void label::mouseMoveEvent(QMouseEvent* event)
+{
+    QLabel::mouseMoveEvent(event);
+    fire(on_mouse_move, *this);
+}
+
+void label::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    fire(on_mouse_leave, *this);
+}
+
+// --- edit box and memo
+
+edit_box::edit_box(QWidget* parent) : QLineEdit(parent) {}
+
+void edit_box::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (focus_out_is_exit(this, *event)) fire(on_exit, *this);
+}
+
+void edit_box::keyPressEvent(QKeyEvent* event)
+{
+    int key = key_character(*event);
+    if (key != 0 && on_key_press) {
+        fire(on_key_press, *this, key);
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+    }
+    // Enter belongs to the edit box: it never presses a button of the dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+memo::memo(QWidget* parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+}
+
+void memo::set_text(const QString& text)
+{
+    setPlainText(text);
+    if (centered_) set_centered(true);
+}
+
+void memo::set_centered(bool on)
+{
+    centered_ = on;
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(on ? Qt::AlignHCenter : Qt::AlignLeft);
+    cursor.mergeBlockFormat(format);
+}
+
+void memo::set_border(bool on)
+{
+    setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void memo::focusOutEvent(QFocusEvent* event)
+{
+    QTextEdit::focusOutEvent(event);
+    if (focus_out_is_exit(this, *event)) fire(on_exit, *this);
+}
+
+void memo::keyPressEvent(QKeyEvent* event)
+{
+    int key = key_character(*event);
+    if (key != 0 && on_key_press) {
+        fire(on_key_press, *this, key);
+        if (key == 0) {
+            event->accept();
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+// --- buttons
+
+button::button(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        const bool ok = fire(on_click, *this);
+        // A failed click handler leaves the form open.
+        if (ok && modal_result != 0) {
+            if (auto* dialog = qobject_cast<QDialog*>(window())) dialog->done(modal_result);
+        }
+    });
+}
+
+check_box::check_box(QWidget* parent) : QCheckBox(parent)
+{
+    connect(this, &QCheckBox::clicked, this, [this] { fire(on_click, *this); });
+}
+
+radio_button::radio_button(QWidget* parent) : QRadioButton(parent)
+{
+    setAutoExclusive(false);
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (std::exchange(click_changed_, false)) fire(on_click, *this);
+    });
+}
+
+void radio_button::set_checked(bool on)
+{
+    setChecked(on);
+    if (on) uncheck_siblings();
+}
+
+void radio_button::nextCheckState()
+{
+    click_changed_ = !isChecked();
+    if (click_changed_) set_checked(true);
+}
+
+void radio_button::uncheck_siblings()
+{
+    if (!parentWidget()) return;
+    for (QObject* child : parentWidget()->children())
+        if (auto* other = qobject_cast<radio_button*>(child); other && other != this) other->setChecked(false);
+}
+
+combo_box::combo_box(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+    connect(this, &QComboBox::activated, this, [this](int) { fire(on_change, *this); });
+}
+
+void combo_box::set_items(const QStringList& items)
+{
+    const QSignalBlocker block(this);
+    clear();
+    addItems(items);
+    setCurrentIndex(-1);
+}
+
+void combo_box::set_item_index(int index)
+{
+    const QSignalBlocker block(this);
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+group_box::group_box(QWidget* parent) : QGroupBox(parent) {}
+
+radio_group::radio_group(QWidget* parent) : QGroupBox(parent) {}
+
+void radio_group::set_items(const QStringList& items)
+{
+    for (radio_button* b : buttons_) release_component(b);
+    buttons_.clear();
+    for (const QString& caption : items) {
+        auto* b = new radio_button(this);
+        b->setText(caption);
+        b->on_click = [this](radio_button&) { fire(on_click, *this); };
+        b->show();
+        buttons_.push_back(b);
+    }
+    place_buttons();
+}
+
+QStringList radio_group::items() const
+{
+    QStringList result;
+    for (const radio_button* b : buttons_) result << b->text();
+    return result;
+}
+
+void radio_group::set_item_index(int index)
+{
+    for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setChecked(static_cast<int>(i) == index);
+}
+
+int radio_group::item_index() const
+{
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i]->isChecked()) return static_cast<int>(i);
+    return -1;
+}
+
+radio_button* radio_group::item_button(int index) const
+{
+    return index >= 0 && index < static_cast<int>(buttons_.size()) ? buttons_[static_cast<std::size_t>(index)]
+                                                                    : nullptr;
+}
+
+void radio_group::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    place_buttons();
+}
+
+void radio_group::place_buttons()
+{
+    if (buttons_.empty()) return;
+    // The items share the room below the caption evenly, as the class library lays them out.
+    const int top = fontMetrics().height();
+    const int room = std::max(0, height() - top - 4);
+    const int step = room / static_cast<int>(buttons_.size());
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setGeometry(8, top + static_cast<int>(i) * step, std::max(0, width() - 16),
+                                 std::max(step, buttons_[i]->sizeHint().height()));
+}
+
+// --- containers and decoration
+
+panel::panel(QWidget* parent) : QFrame(parent)
+{
+    setAutoFillBackground(true);
+    set_bevel(bevel::none);
+}
+
+void panel::set_bevel(bevel kind)
+{
+    switch (kind) {
+    case bevel::none: setFrameStyle(QFrame::NoFrame); break;
+    case bevel::lowered: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case bevel::raised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    }
+    setLineWidth(1);
+}
+
+shape::shape(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void shape::set_pen(const QColor& color, int width)
+{
+    pen_color_ = color;
+    pen_width_ = width;
+    update();
+}
+
+void shape::set_brush(const QColor& color)
+{
+    brush_ = color;
+    update();
+}
+
+void shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QPen pen(pen_color_, pen_width_);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen_width_ > 0 ? pen : QPen(Qt::NoPen));
+    painter.setBrush(brush_.isValid() ? QBrush(brush_) : QBrush(Qt::NoBrush));
+    const qreal half = pen_width_ / 2.0;
+    painter.drawRect(QRectF(half, half, width() - pen_width_, height() - pen_width_));
+}
+
+scroll_box::scroll_box(QWidget* parent) : QScrollArea(parent)
+{
+    auto* area = new QWidget;
+    area->installEventFilter(this);
+    setWidget(area);
+    setWidgetResizable(false);
+    set_border(false);
+}
+
+void scroll_box::set_border(bool on)
+{
+    setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+bool scroll_box::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (watched == widget()) {
+            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+                child->installEventFilter(this);
+        }
+        break;
+    case QEvent::ChildRemoved:
+        if (watched == widget()) fit_content();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (watched != widget()) fit_content();
+        break;
+    default: break;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+void scroll_box::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    fit_content();
+}
+
+void scroll_box::fit_content()
+{
+    QWidget* area = widget();
+    if (!area) return;
+    QRect bounds;
+    for (QObject* child : area->children())
+        if (auto* w = qobject_cast<QWidget*>(child); w && !w->isHidden()) bounds |= w->geometry();
+    const QSize room = viewport()->size();
+    area->resize(std::max(room.width(), bounds.right() + 1), std::max(room.height(), bounds.bottom() + 1));
+}
+
+image::image(QWidget* parent) : QLabel(parent)
+{
+    setScaledContents(true);
+}
+
+void image::set_picture(const QImage& picture)
+{
+    picture_ = picture;
+    setPixmap(QPixmap::fromImage(picture));
+}
+
+void image::set_stretch(bool on)
+{
+    setScaledContents(on);
+}
+
+void image::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    fire(on_mouse_down, *this, press_of(*event));
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/forms.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+#include "platform/controls.h"
+
+namespace platform {
+
+form::form(QWidget* parent) : QDialog(parent)
+{
+    setResult(modal_none);
+}
+
+int form::show_modal()
+{
+    setResult(modal_none);
+    // No button of a dialog is pressed by Enter: the class library's buttons are not default buttons.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    exec();
+    return result();
+}
+
+void form::set_modal_result(int result)
+{
+    if (result == modal_none) {
+        setResult(modal_none);
+        return;
+    }
+    done(result);
+}
+
+void form::set_client_size(int width, int height)
+{
+    resize(width, height);
+}
+
+void form::reject()
+{
+    done(modal_cancel);
+}
+
+void form::done(int result)
+{
+    const form_closing_scope closing(this);
+    QDialog::done(result);
+}
+
+void form::closeEvent(QCloseEvent* event)
+{
+    const form_closing_scope closing(this);
+    const close_action action = run_close_handler(on_close, *this, close_action::hide);
+    if (action == close_action::none) {
+        event->ignore();
+        return;
+    }
+    // The close box gives Cancel.
+    if (result() == modal_none) setResult(modal_cancel);
+    QDialog::closeEvent(event);
+    if (action == close_action::free) deleteLater();
+}
+
+void form::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    fire(on_show, *this);
+}
+
+main_form::main_form(QWidget* parent) : QMainWindow(parent) {}
+
+void main_form::closeEvent(QCloseEvent* event)
+{
+    const form_closing_scope closing(this);
+    const close_action action = run_close_handler(on_close, *this, close_action::free);
+    switch (action) {
+    case close_action::none: event->ignore(); return;
+    case close_action::minimize:
+        event->ignore();
+        showMinimized();
+        return;
+    case close_action::hide:
+    case close_action::free: break;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+}  // namespace platform

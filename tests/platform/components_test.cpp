@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QTest>
+
+#include "platform/components.h"
+#include "platform/controls.h"
+#include "qt_test_app.h"
+
+using namespace platform;
+
+namespace {
+
+struct components_test : ::testing::Test {
+    void SetUp() override { test_app(); }
+};
+
+TEST_F(components_test, finds_only_what_the_owner_owns_by_name_without_regard_to_case)
+{
+    QWidget window;
+    auto* frame = create_component<panel>(&window, &window, "fr_sekcja_42");
+    auto* host = create_component<panel>(frame, frame, "P1");
+    // Owned by the frame but placed on its panel: found in the frame.
+    auto* edit = create_component<edit_box>(frame, host, "ee_2A000105e");
+    // A sub-frame owns its own components: not found in the frame.
+    auto* sub = create_component<panel>(frame, frame, "fr_sekcja_42we0A");
+    auto* inner = create_component<combo_box>(sub, sub, "dd_2A000A03d");
+
+    struct lookup {
+        QObject* owner;
+        const char* name;
+        QObject* expected;
+    };
+    const lookup cases[] = {
+        {frame, "ee_2A000105e", edit},
+        {frame, "EE_2a000105E", edit},
+        {frame, "dd_2A000A03d", nullptr},
+        {sub, "dd_2a000a03d", inner},
+        {&window, "fr_sekcja_42", frame},
+        {&window, "ee_2A000105e", nullptr},
+        {host, "ee_2A000105e", nullptr},
+        {frame, "", nullptr},
+    };
+    for (const lookup& c : cases) EXPECT_EQ(find_component(c.owner, c.name), c.expected) << c.name;
+    EXPECT_EQ(owner_of(edit), frame);
+    EXPECT_EQ(owned_components(frame), (std::vector<QObject*>{host, edit, sub}));
+
+    rename_component(sub, "fr_sekcja_42we0B");
+    EXPECT_EQ(find_component(frame, "fr_sekcja_42WE0b"), sub);
+    EXPECT_EQ(find_component(frame, "fr_sekcja_42we0A"), nullptr);
+
+    set_owner(edit, sub);
+    EXPECT_EQ(find_component(frame, "ee_2A000105e"), nullptr);
+    EXPECT_EQ(find_component(sub, "ee_2A000105e"), edit);
+}
+
+TEST_F(components_test, an_owner_takes_its_components_with_it_and_a_deleted_one_leaves_the_list)
+{
+    QWidget window;
+    auto* owner = create_component<panel>(&window, &window, "owner");
+    // Owned, but a widget child of the window, not of its owner.
+    QPointer<label> elsewhere = create_component<label>(owner, &window, "Label1");
+    QPointer<label> gone = create_component<label>(owner, &window, "Label2");
+    delete gone.data();
+    EXPECT_EQ(owned_components(owner), (std::vector<QObject*>{elsewhere.data()}));
+    delete owner;
+    EXPECT_TRUE(elsewhere.isNull());
+    EXPECT_EQ(find_component(&window, "owner"), nullptr);
+}
+
+TEST_F(components_test, a_handler_releases_its_own_frame_and_the_frame_goes_after_the_event)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto* frame = create_component<panel>(&window, &window, "fr_sekcja_22");
+    frame->setGeometry(0, 0, 400, 300);
+    auto* link = create_component<label>(frame, frame, "bb_16000103b");
+    auto* press = create_component<button>(frame, frame, "gg_16000107g");
+    press->setGeometry(10, 50, 100, 25);
+    link->set_caption("A. link");
+    window.show();
+
+    QPointer<panel> watch = frame;
+    int calls = 0;
+    // Both handlers delete the frame (and so themselves) while their event is being handled.
+    link->on_mouse_down = [&](label& sender, const mouse_press&) {
+        ++calls;
+        release_component(owner_of(&sender));
+        EXPECT_EQ(sender.objectName(), "bb_16000103b");   // still usable inside its event
+    };
+    press->on_click = [&](button& sender) {
+        ++calls;
+        release_component(owner_of(&sender));
+    };
+
+    QTest::mouseClick(link, Qt::LeftButton);
+    EXPECT_EQ(calls, 1);
+    ASSERT_FALSE(watch.isNull());
+    EXPECT_TRUE(watch->objectName().isEmpty());
+    EXPECT_TRUE(watch->isHidden());
+    EXPECT_EQ(find_component(&window, "fr_sekcja_22"), nullptr);
+    settle();
+    EXPECT_TRUE(watch.isNull());
+
+    auto* frame2 = create_component<panel>(&window, &window, "fr_sekcja_20");
+    auto* press2 = create_component<button>(frame2, frame2, "gg_14000105g");
+    press2->on_click = [&](button& sender) {
+        ++calls;
+        release_component(owner_of(&sender));
+    };
+    frame2->show();
+    QPointer<panel> watch2 = frame2;
+    QTest::mouseClick(press2, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(watch2.isNull());
+}
+
+TEST_F(components_test, release_owned_components_empties_a_host)
+{
+    QWidget window;
+    auto* host = create_component<scroll_box>(&window, &window, "hh_29000003h");
+    for (const char* name : {"dd_29010203d", "bb_29010103b"}) create_component<label>(host, client_area(host), name);
+    EXPECT_EQ(owned_components(host).size(), 2u);
+    release_owned_components(host);
+    EXPECT_TRUE(owned_components(host).empty());
+    settle();
+    EXPECT_TRUE(client_area(host)->findChildren<label*>().isEmpty());
+}
+
+TEST_F(components_test, detached_handler_comes_back)
+{
+    check_box box;
+    int clicks = 0;
+    box.on_click = [&](check_box&) { ++clicks; };
+    {
+        const detached_handler pause(box.on_click);
+        EXPECT_FALSE(box.on_click);
+        box.click();
+    }
+    box.click();
+    EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QTest>
+
+#include "platform/components.h"
+#include "platform/controls.h"
+#include "qt_test_app.h"
+
+using namespace platform;
+
+namespace {
+
+// A window with two edit boxes and a button, the first edit focused; each edit counts its Exit events
+// and sends Exit on Enter itself, as the frames' key handler does.
+struct edit_window {
+    QWidget window;
+    edit_box* first = create_component<edit_box>(&window, &window, "ee_14000103e");
+    edit_box* second = create_component<edit_box>(&window, &window, "ee_14000203e");
+    int exits = 0;
+
+    edit_window()
+    {
+        second->move(0, 40);
+        first->on_exit = [this](edit_box&) { ++exits; };
+        first->on_key_press = [this](edit_box& sender, int& key) {
+            if (key == 13) fire(sender.on_exit, sender);
+        };
+        window.show();
+        QApplication::setActiveWindow(&window);
+        first->setFocus();
+        QCoreApplication::processEvents();
+    }
+};
+
+struct controls_test : ::testing::Test {
+    void SetUp() override { test_app(); }
+};
+
+TEST_F(controls_test, exit_is_sent_only_when_the_focus_moves_within_the_window)
+{
+    struct exit_case {
+        const char* what;
+        std::function<void(edit_window&)> act;
+        int exits;
+    };
+    const exit_case cases[] = {
+        {"to another edit", [](edit_window& w) { w.second->setFocus(Qt::TabFocusReason); }, 1},
+        {"Enter, then to another edit",
+         [](edit_window& w) {
+             QTest::keyClick(w.first, Qt::Key_Return);
+             w.second->setFocus(Qt::MouseFocusReason);
+         },
+         2},
+        {"to a menu",
+         [](edit_window& w) {
+             QMenu menu(&w.window);
+             menu.addAction("item");
+             menu.popup(QPoint(5, 5));
+             QCoreApplication::processEvents();
+             menu.close();
+         },
+         0},
+        {"to a message box (another window)",
+         [](edit_window&) {
+             QWidget box;
+             auto* ok = new edit_box(&box);
+             box.show();
+             QApplication::setActiveWindow(&box);
+             ok->setFocus();
+             QCoreApplication::processEvents();
+         },
+         0},
+        {"while a rebuild pauses Exit",
+         [](edit_window& w) {
+             const exit_events_pause pause;
+             w.second->setFocus(Qt::TabFocusReason);
+         },
+         0},
+        {"when the frame holding it is released",
+         [](edit_window& w) {
+             release_component(w.first);
+             w.second->setFocus();
+         },
+         0},
+    };
+    for (const exit_case& c : cases) {
+        edit_window w;
+        ASSERT_TRUE(w.first->hasFocus()) << c.what;
+        c.act(w);
+        settle();
+        EXPECT_EQ(w.exits, c.exits) << c.what;
+    }
+}
+
+TEST_F(controls_test, the_program_changing_a_control_sends_nothing_the_user_does)
+{
+    QWidget window;
+    int changes = 0;
+    auto* box = create_component<check_box>(&window, &window, "cc_2A00010Bc");
+    auto* list = create_component<combo_box>(&window, &window, "dd_2A000103d");
+    box->on_click = [&](check_box&) { ++changes; };
+    list->on_change = [&](combo_box&) { ++changes; };
+    window.show();
+
+    box->setChecked(true);
+    list->set_items({"4-20 mA", "0-20 mA", "Pt100"});
+    list->set_item_index(2);
+    list->set_item_index(255);   // none selected
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(changes, 0);
+
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_FALSE(box->isChecked());
+    emit list->activated(1);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(controls_test, radio_buttons_allow_none_checked_and_ignore_a_click_on_the_checked_one)
+{
+    QWidget window;
+    std::vector<radio_button*> members;
+    std::vector<QString> clicked;
+    for (const char* name : {"dd_2D000103d01", "dd_2D000103d02", "dd_2D000103d03"}) {
+        auto* r = create_component<radio_button>(&window, &window, name);
+        r->move(0, 20 * static_cast<int>(members.size()));
+        r->on_click = [&](radio_button& sender) { clicked.push_back(sender.objectName()); };
+        members.push_back(r);
+    }
+    window.show();
+    auto checked = [&] {
+        QString pattern;
+        for (radio_button* r : members) pattern += r->isChecked() ? u'1' : u'0';
+        return pattern;
+    };
+
+    EXPECT_EQ(checked(), "000");
+    members[1]->set_checked(true);
+    EXPECT_EQ(checked(), "010");
+    members[1]->set_checked(false);   // the filler with index 255: none checked
+    EXPECT_EQ(checked(), "000");
+    EXPECT_TRUE(clicked.empty());
+
+    QTest::mouseClick(members[0], Qt::LeftButton);
+    EXPECT_EQ(checked(), "100");
+    QTest::mouseClick(members[2], Qt::LeftButton);
+    EXPECT_EQ(checked(), "001");
+    QTest::mouseClick(members[2], Qt::LeftButton);   // already checked: nothing
+    EXPECT_EQ(checked(), "001");
+    EXPECT_EQ(clicked, (std::vector<QString>{"dd_2D000103d01", "dd_2D000103d03"}));
+}
+
+TEST_F(controls_test, a_label_sizes_itself_to_its_text)
+{
+    label l;
+    l.set_caption(" MAIN APPLICATIONS ");
+    const int wide = l.width();
+    EXPECT_EQ(wide, l.fontMetrics().horizontalAdvance(" MAIN APPLICATIONS "));
+    l.set_caption("IN");
+    EXPECT_LT(l.width(), wide);
+    EXPECT_EQ(l.height(), l.fontMetrics().height());
+}
+
+}  // namespace

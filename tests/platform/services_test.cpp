@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+
+#include <stdexcept>
+
+#include "model/sett.h"
+#include "model/message_presenter.h"
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/scripted_services.h"
+#include "qt_test_app.h"
+
+using namespace platform;
+
+namespace {
+
+struct services_test : ::testing::Test {
+    void SetUp() override
+    {
+        test_app();
+        set_application_title("K316 v1.00");
+    }
+};
+
+TEST_F(services_test, message_boxes_carry_the_title_and_the_answers_come_from_the_script)
+{
+    const scripted_services::installation script;
+    script->answer_message(modal_ok);
+    script->answer_message(modal_no);
+    show_message("The selected file is empty.\nSelect the correct settings file.");
+    EXPECT_EQ(ask_yes_no_cancel("Save changes to file?"), modal_no);
+    EXPECT_EQ(ask_yes_no_cancel("Save changes to file?"), modal_cancel);   // nothing scripted
+
+    ASSERT_EQ(script->message_log.size(), 3u);
+    const message_request& plain = script->message_log[0];
+    EXPECT_EQ(plain.text, "The selected file is empty.\nSelect the correct settings file.");
+    EXPECT_EQ(plain.caption, "K316 v1.00");
+    EXPECT_EQ(plain.buttons, message_buttons::ok);
+    const message_request& question = script->message_log[1];
+    EXPECT_EQ(question.caption, "K316 v1.00");
+    EXPECT_EQ(question.buttons, message_buttons::yes_no_cancel);
+    EXPECT_EQ(question.icon, message_icon::warning);
+    EXPECT_EQ(script->unscripted, 1);
+}
+
+TEST_F(services_test, the_device_message_box_converts_the_model_text_and_has_no_caption)
+{
+    const scripted_services::installation script;
+    install_device_message_presenter();
+    select_device_language(0);   // Polish: code page 1250
+    script->answer_message(modal_yes);
+    EXPECT_TRUE(present_message("Usun\xB9\xE6 warto\x9C\xE6?", message_yes_no));
+    EXPECT_TRUE(present_message("Za du\xBFo.", message_ok));
+    ASSERT_EQ(script->message_log.size(), 2u);
+    EXPECT_EQ(script->message_log[0].text, QString::fromUtf8("Usunąć wartość?"));
+    EXPECT_EQ(script->message_log[0].caption, "");
+    EXPECT_EQ(script->message_log[0].buttons, message_buttons::yes_no);
+    EXPECT_EQ(script->message_log[0].source, message_source::device);
+    EXPECT_EQ(script->message_log[1].buttons, message_buttons::ok);
+    set_message_presenter(nullptr);
+    select_device_language(1);
+}
+
+TEST_F(services_test, class_library_filters_become_qt_name_filters)
+{
+    const struct {
+        const char* filter;
+        QStringList expected;
+    } cases[] = {
+        {"Settings file (*.set)|*.set|Plik ustawie\u0144 (*.ust)|*.ust",
+         {"Settings file (*.set)", QString::fromUtf8("Plik ustawie\u0144 (*.ust)")}},
+        {"(*.txt)|*.txt", {"(*.txt)"}},
+        {"Text files|*.txt;*.csv|All|*.*", {"Text files (*.txt *.csv)", "All (*.*)"}},
+        {"", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(to_qt_name_filters(QString::fromUtf8(c.filter)), c.expected) << c.filter;
+}
+
+TEST_F(services_test, file_dialogs_pass_the_filter_and_index_and_add_the_default_extension)
+{
+    const scripted_services::installation script;
+    file_dialog dialog;
+    dialog.save = true;
+    dialog.filter = "Settings file (*.set)|*.set";
+    dialog.filter_index = 1;
+    dialog.default_ext = "set";
+    dialog.initial_dir = "/opt/k316/";
+    script->answer_file("/tmp/plant");
+    script->answer_file("/tmp/plant.v2/a.SET", 3);
+    script->cancel_file();
+
+    ASSERT_TRUE(dialog.execute());
+    EXPECT_EQ(dialog.file_name, "/tmp/plant.set");
+    ASSERT_TRUE(dialog.execute());
+    EXPECT_EQ(dialog.file_name, "/tmp/plant.v2/a.SET");
+    EXPECT_EQ(dialog.filter_index, 3);
+    EXPECT_FALSE(dialog.execute());
+    EXPECT_EQ(dialog.file_name, "/tmp/plant.v2/a.SET");
+
+    ASSERT_EQ(script->file_log.size(), 3u);
+    EXPECT_TRUE(script->file_log[0].save);
+    EXPECT_EQ(script->file_log[0].filter, "Settings file (*.set)|*.set");
+    EXPECT_EQ(script->file_log[0].initial_dir, "/opt/k316/");
+    EXPECT_EQ(script->file_log[2].filter_index, 3);
+}
+
+TEST_F(services_test, a_popup_menu_runs_the_chosen_items_handler)
+{
+    const scripted_services::installation script;
+    int chosen = -1;
+    popup_menu menu;
+    for (int i = 0; i < 3; ++i)
+        menu.add_item(QString("menu%1").arg(i), QString("answer %1").arg(i),
+                      [&](popup_menu&, int index) { chosen = index; });
+    script->answer_menu(2);
+    EXPECT_EQ(menu.popup(QPoint(10, 10)), 2);
+    EXPECT_EQ(chosen, 2);
+    chosen = -1;
+    EXPECT_EQ(menu.popup(QPoint(10, 10)), -1);   // dismissed
+    EXPECT_EQ(chosen, -1);
+    EXPECT_EQ(script->menu_log[0].items, (QStringList{"answer 0", "answer 1", "answer 2"}));
+}
+
+TEST_F(services_test, guarded_handlers_show_their_errors)
+{
+    const scripted_services::installation script;
+    EXPECT_TRUE(run_guarded([] {}));
+    EXPECT_FALSE(run_guarded([] { throw std::runtime_error("Cannot open file \"x.set\"."); }));
+    EXPECT_FALSE(run_guarded([] { throw 1; }));
+    ASSERT_EQ(script->message_log.size(), 2u);
+    EXPECT_EQ(script->message_log[0].text, "Cannot open file \"x.set\".");
+    EXPECT_EQ(script->message_log[0].caption, "K316 v1.00");
+    EXPECT_EQ(script->message_log[0].icon, message_icon::error);
+    EXPECT_EQ(script->message_log[1].text, "");
+}
+
+TEST_F(services_test, terminate_before_the_loop_starts_ends_it_at_once)
+{
+    request_terminate();
+    EXPECT_TRUE(terminate_requested());
+    EXPECT_EQ(run_message_loop(), 0);   // returns without running
+    clear_terminate_request();
+
+    set_program_directory("/tmp/k316-test");
+    EXPECT_EQ(program_directory(), "/tmp/k316-test/");
+    set_program_directory(QString());
+    EXPECT_TRUE(program_directory().endsWith(u'/'));
+}
+
+}  // namespace
