@@ -12,15 +12,15 @@
 #include "model/sett.h"
 
 struct fake_item {
-    std::string caption;
+    std::string caption{};
     std::uint8_t flags = item_shown | item_enabled | item_editable;
-    std::string hint;
-    string_list options;
+    std::string hint{};
+    string_list options{};
     std::uint8_t chosen = 255;
-    std::string edit_text;
-    std::string unit;
-    byte_list layout;
-    byte_list lcd;
+    std::string edit_text{};
+    std::string unit{};
+    byte_list layout{};
+    byte_list lcd{};
 };
 
 class recording_sett : public sett {
