@@ -105,3 +105,15 @@ void stack_frames_by_name(TfrChild& child)
     for (auto* frame : frames)
         frame->raise();
 }
+
+void replace_name_placeholders(QObject* owner, const QString& section_hex, const QString& channel_hex)
+{
+    for (QObject* component : platform::owned_components(owner)) {
+        QString name = component->objectName();
+        if (int at = name.indexOf("ss"); at >= 0)
+            name.replace(at, 2, section_hex);
+        if (int at = name.indexOf("ww"); at >= 0)
+            name.replace(at, 2, channel_hex);
+        platform::rename_component(component, name);
+    }
+}

@@ -57,6 +57,10 @@ private:
     placement place_;
 };
 
+// A sub-frame's designed component names hold "ss" for the section and "ww" for the channel: the first
+// of each in every name the owner owns is replaced by the two hexadecimal digits given.
+void replace_name_placeholders(QObject* owner, const QString& section_hex, const QString& channel_hex);
+
 // Stacks the frames of a document window by name: every frame of each name in ascending order is
 // brought to the front, so the frame with the highest name ends on top.
 void stack_frames_by_name(TfrChild& child);
