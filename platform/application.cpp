@@ -24,6 +24,15 @@ application_state& state()
 
 }  // namespace
 
+guarded_application::guarded_application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool guarded_application::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    run_guarded([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
 QString application_title()
 {
     return state().title;

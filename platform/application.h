@@ -3,11 +3,21 @@
 // run_guarded, which shows a failure in a message box and reports it to the caller.
 #pragma once
 
+#include <QApplication>
 #include <QString>
 
 #include <functional>
 
 namespace platform {
+
+// The program's QApplication: an exception that escapes an event handler (one not run through
+// run_guarded) is caught here and shown in the error display instead of crossing Qt's event loop.
+class guarded_application : public QApplication {
+    Q_OBJECT
+public:
+    guarded_application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
 
 // The title is the caption of the program's message boxes.
 QString application_title();

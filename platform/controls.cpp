@@ -130,7 +130,8 @@ label::label(QWidget* parent) : QLabel(parent)
 
 void label::set_caption(const QString& caption)
 {
-    setText(caption);
+    caption_ = caption;
+    setText(QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (auto_size_) fit_to_text();
 }
 
@@ -145,11 +146,14 @@ void label::fit_to_text()
     const QFontMetrics metrics(font());
     const QStringList lines = text().split(u'\n');
     int width = 0;
-    for (QString line : lines) {
-        if (line.endsWith(u'\r')) line.chop(1);
-        width = std::max(width, metrics.horizontalAdvance(line));
-    }
+    for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
     resize(width, metrics.height() * static_cast<int>(lines.size()));
+}
+
+void label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && auto_size_) fit_to_text();
 }
 
 void label::mousePressEvent(QMouseEvent* event)
@@ -206,7 +210,7 @@ memo::memo(QWidget* parent) : QTextEdit(parent)
 
 void memo::set_text(const QString& text)
 {
-    setPlainText(text);
+    setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     if (centered_) set_centered(true);
 }
 

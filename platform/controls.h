@@ -63,9 +63,10 @@ class label : public QLabel {
     Q_OBJECT
 public:
     explicit label(QWidget* parent = nullptr);
-    // The caption; with auto_size the label takes the size of its text at once.
+    // The caption; with auto_size the label takes the size of its text at once, and again whenever
+    // its font changes. Line breaks may be written "\r\n" or "\n"; caption() gives back what was set.
     void set_caption(const QString& caption);
-    QString caption() const { return text(); }
+    QString caption() const { return caption_; }
     void set_auto_size(bool on);
     bool auto_size() const { return auto_size_; }
     // Sizes the label to its text (after a font change).
@@ -79,9 +80,11 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     bool auto_size_ = true;
+    QString caption_;
 };
 
 class edit_box : public QLineEdit {
@@ -103,6 +106,7 @@ class memo : public QTextEdit {
     Q_OBJECT
 public:
     explicit memo(QWidget* parent = nullptr);
+    // Line breaks may be written "\r\n" or "\n"; text() gives them as "\n".
     void set_text(const QString& text);
     QString text() const { return toPlainText(); }
     // Centres every line (the about text).

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cell_grid.h"
+#include "platform/check_list_box.h"
 #include "platform/colors.h"
 #include "platform/components.h"
 #include "platform/controls.h"
@@ -135,8 +137,12 @@ QObject* make_component(QWidget* host, const layout_row& row, QObject* parent_co
     case component_kind::scroll_box: return new scroll_box(parent_widget);
     case component_kind::image: return new image(parent_widget);
     case component_kind::lcd_picture: return new lcd_picture(parent_widget);
-    case component_kind::cell_grid:
-    case component_kind::check_list_box: fault(row, "kind not available yet");
+    case component_kind::cell_grid: return new cell_grid(parent_widget);
+    case component_kind::check_list_box: {
+        auto* c = new check_list_box(parent_widget);
+        set_background(c, colors::btn_face);
+        return c;
+    }
     case component_kind::timer: return new timer(host);
     case component_kind::open_dialog:
     case component_kind::save_dialog: {
@@ -210,7 +216,10 @@ void apply_props(const layout_row& row, QObject* component)
         else if (key == u"bold") { font.setBold(true); font_changed = true; }
         else if (key == u"italic") { font.setItalic(true); font_changed = true; }
         else if (key == u"color") set_font_color(need(widget), color_prop(row, value));
-        else if (key == u"background") set_background(need(widget), color_prop(row, value));
+        else if (key == u"background") {
+            if (auto* g = qobject_cast<cell_grid*>(component)) g->set_color(color_prop(row, value));
+            else set_background(need(widget), color_prop(row, value));
+        }
         else if (key == u"hidden") hidden = true;
         else if (key == u"disabled") {
             if (auto* action = qobject_cast<QAction*>(component)) action->setEnabled(false);
@@ -235,6 +244,7 @@ void apply_props(const layout_row& row, QObject* component)
             if (auto* e = qobject_cast<QLineEdit*>(component)) e->setFrame(on);
             else if (auto* m = qobject_cast<memo*>(component)) m->set_border(on);
             else if (auto* s = qobject_cast<scroll_box*>(component)) s->set_border(on);
+            else if (auto* g = qobject_cast<cell_grid*>(component)) g->set_border(on);
             else fault(row, "border does not apply to this kind");
         }
         else if (key == u"align") {
@@ -247,6 +257,7 @@ void apply_props(const layout_row& row, QObject* component)
         else if (key == u"items") {
             const QStringList items = value.split(u'|');
             if (auto* c = qobject_cast<combo_box*>(component)) c->set_items(items);
+            else if (auto* l = qobject_cast<check_list_box*>(component)) l->set_items(items);
             else need(qobject_cast<radio_group*>(component))->set_items(items);
         }
         else if (key == u"dropdown-count") need(qobject_cast<QComboBox*>(component))->setMaxVisibleItems(int_prop(row, value));
@@ -274,6 +285,22 @@ void apply_props(const layout_row& row, QObject* component)
         else if (key == u"filter") need(qobject_cast<file_dialog*>(component))->filter = value;
         else if (key == u"default-ext") need(qobject_cast<file_dialog*>(component))->default_ext = value;
         else if (key == u"overwrite-prompt") need(qobject_cast<file_dialog*>(component))->overwrite_prompt = true;
+        else if (key == u"cols") need(qobject_cast<cell_grid*>(component))->set_col_count(int_prop(row, value));
+        else if (key == u"rows") need(qobject_cast<cell_grid*>(component))->set_row_count(int_prop(row, value));
+        else if (key == u"fixed-cols") need(qobject_cast<cell_grid*>(component))->set_fixed_cols(int_prop(row, value));
+        else if (key == u"fixed-rows") need(qobject_cast<cell_grid*>(component))->set_fixed_rows(int_prop(row, value));
+        else if (key == u"col-width") need(qobject_cast<cell_grid*>(component))->set_default_col_width(int_prop(row, value));
+        else if (key == u"row-height") need(qobject_cast<cell_grid*>(component))->set_default_row_height(int_prop(row, value));
+        else if (key == u"lines") {
+            auto* g = need(qobject_cast<cell_grid*>(component));
+            if (value == u"none") g->set_grid_lines(false, false);
+            else if (value == u"vertical") g->set_grid_lines(true, false);
+            else if (value == u"both") g->set_grid_lines(true, true);
+            else if (value == u"both-black") g->set_grid_lines(true, true, colors::black);
+            else fault(row, "unknown lines " + value.toStdString());
+        }
+        else if (key == u"columns") need(qobject_cast<check_list_box*>(component))->set_columns(int_prop(row, value));
+        else if (key == u"item-height") need(qobject_cast<check_list_box*>(component))->set_item_height(int_prop(row, value));
         else if (key == u"scroll") {
             auto* area = need(qobject_cast<QAbstractScrollArea*>(component));
             const Qt::ScrollBarPolicy vertical = value == u"none" ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
@@ -285,6 +312,7 @@ void apply_props(const layout_row& row, QObject* component)
         else if (key == u"radio") need(qobject_cast<menu_item*>(component))->set_radio_item(true, int_prop(row, value));
         else fault(row, "unknown property " + key.toStdString());
     }
+    if (auto* action = qobject_cast<QAction*>(component)) action->setVisible(!hidden);
     if (!widget) return;
     if (font_changed) {
         widget->setFont(font);

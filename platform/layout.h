@@ -49,7 +49,8 @@ enum class component_kind {
 //   items=a|b|c  dropdown-count=N  pen=clName/width  brush=clName|clear  bevel=none|lowered|raised
 //   stretch=0|1  modal-result=N  group (grouped tool check)  interval=N  filter=...  default-ext=ext
 //   overwrite-prompt  scroll=none|vertical|both  columns=N  item-height=N
-//   cols=N  rows=N  fixed-cols=N  fixed-rows=N  col-width=N  row-height=N  radio=N (menu radio group)
+//   cols=N  rows=N  fixed-cols=N  fixed-rows=N  col-width=N  row-height=N  lines=none|vertical|both|both-black
+//   (cell grid; a grid starts with one cell, a border and no scroll bars)  radio=N (menu radio group)
 struct layout_row {
     component_kind kind;
     const char* name;

@@ -77,10 +77,27 @@ TEST_F(controls_test, exit_is_sent_only_when_the_focus_moves_within_the_window)
              w.second->setFocus(Qt::TabFocusReason);
          },
          0},
-        {"when the frame holding it is released",
+        {"when it is released",
          [](edit_window& w) {
              release_component(w.first);
              w.second->setFocus();
+         },
+         0},
+        {"when the frame holding it is released",
+         [](edit_window& w) {
+             auto* frame = create_component<panel>(&w.window, &w.window, "fr_sekcja_20");
+             frame->show();
+             w.first->setParent(frame);
+             w.first->show();
+             w.first->setFocus();
+             QCoreApplication::processEvents();
+             release_component(frame);
+         },
+         0},
+        {"when its form is closing",
+         [](edit_window& w) {
+             const form_closing_scope closing(&w.window);
+             w.second->setFocus(Qt::TabFocusReason);
          },
          0},
     };
@@ -159,6 +176,19 @@ TEST_F(controls_test, a_label_sizes_itself_to_its_text)
     l.set_caption("IN");
     EXPECT_LT(l.width(), wide);
     EXPECT_EQ(l.height(), l.fontMetrics().height());
+
+    // A link that turns bold under the mouse grows with its font.
+    l.set_caption("A. Steam");
+    const int regular = l.width();
+    QFont bold = l.font();
+    bold.setBold(true);
+    l.setFont(bold);
+    EXPECT_EQ(l.width(), QFontMetrics(bold).horizontalAdvance("A. Steam"));
+    EXPECT_GE(l.width(), regular);
+
+    l.set_caption("Line one\r\nline two");
+    EXPECT_EQ(l.caption(), "Line one\r\nline two");
+    EXPECT_EQ(l.height(), 2 * l.fontMetrics().height());
 }
 
 }  // namespace

@@ -91,7 +91,10 @@ TEST_F(layout_test, faulty_rows_are_refused)
 constexpr layout_row main_rows[] = {
     {k::menu_item, "MPK", "", 0, 0, 0, 0, -1, "File", ""},
     {k::menu_item, "MPK_01", "MPK", 0, 0, 0, 0, -1, "Open settings file (*.SET)", ""},
+    {k::menu_separator, "MPK_N0", "MPK", 0, 0, 0, 0, -1, "", "hidden"},
     {k::menu_separator, "MPK_N1", "MPK", 0, 0, 0, 0, -1, "", ""},
+    {k::menu_item, "MRS", "", 0, 0, 0, 0, -1, "RS-485 network", "hidden"},
+    {k::menu_item, "MRS_00", "MRS", 0, 0, 0, 0, -1, "Download settings", "disabled"},
     {k::menu_item, "MPD", "", 0, 0, 0, 0, -1, "Go to", ""},
     {k::menu_item, "MPD_4", "MPD", 0, 0, 0, 0, -1, "Inputs", "radio=1"},
     {k::menu_item, "MPD_5", "MPD", 0, 0, 0, 0, -1, "Archives", "radio=1"},
@@ -113,8 +116,12 @@ TEST_F(layout_test, menus_toolbars_and_the_status_bar_of_a_main_form)
     auto* file = find_component_as<menu_item>(&window, "MPK");
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(window.menuBar()->actions().contains(file));
-    EXPECT_EQ(file->menu()->actions().size(), 2);
+    EXPECT_EQ(file->menu()->actions().size(), 3);
     EXPECT_TRUE(find_component_as<menu_item>(&window, "MPK_N1")->isSeparator());
+    EXPECT_FALSE(find_component_as<menu_item>(&window, "MPK_N0")->isVisible());
+    EXPECT_TRUE(find_component_as<menu_item>(&window, "MPK_N1")->isVisible());
+    EXPECT_FALSE(find_component_as<menu_item>(&window, "MRS")->isVisible());
+    EXPECT_FALSE(find_component_as<menu_item>(&window, "MRS_00")->isEnabled());
     EXPECT_EQ(find_component_as<file_dialog>(&window, "OpenDialog1")->filter, "(*.txt)|*.txt");
 
     // Radio items: the program checks one at a time; a click checks nothing by itself.

@@ -1,14 +1,16 @@
-// One QApplication for every test of the folder (offscreen), made on first use.
+// One application object for every test of the folder (offscreen), made on first use.
 #pragma once
 
 #include <QApplication>
+
+#include "platform/application.h"
 
 inline QApplication& test_app()
 {
     static int argc = 1;
     static char name[] = "test_platform";
     static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
+    static QApplication* app = new platform::guarded_application(argc, argv);
     return *app;
 }
 

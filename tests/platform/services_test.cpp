@@ -135,6 +135,18 @@ TEST_F(services_test, guarded_handlers_show_their_errors)
     EXPECT_EQ(script->message_log[1].text, "");
 }
 
+TEST_F(services_test, an_exception_escaping_an_event_stops_at_the_application)
+{
+    const scripted_services::installation script;
+    struct throwing : QObject {
+        bool event(QEvent*) override { throw std::runtime_error("List index out of bounds (3)"); }
+    } receiver;
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&receiver, &event));
+    ASSERT_EQ(script->message_log.size(), 1u);
+    EXPECT_EQ(script->message_log[0].text, "List index out of bounds (3)");
+}
+
 TEST_F(services_test, terminate_before_the_loop_starts_ends_it_at_once)
 {
     request_terminate();

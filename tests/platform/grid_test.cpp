@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/cell_grid.h"
+#include "platform/check_list_box.h"
+#include "platform/colors.h"
+#include "platform/grid_markup.h"
+#include "qt_test_app.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(grid_markup_test, translates_to_qt_rich_text)
+{
+    const QString arial_blue = "<span style=\"font-family:'Arial'; font-size:10pt; color:#0000ff;\">";
+    const struct {
+        const char* markup;
+        QString rich;
+    } cases[] = {
+        // The cell template of the frames.
+        {R"(<P align="CENTER"><B><FONT face="Arial" size="10" color="clBlue">A</FONT></B></P>)",
+         "<p align=\"center\"><b>" + arial_blue + "A</span></b></p>"},
+        // A symbol piece: the Symbol font's letters become the Greek ones, the face is left out.
+        {R"(<B><FONT face="Symbol" size="11" color="clBlack">r</FONT></B>)",
+         "<b><span style=\"font-size:11pt; color:#000000;\">\u03C1</span></b>"},
+        {"<FONT face=\"Symbol\">DSW\xC3\x96</FONT>x", "<span>\u0394\u03A3\u03A9\u221A</span>x"},
+        // A subscript piece that opens the font again, closed by the template's end.
+        {R"(<P align="CENTER"><B><FONT face="Arial" size="10" color="clBlue">p<B><FONT face="Arial" size="10" color="clBlue"><SUB>0</SUB></FONT></B><B><FONT face="Arial" size="10" color="clBlue"></FONT></B></P>)",
+         "<p align=\"center\"><b>" + arial_blue + "p<b>" + arial_blue + "<sub>0</sub></span></b><b>" + arial_blue +
+             "</span></b></span></b></p>"},
+        {"<SUP>3</SUP><BR>x", "<sup>3</sup><br/>x"},
+        // Lower-case tags, unquoted and single-quoted attributes, an HTML colour.
+        {"<p align=center><font size='8' color=#FF0000>t</font></p>", "<p align=\"center\"><span style=\"font-size:8pt; color:#ff0000;\">t</span></p>"},
+        // Text that is not markup is escaped; unknown and stray tags go; open tags are closed.
+        {"Q<Qmin & x>0", "Q&lt;Qmin &amp; x&gt;0"},
+        {"<I>a</I></B><B>b", "a<b>b</b>"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(grid_markup_to_rich_text(QString::fromUtf8(c.markup)), c.rich) << c.markup;
+}
+
+TEST(cell_grid_test, points_map_to_cells_and_outside_every_cell_to_none)
+{
+    test_app();
+    cell_grid grid;   // frame 22's value grids: 2 x 8 cells of 40 x 40, a 2-pixel border
+    grid.set_col_count(8);
+    grid.set_row_count(2);
+    grid.set_default_col_width(40);
+    grid.set_default_row_height(40);
+    grid.resize(8 * 40 + 4 + 40, 2 * 40 + 4 + 20);   // room beside and below the cells
+    grid.show();
+    const struct {
+        QPoint point;
+        std::optional<cell_position> cell;
+    } cases[] = {
+        {{0, 0}, cell_position{0, 0}},   {{39, 39}, cell_position{0, 0}},  {{40, 0}, cell_position{1, 0}},
+        {{319, 79}, cell_position{7, 1}}, {{320, 10}, std::nullopt},       {{10, 80}, std::nullopt},
+        {{-1, 5}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(grid.cell_at(c.point), c.cell) << c.point.x() << "," << c.point.y();
+
+    std::optional<cell_position> pressed;
+    bool secondary = false;
+    grid.on_mouse_down = [&](cell_grid& g, const mouse_press& p) {
+        pressed = g.cell_at({p.x, p.y});
+        secondary = p.secondary();
+    };
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, QPoint(45, 50));
+    EXPECT_EQ(pressed, (cell_position{1, 1}));
+    EXPECT_TRUE(secondary);
+}
+
+TEST(cell_grid_test, fixed_rows_stay_while_the_others_scroll)
+{
+    test_app();
+    cell_grid grid;   // the media list: a header row, rows of 30
+    grid.set_col_count(3);
+    grid.set_row_count(12);
+    grid.set_fixed_rows(1);
+    grid.set_default_row_height(30);
+    grid.set_col_width(0, 252);
+    grid.set_border(false);
+    grid.resize(400, 150);
+    grid.show();
+    EXPECT_EQ(grid.cell_color(0, 0), colors::btn_face);
+    EXPECT_EQ(grid.cell_color(0, 1), colors::window);
+    grid.set_cell_color(2, 3, colors::yellow);
+    EXPECT_EQ(grid.cell_color(2, 3), colors::yellow);
+
+    grid.verticalScrollBar()->setValue(30);
+    EXPECT_EQ(grid.cell_at({5, 5}), (cell_position{0, 0}));
+    EXPECT_EQ(grid.cell_at({5, 35}), (cell_position{0, 2}));
+    EXPECT_EQ(grid.cell_at({260, 35}), (cell_position{1, 2}));
+
+    grid.set_cell(1, 2, "<B>x</B>");
+    grid.set_row_count(4);   // contents stay
+    EXPECT_EQ(grid.cell(1, 2), "<B>x</B>");
+    grid.clear_cells(colors::btn_face);
+    EXPECT_EQ(grid.cell(1, 2), "");
+    EXPECT_EQ(grid.cell_color(1, 2), colors::btn_face);
+    grid.repaint();
+}
+
+TEST(check_list_box_test, clicks_select_and_toggle_only_enabled_items)
+{
+    test_app();
+    check_list_box list;   // an input-assignment row: 12 columns of 17 pixels
+    list.resize(204, 24);
+    list.set_columns(12);
+    list.set_item_height(24);
+    list.set_items(QStringList(12, QString()));
+    list.set_item_enabled(4, false);
+    list.set_checked(2, true);
+    list.show();
+    std::vector<int> clicks;
+    list.on_click = [&](check_list_box& l) { clicks.push_back(l.item_index()); };
+
+    EXPECT_EQ(list.item_at({17 * 3 + 5, 10}), 3);
+    EXPECT_EQ(list.item_rect(11), QRect(187, 0, 17, 24));
+    QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(17 * 3 + 5, 10));
+    QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(17 * 4 + 5, 10));
+    EXPECT_EQ(clicks, (std::vector<int>{3, 4}));
+    EXPECT_TRUE(list.checked(3));
+    EXPECT_FALSE(list.checked(4));   // disabled: selected but not toggled
+    EXPECT_TRUE(list.checked(2));
+
+    list.set_header(0, true);
+    QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_FALSE(list.checked(0));
+    list.repaint();
+}
+
+}  // namespace
