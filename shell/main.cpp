@@ -1,8 +1,4 @@
-// Program entry. The main window comes with the shell; until then the program only reports so.
-#include <cstdio>
+// Program entry of the K316 settings editor.
+#include "shell/program.h"
 
-int main()
-{
-    std::puts("K316 settings editor: the main window is not built yet.");
-    return 0;
-}
+int main(int argc, char** argv) { return run_program(argc, argv); }

@@ -1,0 +1,404 @@
+#include "shell/main_window.h"
+
+#include "platform/application.h"
+#include "platform/dialogs.h"
+#include "platform/menus.h"
+#include "shell/about_form.h"
+#include "shell/embedded_files.h"
+#include "shell/file_filters.h"
+#include "shell/file_io.h"
+#include "shell/file_names.h"
+#include "shell/language.h"
+#include "shell/plain_child.h"
+#include "shell/register_file.h"
+#include "shell/register_picker.h"
+#include "shell/typical_settings.h"
+#include "shell/ui_texts.h"
+
+#include <QDate>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+TfrMain* frMain = nullptr;
+
+namespace {
+
+QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+TfrMain::child_factory& factory()
+{
+    static TfrMain::child_factory f = [](TfrMain&, std::unique_ptr<sett> document) -> document_window* {
+        return new plain_child(std::move(document));
+    };
+    return f;
+}
+
+// The number at the end of a component name after its prefix ("TB1_3" -> 3); -1 when there is none.
+int number_after(const QString& name, int prefix_length)
+{
+    bool ok = false;
+    const int n = name.mid(prefix_length).toInt(&ok);
+    return ok ? n : -1;
+}
+
+}
+
+void TfrMain::set_child_factory(child_factory f) { factory() = std::move(f); }
+
+TfrMain::TfrMain(QWidget* parent) : platform::main_form(parent)
+{
+    frMain = this;
+    platform::build_layout(this, main_window_layout());
+    area_ = new QMdiArea(this);
+    setCentralWidget(area_);
+    setMinimumSize(843, 597);
+    // The hidden items of the File menu and the RS-485 network menu.
+    for (const char* name : {"MPK_N0", "MPK_001", "MPK_002", "MPK_003", "MPK_004", "MPK_005", "MPK_006", "MRS"})
+        component<QAction>(name)->setVisible(false);
+    for (int i = 0; i < 15; ++i) {
+        const QString number = QString::number(i).rightJustified(2, u'0');
+        const auto picture = embedded_file(("images/toolbar_" + number + ".png").toStdString());
+        QImage image = QImage::fromData(picture.data(), static_cast<int>(picture.size()), "PNG");
+        if (auto* b = component<platform::tool_button>("TB1_" + QString::number(i))) b->set_image(image);
+    }
+    component<platform::toolbar>("TBR_zestaw_0")->set_show_captions(true);
+    component<platform::toolbar>("TBR_zestaw_1")->set_show_captions(false);
+    connect_handlers();
+
+    version = "v1.00";
+    product_name = "K316";
+
+    // The language choice: at start the about form has language buttons; any result but OK ends the
+    // program as soon as its message loop starts.
+    {
+        TFoprog about(this, TFoprog::start_form);
+        if (about.show_modal() != platform::modal_ok) platform::request_terminate();
+    }
+    show_language();
+    close_prompt = ui_text(2);
+    enable_document_menus(false);
+    setWindowTitle(qtext(product_name));
+    platform::set_application_title(qtext(product_name + " " + version));
+}
+
+TfrMain::~TfrMain()
+{
+    // The document windows go with this window and must not call back into it.
+    if (frMain == this) frMain = nullptr;
+}
+
+void TfrMain::show_language()
+{
+    texts = ui_text_block(current_language()) + 1;
+    apply_language(this, "TfrMain");
+    const QString directory = platform::program_directory();
+    auto* open = component<platform::file_dialog>("OpenDialog1");
+    auto* save = component<platform::file_dialog>("SaveDialog1");
+    auto* open_register = component<platform::file_dialog>("OpenDialog_rejestr");
+    open->filter = QString::fromStdString(settings_open_filter());
+    open_register->filter = QString::fromStdString(register_open_filter());
+    for (auto* dialog : {open, save, open_register}) dialog->initial_dir = directory;
+    open->filter_index = open_register->filter_index = open_filter_index(current_language());
+    save->filter = QString::fromStdString(settings_save_filter(current_language()));
+    save->default_ext = QString::fromLatin1(settings_extension(current_language()));
+}
+
+void TfrMain::connect_handlers()
+{
+    on_close = [this](platform::main_form& s, platform::close_action& a) { FormClose(s, a); };
+    auto menu = [this](const char* name, void (TfrMain::*handler)(platform::menu_item&)) {
+        component<platform::menu_item>(name)->on_click = [this, handler](platform::menu_item& s) { (this->*handler)(s); };
+    };
+    menu("MPK_10", &TfrMain::NoweUstaw_Click);
+    menu("MPK_11", &TfrMain::NoweUstaw_Click);
+    for (const char* name : {"MPK_001", "MPK_002", "MPK_003", "MPK_004", "MPK_005", "MPK_006"})
+        menu(name, &TfrMain::OtworzTypoweClick);
+    menu("MPK_01", &TfrMain::OtworzPlikClick);
+    menu("MPK_012", &TfrMain::OtworzRejestrUstClick);
+    menu("MPK_02", &TfrMain::MPK_02Click);
+    menu("MPK_03", &TfrMain::MPK_03Click);
+    menu("MRS_00", &TfrMain::MRS_00Click);
+    menu("MRS_01", &TfrMain::MRS_01Click);
+    menu("MRS_02", &TfrMain::MRS_02Click);
+    menu("MPC_00", &TfrMain::MPC_00Click);
+    for (int n = 4; n <= 14; ++n) {
+        component<platform::menu_item>("MPD_" + QString::number(n))->on_click = [this](platform::menu_item& s) { MPD_TB_Click(s); };
+        component<platform::tool_button>("TB1_" + QString::number(n))->on_click = [this](platform::tool_button& s) { MPD_TB_Click(s); };
+    }
+    for (int n = 0; n <= 2; ++n)
+        component<platform::tool_button>("TB0_" + QString::number(n))->on_click = [this](platform::tool_button& s) { TB0_X_Click(s); };
+    for (int n = 0; n <= 3; ++n)
+        component<platform::tool_button>("TB1_" + QString::number(n))->on_click = [this](platform::tool_button& s) { TB1_0_3_Click(s); };
+    // The Window menu lists the document windows below its separator.
+    connect(component<platform::menu_item>("MOO")->sub_menu(), &QMenu::aboutToShow, this, [this] { list_windows_in_menu(); });
+}
+
+void TfrMain::list_windows_in_menu()
+{
+    QMenu* menu = component<platform::menu_item>("MOO")->sub_menu();
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype first = actions.indexOf(component<QAction>("MOO_N1")) + 1;
+    for (qsizetype i = first; i < actions.size(); ++i) delete actions[i];
+    const document_window* active = active_child();
+    for (document_window* child : children_) {
+        QAction* item = menu->addAction(child->window()->windowTitle());
+        item->setCheckable(true);
+        item->setChecked(child == active);
+        QWidget* window = child->window();
+        connect(item, &QAction::triggered, this, [this, window] {
+            for (QMdiSubWindow* sub : area_->subWindowList())
+                if (sub->widget() == window) area_->setActiveSubWindow(sub);
+        });
+    }
+}
+
+void TfrMain::enable_document_menus(bool on)
+{
+    for (const char* name : {"MPK_02", "MPK_03", "MRS_01", "MPD", "MOO"}) component<QAction>(name)->setEnabled(on);
+}
+
+document_window* TfrMain::active_child() const
+{
+    // The current sub-window stays known while another window (a dialog) is active.
+    QMdiSubWindow* sub = area_->currentSubWindow();
+    if (!sub) sub = area_->activeSubWindow();
+    if (!sub) return children_.empty() ? nullptr : children_.back();   // the one opened last
+    for (document_window* child : children_)
+        if (sub->widget() == child->window()) return child;
+    return nullptr;
+}
+
+QMdiSubWindow* TfrMain::add_child(document_window& child)
+{
+    children_.push_back(&child);
+    QMdiSubWindow* sub = area_->addSubWindow(child.window());
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->showMaximized();
+    area_->setActiveSubWindow(sub);
+    if (children_.size() == 1) enable_document_menus(true);
+    return sub;
+}
+
+void TfrMain::child_window_gone(document_window& child)
+{
+    std::erase(children_, &child);
+    if (!children_.empty()) return;
+    enable_document_menus(false);
+    component<QWidget>("TBR_zestaw_0")->hide();
+    component<QWidget>("TBR_zestaw_1")->hide();
+}
+
+document_window* TfrMain::open_document(std::unique_ptr<sett> document, const QString& caption)
+{
+    document_window* child = factory()(*this, std::move(document));
+    add_child(*child);
+    child->set_caption(caption);
+    return child;
+}
+
+void TfrMain::warn_if_older(document_window& child)
+{
+    if (child.model().is_from_older_version()) platform::show_message(qtext(ui_text(7)));
+}
+
+void TfrMain::NoweUstaw_Click(platform::menu_item& sender)
+{
+    const bool imperial = sender.objectName() == u"MPK_10";
+    std::unique_ptr<sett> document = new_settings(imperial ? 7 : 6);
+    if (document) open_document(std::move(document), sender.text());
+}
+
+void TfrMain::OtworzTypoweClick(platform::menu_item& sender)
+{
+    const auto stored = typical_settings_file(platform::tag_of(&sender));
+    std::unique_ptr<sett> document = read_settings_file(byte_list(stored.begin(), stored.end()));
+    if (!document) return;
+    document_window* child = open_document(std::move(document), sender.text());
+    warn_if_older(*child);
+}
+
+void TfrMain::OtworzPlikClick(platform::menu_item&)
+{
+    auto* dialog = component<platform::file_dialog>("OpenDialog1");
+    if (!dialog->execute()) return;
+    const std::string path = dialog->file_name.toStdString();
+    byte_list bytes;
+    std::string error;
+    if (!read_whole_file(path, bytes, error)) {
+        platform::show_error(QString::fromStdString(error));
+        return;
+    }
+    if (bytes.empty()) {
+        platform::show_message(qtext(ui_text(4)));
+        return;
+    }
+    std::unique_ptr<sett> document = read_settings_file(bytes);
+    if (!document) return;
+    const std::string name(file_name(path));
+    document_window* child = open_document(std::move(document), QString::fromStdString(name));
+    child->short_name() = name;
+    child->full_path() = path;
+    warn_if_older(*child);
+}
+
+void TfrMain::OtworzRejestrUstClick(platform::menu_item&)
+{
+    auto* dialog = component<platform::file_dialog>("OpenDialog_rejestr");
+    if (!dialog->execute()) return;
+    const std::string path = dialog->file_name.toStdString();
+    byte_list bytes;
+    std::string error;
+    if (!read_whole_file(path, bytes, error)) {
+        platform::show_error(QString::fromStdString(error));
+        return;
+    }
+    const register_scan scan = scan_register_file(bytes, QDate::currentDate().year());
+    if (!scan.error.empty()) {
+        // A record whose date is no date: an error, and nothing is listed or opened.
+        platform::show_error(QString::fromStdString(scan.error));
+        return;
+    }
+    if (scan.records.empty()) {
+        // Empty, or not one listable record: nothing to pick.
+        platform::show_message(qtext(ui_text(5)));
+        return;
+    }
+    std::uint64_t offset = 0;
+    std::uint32_t size = 0;
+    std::string label;
+    {
+        TFopen_rej picker(this, scan, offset, size, label);
+        if (picker.show_modal() != platform::modal_ok) return;
+    }
+    // The scan keeps every listed record inside the file.
+    const byte_list record(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(offset + size));
+    std::unique_ptr<sett> document = read_settings_file(record);
+    if (!document) return;
+    const std::string name(file_name(path));
+    document_window* child = open_document(std::move(document), QString::fromStdString(name + " - " + label));
+    child->short_name() = name;
+    child->full_path() = path;
+    warn_if_older(*child);
+}
+
+bool TfrMain::write_document(document_window& child, const std::string& path)
+{
+    std::string error;
+    // save_file counts the document as saved; a failed write marks it unsaved again.
+    const byte_list bytes = child.model().save_file();
+    if (!write_file_safely(path, bytes, error)) {
+        child.write_failed = true;
+        platform::show_error(QString::fromStdString(error));
+        return false;
+    }
+    child.write_failed = false;
+    return true;
+}
+
+bool TfrMain::save_document(document_window& child)
+{
+    if (child.full_path().empty() || is_register_path(child.full_path())) return save_document_as(child);
+    if (!write_document(child, child.full_path())) return false;
+    const std::string report = child.model().export_text();
+    std::string error;
+    if (!write_file_safely(report_path(child.full_path()), std::span(reinterpret_cast<const std::uint8_t*>(report.data()), report.size()), error))
+        platform::show_error(QString::fromStdString(error));
+    return true;
+}
+
+bool TfrMain::save_document_as(document_window& child)
+{
+    auto* dialog = component<platform::file_dialog>("SaveDialog1");
+    if (!dialog->execute()) return false;
+    const std::string path = dialog->file_name.toStdString();
+    if (!write_document(child, path)) return false;
+    child.short_name() = std::string(file_name(path));
+    child.full_path() = path;
+    child.set_caption(QString::fromStdString(child.short_name()));
+    const std::string report = child.model().export_text();
+    std::string error;
+    if (!write_file_safely(report_path(path), std::span(reinterpret_cast<const std::uint8_t*>(report.data()), report.size()), error))
+        platform::show_error(QString::fromStdString(error));
+    return true;
+}
+
+void TfrMain::MPK_02Click(platform::menu_item&)
+{
+    if (document_window* child = active_child()) save_document(*child);
+}
+
+void TfrMain::MPK_03Click(platform::menu_item&)
+{
+    if (document_window* child = active_child()) save_document_as(*child);
+}
+
+void TfrMain::FormClose(platform::main_form&, platform::close_action& action)
+{
+    const std::vector<document_window*> children = children_;
+    for (document_window* child : children) {
+        if (!child->unsaved()) continue;
+        for (QMdiSubWindow* sub : area_->subWindowList())
+            if (sub->widget() == child->window()) area_->setActiveSubWindow(sub);
+        const int answer = platform::ask_yes_no_cancel(qtext(close_prompt));
+        // Cancel, and a Yes whose saving did not happen, keep everything open.
+        if (answer == platform::modal_cancel || (answer == platform::modal_yes && !save_document(*child))) {
+            action = platform::close_action::none;
+            return;
+        }
+    }
+    action = platform::close_action::free;
+}
+
+// The RS-485 network commands exist but do nothing; their menu is never shown.
+void TfrMain::MRS_00Click(platform::menu_item&) {}
+void TfrMain::MRS_01Click(platform::menu_item&) {}
+void TfrMain::MRS_02Click(platform::menu_item&) {}
+
+void TfrMain::MPD_TB_Click(QObject& sender)
+{
+    const QString n = sender.objectName().mid(4);
+    auto* button = component<platform::tool_button>("TB1_" + n);
+    auto* item = component<platform::menu_item>("MPD_" + n);
+    if (!button || !item) return;
+    // The current group chosen again sends nothing.
+    if (button->is_down() && item->isChecked()) return;
+    button->set_down(true);
+    item->set_checked(true);
+    menu_klik(n.toInt());
+}
+
+void TfrMain::TB0_X_Click(platform::tool_button& sender) { menu_klik(number_after(sender.objectName(), 4)); }
+
+void TfrMain::TB1_0_3_Click(platform::tool_button& sender) { menu_klik(number_after(sender.objectName(), 4)); }
+
+void TfrMain::menu_klik(int code)
+{
+    document_window* child = active_child();
+    if (!child) return;
+    child->apply_typed_entry();
+    const int result = child->model().run_command(static_cast<std::uint8_t>(code));
+    if (result == 0) return;
+    if (result == answer_structure) {
+        child->rebuild_screen();
+        return;
+    }
+    platform::show_message("frMain, menu_klik()\nco_robic = " + QString::number(result));
+}
+
+void TfrMain::MPC_00Click(platform::menu_item&)
+{
+    // The stored language is applied again only while no document is open: the device texts must not
+    // change under an open document.
+    const bool apply = children_.empty();
+    const int before = current_language();
+    {
+        TFoprog about(this, apply ? TFoprog::about_box : TFoprog::about_box_keeping_language);
+        about.show_modal();
+    }
+    if (current_language() != before) {
+        show_language();
+        close_prompt = ui_text(2);
+    }
+}

@@ -1,0 +1,26 @@
+#include "shell/program.h"
+
+#include "platform/application.h"
+#include "platform/services.h"
+#include "shell/main_window.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int run_program(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    // The model's device messages become message boxes of the program.
+    platform::install_device_message_presenter();
+    std::unique_ptr<TfrMain> main;
+    int code = 0;
+    const bool built = platform::run_guarded([&] {
+        main = std::make_unique<TfrMain>();
+        // The language chooser closed without OK: the main window is complete but never shown.
+        if (!platform::terminate_requested()) main->showMaximized();
+    });
+    if (built) platform::run_guarded([&] { code = platform::run_message_loop(); });
+    main.reset();
+    return built ? code : 1;
+}

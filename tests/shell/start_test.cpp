@@ -1,0 +1,109 @@
+// Program start: the language chooser, the configuration file and the main window's state after it.
+#include "shell_session.h"
+
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "shell/config_file.h"
+
+#include <QSettings>
+
+namespace {
+
+using program_start = shell_session;
+
+int stored_language_in_file(const QString& path)
+{
+    return QSettings(path, QSettings::IniFormat).value("Program/jezyk", -100).toInt();
+}
+
+QString about_memo(QWidget& form) { return platform::find_component_as<platform::memo>(&form, "Memo4")->text(); }
+
+QString ui(int language, int index) { return QString::fromStdString(ui_text_block(language)[index]); }
+
+TEST_F(program_start, FirstStartWithoutConfigurationIsEnglishAndWritesTheFile)
+{
+    bool english_down = false;
+    QString memo;
+    start([&](TFoprog& about) {
+        english_down = find<platform::tool_button>(about, "TBjzk_EN")->is_down();
+        memo = about_memo(about);
+    });
+    EXPECT_TRUE(english_down);
+    EXPECT_EQ(memo, "K316 v1.00\n\n" + ui(language_english, 0).replace("\r\n", "\n"));
+    EXPECT_EQ(stored_language_in_file(path("K316.cfg")), 1);
+    EXPECT_EQ(current_language(), language_english);
+    EXPECT_FALSE(platform::terminate_requested());
+    // The main window: English menus, no document commands, the program's titles.
+    EXPECT_EQ(main->component<QAction>("MPK")->text(), "File");
+    EXPECT_EQ(main->component<QAction>("MPD_14")->text(), "Administrative data");
+    EXPECT_EQ(main->component<platform::tool_button>("TB0_2")->text(), "COMPLETE");
+    EXPECT_EQ(platform::hint_of(main->component<platform::tool_button>("TB1_4")), "Applications and process values");
+    for (const char* name : {"MPK_02", "MPK_03", "MRS_01", "MPD", "MOO"}) EXPECT_FALSE(main->component<QAction>(name)->isEnabled()) << name;
+    for (const char* name : {"MPK_001", "MPK_006", "MRS"}) EXPECT_FALSE(main->component<QAction>(name)->isVisible()) << name;
+    EXPECT_EQ(main->windowTitle(), "K316");
+    EXPECT_EQ(platform::application_title(), "K316 v1.00");
+    EXPECT_EQ(script->message_log.size(), 0u);
+}
+
+TEST_F(program_start, StoredLanguageChoosesTheButtonAndOutOfRangeGivesEnglish)
+{
+    struct language_case { const char* stored; int language; const char* button; };
+    const language_case cases[] = {
+        {"3", language_german, "TBjzk_DE"}, {"0", language_polish, "TBjzk_PL"}, {"5", language_portuguese, "TBjzk_PT"},
+        {"9", language_english, "TBjzk_EN"}, {"-1", language_english, "TBjzk_EN"}, {"x", language_english, "TBjzk_EN"},
+    };
+    for (const language_case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        write_file("K316.cfg", QByteArray("[Program]\njezyk=") + c.stored + "\n");
+        bool down = false;
+        start([&](TFoprog& about) { down = find<platform::tool_button>(about, c.button)->is_down(); });
+        EXPECT_TRUE(down);
+        EXPECT_EQ(current_language(), c.language);
+        EXPECT_EQ(main->component<QAction>("MPK")->text(), ui(c.language, 13));
+        EXPECT_EQ(stored_language_in_file(path("K316.cfg")), c.language);
+        main.reset();
+    }
+}
+
+TEST_F(program_start, GermanStartSwitchedToPolishAtOnce)
+{
+    write_file("K316.cfg", "[Program]\njezyk=3\n");
+    QString german_memo, polish_memo;
+    int stored_after_click = -1;
+    start([&](TFoprog& about) {
+        german_memo = about_memo(about);
+        find<platform::tool_button>(about, "TBjzk_PL")->click();
+        polish_memo = about_memo(about);
+        stored_after_click = stored_language_in_file(path("K316.cfg"));
+        EXPECT_FALSE(find<platform::tool_button>(about, "TBjzk_DE")->is_down());
+    });
+    EXPECT_TRUE(german_memo.endsWith(ui(language_german, 0).replace("\r\n", "\n")));
+    EXPECT_TRUE(polish_memo.endsWith(ui(language_polish, 0).replace("\r\n", "\n")));
+    EXPECT_EQ(stored_after_click, 0);
+    EXPECT_EQ(current_language(), language_polish);
+    EXPECT_EQ(main->component<QAction>("MPK_11")->text(), ui(language_polish, 60));
+    EXPECT_EQ(main->close_prompt, ui_text_block(language_polish)[2]);
+}
+
+TEST_F(program_start, ClosingTheStartFormWithItsCloseBoxEndsTheProgram)
+{
+    start([](TFoprog& about) { about.close(); });
+    EXPECT_TRUE(platform::terminate_requested());
+    EXPECT_TRUE(main->child_windows().empty());
+    EXPECT_EQ(stored_language_in_file(path("K316.cfg")), 1);   // written with the language shown
+    EXPECT_EQ(platform::run_message_loop(), 0);                  // the loop does not run
+}
+
+TEST_F(program_start, UnwritableConfigurationIsReportedOnceAndTheChoiceHolds)
+{
+    // A directory in the file's place cannot be written, whoever runs the test.
+    ASSERT_TRUE(QDir(directory.path()).mkdir("K316.cfg"));
+    start([](TFoprog& about) { find<platform::tool_button>(about, "TBjzk_FR")->click(); });
+    ASSERT_EQ(script->message_log.size(), 1u);
+    EXPECT_EQ(script->message_log[0].icon, platform::message_icon::error);
+    EXPECT_FALSE(platform::terminate_requested());
+    EXPECT_EQ(current_language(), language_french);
+    EXPECT_EQ(main->component<QAction>("MPK")->text(), ui(language_french, 13));
+}
+
+}
