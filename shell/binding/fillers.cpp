@@ -177,7 +177,10 @@ void show_param_combo(QWidget* combo_box)
     set_field_colour(combo_box, item.enabled());
     if (label) {
         label->setEnabled(combo_box->isEnabled());
-        label->setText(text(item.caption));
+        if (auto* caption = qobject_cast<platform::label*>(label))
+            caption->set_caption(text(item.caption));
+        else
+            label->setText(text(item.caption));
     }
     std::uint8_t index = 255;
     string_list options = item.document->get_option_list(index);

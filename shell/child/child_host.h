@@ -20,4 +20,7 @@ public:
     // Saves the document of `child` as the Save command does (Save as when it has no path of its own);
     // false when nothing was written (Save as cancelled, or the writing failed).
     virtual bool save_child(TfrChild& child) = 0;
+
+    // The document window is being destroyed.
+    virtual void child_gone(TfrChild& child) { (void)child; }
 };

@@ -110,6 +110,7 @@ TfrChild::~TfrChild()
         host_.enable_document_menus(false);
         hide_toolbars(host_);
     }
+    host_.child_gone(*this);
 }
 
 void TfrChild::fit_client(int width, int height)
@@ -229,7 +230,8 @@ void TfrChild::FormActivate()
 
 void TfrChild::closeEvent(QCloseEvent* event)
 {
-    if (model->is_modified()) {
+    // A document whose last save failed to write is still unsaved, whatever the model counts.
+    if (window_link_.unsaved()) {
         int answer = platform::ask_yes_no_cancel(QString::fromStdString(save_prompt));
         if (answer == platform::modal_cancel || (answer == platform::modal_yes && !host_.save_child(*this))) {
             event->ignore();
@@ -243,4 +245,39 @@ void release_frame(section_frame* frame)
 {
     if (frame)
         platform::release_component(frame);
+}
+
+QWidget* child_document_window::window()
+{
+    return &child_;
+}
+
+sett& child_document_window::model()
+{
+    return *child_.model;
+}
+
+std::string& child_document_window::short_name()
+{
+    return child_.short_name;
+}
+
+std::string& child_document_window::full_path()
+{
+    return child_.full_path;
+}
+
+void child_document_window::set_caption(const QString& caption)
+{
+    child_.setWindowTitle(caption);
+}
+
+void child_document_window::apply_typed_entry()
+{
+    child_.apply_typed_entry();
+}
+
+void child_document_window::rebuild_screen()
+{
+    child_.rebuild_screen();
 }

@@ -14,9 +14,27 @@
 #include "platform/dialogs.h"
 #include "shell/child/child_host.h"
 #include "shell/child/registries.h"
+#include "shell/document_window.h"
 
 class QScrollArea;
+class TfrChild;
 class section_frame;
+
+// The document window as the main window sees it.
+class child_document_window : public document_window {
+public:
+    explicit child_document_window(TfrChild& child) : child_(child) {}
+    QWidget* window() override;
+    sett& model() override;
+    std::string& short_name() override;
+    std::string& full_path() override;
+    void set_caption(const QString& caption) override;
+    void apply_typed_entry() override;
+    void rebuild_screen() override;
+
+private:
+    TfrChild& child_;
+};
 
 class TfrChild : public QWidget {
     Q_OBJECT
@@ -53,6 +71,9 @@ public:
     // The window became the active child: its document's toolbar is shown.
     void FormActivate();
 
+    // The main window's view of this window (caption, names, Save, navigation).
+    child_document_window& as_document_window() { return window_link_; }
+
     std::unique_ptr<sett> model;
     std::string short_name;
     std::string full_path;
@@ -72,6 +93,7 @@ private:
 
     child_host& host_;
     frame_registry& registry_;
+    child_document_window window_link_{*this};
     QScrollArea* scroll_ = nullptr;
     QWidget* client_ = nullptr;
 };

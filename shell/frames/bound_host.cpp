@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/frames/grid_header.h"
+#include "platform/cell_grid.h"
 #include "platform/components.h"
 #include "platform/text_codes.h"
 #include "shell/binding/control_looks.h"

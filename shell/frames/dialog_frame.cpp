@@ -1,6 +1,6 @@
 #include "shell/frames/dialog_frame.h"
 
-#include "shell/frames/grid_header.h"
+#include "platform/cell_grid.h"
 #include "shell/binding/fillers.h"
 #include "shell/child/tfr_child.h"
 #include "shell/frames/component_names.h"

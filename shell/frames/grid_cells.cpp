@@ -2,7 +2,7 @@
 // the one-row grids that frames build at run time inside a scroll box.
 #include <QCursor>
 
-#include "shell/frames/grid_header.h"
+#include "platform/cell_grid.h"
 #include "platform/colors.h"
 #include "platform/components.h"
 #include "platform/text_codes.h"
@@ -20,9 +20,10 @@ int bound_host::cell_number(const platform::cell_grid& grid, int row, int column
 void bound_host::hh_MouseDown(platform::cell_grid& grid, const platform::mouse_press& press)
 {
     handler_scope scope;
-    int row = -1, column = -1;
-    if (!grid.cell_at(QPoint(press.x, press.y), column, row))
+    auto at = grid.cell_at(QPoint(press.x, press.y));
+    if (!at)
         return;   // a click outside every cell sends nothing
+    const int row = at->row, column = at->col;
     if (ignores_button_face_cells(grid) && grid.cell_color(column, row) == platform::colors::btn_face)
         return;
     int cell = cell_number(grid, row, column);
@@ -50,7 +51,7 @@ void bound_host::fill_cells(platform::cell_grid& grid, const fill_rules& rules, 
     const std::string name = grid.objectName().toStdString();
     if (rules.resize_to_count) {
         grid.set_col_count(count);
-        grid.setFixedWidth(count * grid.default_col_width() + 4);
+        grid.resize(count * grid.default_col_width() + 4, grid.height());
     }
     for (int i = 0; i < count; ++i) {
         int row = 0, column = 0;
@@ -71,7 +72,7 @@ void bound_host::fill_cells(platform::cell_grid& grid, const fill_rules& rules, 
             grid.set_cell_color(column, row, platform::colors::window);
         const char* colour = rules.always_blue || enabled ? "clBlue" : "clBlack";
         if ((shown || rules.hidden_cells_decide_cursor) && !rules.keep_cursor)
-            grid.setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+            grid.set_cell_cursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         if (!shown) {
             grid.set_cell(column, row, QString());
             grid.set_cell_color(column, row, platform::colors::btn_face);
@@ -90,12 +91,8 @@ void bound_host::fill_cells(platform::cell_grid& grid, const fill_rules& rules, 
 
 void bound_host::clear_cells(platform::cell_grid& grid)
 {
-    for (int row = 0; row < grid.row_count(); ++row)
-        for (int column = 0; column < grid.col_count(); ++column) {
-            grid.set_cell(column, row, QString());
-            grid.set_cell_color(column, row, platform::colors::btn_face);
-        }
-    grid.setCursor(Qt::ArrowCursor);
+    grid.clear_cells(platform::colors::btn_face);
+    grid.set_cell_cursor(Qt::ArrowCursor);
 }
 
 void bound_host::build_row_grids(QWidget& host, const row_rules& rules)
@@ -129,19 +126,18 @@ void bound_host::build_row_grids(QWidget& host, const row_rules& rules)
             row->set_fixed_rows(0);
             row->set_fixed_cols(0);
             row->set_row_count(1);
-            row->set_show_selection(false);
-            row->set_scroll_bars(false);
+            row->set_scroll_bars(Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff);
             row->setGeometry(0, int(r) * 43, cells * width + 4, 44);
             row->set_col_count(cells);
-            row->setCursor(Qt::ArrowCursor);
-            row->set_vertical_centre(true);
+            row->set_cell_cursor(Qt::ArrowCursor);
+            row->set_vertical_center(true);
             row->show();
             row->on_mouse_down = [this](platform::cell_grid& sender, const platform::mouse_press& press) {
                 row_MouseDown(sender, press);
             };
         } else if (rules.resize_existing) {
             row->set_col_count(cells);
-            row->setFixedWidth(cells * width + 4);
+            row->resize(cells * width + 4, row->height());
         }
         fill_row(*row, rules, cells);
     }
@@ -166,12 +162,10 @@ void bound_host::fill_row(platform::cell_grid& row, const row_rules& rules, int 
 void bound_host::row_MouseDown(platform::cell_grid& row, const platform::mouse_press& press)
 {
     handler_scope scope;
-    int r = -1, column = -1;
-    if (!row.cell_at(QPoint(press.x, press.y), column, r))
+    auto at = row.cell_at(QPoint(press.x, press.y));
+    if (!at || row.cell_color(at->col, at->row) == platform::colors::btn_face)
         return;
-    if (row.cell_color(column, r) == platform::colors::btn_face)
-        return;
-    std::uint32_t id = names::cell_id(row.objectName().toStdString(), column + 1);
+    std::uint32_t id = names::cell_id(row.objectName().toStdString(), at->col + 1);
     answer(model.click_item(id, press.secondary()), {.grid = &row});
 }
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shell/frames/grid_header.h"
+#include "platform/cell_grid.h"
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "shell/child/tfr_child.h"

@@ -1,6 +1,6 @@
 #include <QMouseEvent>
 
-#include "shell/frames/grid_header.h"
+#include "platform/cell_grid.h"
 #include "shell/binding/fillers.h"
 #include "tests/shell/support/lsan_suppressions.h"
 #include "platform/colors.h"

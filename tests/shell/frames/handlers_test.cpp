@@ -1,7 +1,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "shell/frames/grid_header.h"
+#include "platform/cell_grid.h"
 #include "tests/shell/support/lsan_suppressions.h"
 #include "platform/colors.h"
 #include "tests/shell/support/screen_fixture.h"
@@ -13,6 +13,8 @@ constexpr std::uint32_t grid_id = 0x16000106;
 
 void press_mouse(QWidget* target, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
+    if (auto* grid = qobject_cast<platform::cell_grid*>(target))
+        target = grid->viewport();   // a grid takes the mouse on its cells' area
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), target->mapToGlobal(QPointF(at)), button, button, {});
     QApplication::sendEvent(target, &press);
 }
@@ -122,7 +124,7 @@ TEST_F(Handlers, GridCellsUseTheCommonMarkupColoursAndCursor)
         EXPECT_EQ(grid->cell(0, 0), c.markup) << int(c.flags);
         EXPECT_EQ(grid->cell_color(0, 0), c.colour) << int(c.flags);
         if (c.flags) {
-            EXPECT_EQ(grid->cursor().shape(), c.cursor) << int(c.flags);
+            EXPECT_EQ(grid->cell_cursor(), c.cursor) << int(c.flags);
         }
     }
 }

@@ -66,7 +66,7 @@ TEST_F(Rows, RowGridsAreBuiltOnceByNameAndFilledWithTheRowMarkup)
     EXPECT_EQ(first->cell(0, 0), "<P align=\"CENTER\"><B>" + blue + "Q<B>" + blue + "<SUB>m</SUB></FONT></B><B>" + blue +
                                      "</FONT></B></P>");
     EXPECT_EQ(first->cell_color(2, 0), platform::colors::btn_face);
-    EXPECT_EQ(first->cursor().shape(), Qt::ArrowCursor);   // the hidden last cell decides
+    EXPECT_EQ(first->cell_cursor(), Qt::ArrowCursor);   // the hidden last cell decides
     frame(49)->refresh_frame();
     EXPECT_EQ(row("bb_3100010Ab"), first);
 }
@@ -74,9 +74,9 @@ TEST_F(Rows, RowGridsAreBuiltOnceByNameAndFilledWithTheRowMarkup)
 TEST_F(Rows, ARowClickSendsTheCellOfItsColumnAndAButtonFaceCellNothing)
 {
     doc.take();
-    auto click = [&](QWidget* grid, int x) {
+    auto click = [&](platform::cell_grid* grid, int x) {
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(x, 5), QPointF(x, 5), Qt::LeftButton, Qt::LeftButton, {});
-        QApplication::sendEvent(grid, &press);
+        QApplication::sendEvent(grid->viewport(), &press);
     };
     click(row("bb_3100010Ab"), 71 + 5);
     click(row("bb_3100010Ab"), 2 * 71 + 5);

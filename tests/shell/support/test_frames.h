@@ -8,7 +8,7 @@
 #include "shell/child/registries.h"
 #include "platform/components.h"
 #include "shell/frames/dialog_frame.h"
-#include "shell/frames/grid_header.h"
+#include "platform/cell_grid.h"
 #include "shell/frames/section_frame.h"
 
 using K = platform::component_kind;
@@ -26,6 +26,7 @@ inline const platform::layout_row every_control_rows[] = {
     {K::button, "gg_16000107g", "", 10, 110, 200, 25, 3, "", ""},
     {K::label, "bb_16000104b", "", 10, 140, 0, 0, -1, "A. link", ""},
     {K::lcd_picture, "ff_16000105f", "", 300, 50, 320, 160, -1, "", ""},
+    {K::cell_grid, "hh_16000106h", "", 10, 220, 324, 84, -1, "", "cols=8;rows=2;col-width=40;row-height=40"},
     {K::group_box, "dd_16000109d", "", 350, 220, 200, 100, -1, "", ""},
     {K::radio_button, "dd_16000109d01", "dd_16000109d", 10, 20, 150, 20, 4, "", ""},
     {K::radio_button, "dd_16000109d02", "dd_16000109d", 10, 40, 150, 20, 5, "", ""},
@@ -38,13 +39,6 @@ public:
     every_control_frame(TfrChild& child, sett& model)
         : section_frame(child, model, 22, every_control_rows, {0, 0, false, 0})
     {
-        // A grid of two rows of eight cells of 40 x 40.
-        auto* grid = platform::create_component<platform::cell_grid>(this, this, "hh_16000106h");
-        grid->setGeometry(10, 220, 324, 84);
-        grid->set_col_count(8);
-        grid->set_row_count(2);
-        grid->set_default_col_width(40);
-        grid->set_default_row_height(40);
     }
     // As frame 22: every cell is cleared before the grid is filled.
     void fill_grid(platform::cell_grid& grid) override
