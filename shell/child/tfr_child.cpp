@@ -115,9 +115,14 @@ TfrChild::~TfrChild()
 
 void TfrChild::fit_client(int width, int height)
 {
-    client_->resize(width, height);
     if (!isMaximized())
         resize(width, height);
+}
+
+void TfrChild::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scroll_->resize(size());
 }
 
 void TfrChild::build_frames(const byte_list& sections)
@@ -129,6 +134,13 @@ void TfrChild::build_frames(const byte_list& sections)
         if (section_frame* frame = (*maker)(*this, *model))
             frames.push_back(frame);
     }
+    // The scrolled area covers every frame, so the window scrolls to those that do not fit.
+    QRect used;
+    for (auto* frame : frames)
+        if (!frame->isHidden())
+            used |= frame->geometry();
+    client_->resize(std::max(used.right() + 1, scroll_->viewport()->width()),
+                    std::max(used.bottom() + 1, scroll_->viewport()->height()));
 }
 
 void TfrChild::delete_frames()

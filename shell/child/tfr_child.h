@@ -87,6 +87,7 @@ protected:
     // Closing asks whether to save an unsaved document: Cancel (or a save that wrote nothing) keeps
     // the window open.
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void delete_frames();

@@ -7,7 +7,7 @@
 // command of the group, in the set-up wizard N steps forward. A dialog N (57 ... 63) is drawn as its
 // frame shows the document's current answers.
 #include <QApplication>
-#include <QPixmap>
+#include <QImage>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,21 +16,12 @@
 
 #include "model/sett.h"
 #include "platform/application.h"
-#include "shell/child/child_host.h"
 #include "shell/child/registries.h"
-#include "shell/child/tfr_child.h"
+#include "shell/child/screen_picture.h"
 #include "shell/file_io.h"
-#include "shell/frames/dialog_frame.h"
 #include "shell/ui_texts.h"
 
 namespace {
-
-class no_main_window : public child_host {
-public:
-    QObject* components() override { return nullptr; }
-    void enable_document_menus(bool) override {}
-    bool save_child(TfrChild&) override { return false; }
-};
 
 int fail(const std::string& message)
 {
@@ -93,32 +84,10 @@ int main(int argc, char** argv)
     if (!document)
         return fail("no settings document");
 
-    no_main_window host;
-    TfrChild child(host, std::move(document));
-    std::uint8_t mode = 0;
-    child.document().get_navigation_state(mode);
-    if (!dialog && mode == 1) {
-        if (child.document().run_command(std::uint8_t(number + 3)) == 3)
-            child.rebuild_screen();
-    } else if (!dialog) {
-        for (int step = 0; step < number; ++step)
-            if (child.document().run_command(1) == 3)
-                child.rebuild_screen();
-    }
-
-    QPixmap picture;
-    if (dialog) {
-        const dialog_maker* maker = frame_registry::standard().dialog(number);
-        if (!maker)
-            return fail("dialog " + std::to_string(number) + " has no frame");
-        std::unique_ptr<dialog_frame> frame((*maker)(child, child.document()));
-        frame->adjustSize();
-        picture = frame->grab();
-    } else {
-        child.client()->show();
-        platform::process_messages();
-        picture = child.client()->grab();
-    }
+    QString error;
+    QImage picture = screen_picture(std::move(document), {dialog, number}, frame_registry::standard(), error);
+    if (picture.isNull())
+        return fail(error.toStdString());
     if (!picture.save(QString::fromLocal8Bit(argv[4]), "PNG"))
         return fail(std::string("cannot write ") + argv[4]);
     return 0;

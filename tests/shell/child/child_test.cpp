@@ -1,6 +1,7 @@
 #include <QCloseEvent>
 
 #include "platform/menus.h"
+#include "shell/child/screen_picture.h"
 #include "tests/shell/support/lsan_suppressions.h"
 #include "tests/shell/support/screen_fixture.h"
 #include "tests/shell/support/test_frames.h"
@@ -184,4 +185,35 @@ TEST_F(ChildWindow, UnknownPopupIdIsReportedAndOpensNothing)
     EXPECT_EQ(ui->message_log[0].text, "numer: 60\nnie ma takiego POPupu");
     EXPECT_EQ(ui->message_log[1].text, "numer: 64\nnie ma takiego POPupu");
     EXPECT_TRUE(doc.take_actions().empty());
+}
+
+TEST_F(ChildWindow, ScreenPictureGoesToTheGroupAndDrawsItsFrames)
+{
+    doc.mode = 1;
+    doc.sections = {22};
+    doc.replies = {3};
+    doc.item(0x16000104).caption = "A. Boiler";
+    QString error;
+    std::vector<std::string> destroyed;
+    doc.destroyed_log = &destroyed;
+    recording_sett* log = &doc;
+    log->on_call = [log](const std::string& call) {
+        if (call == "run_command 8")
+            log->sections = {22, 32};
+    };
+    QImage picture = screen_picture(std::move(owned_doc), {false, 5}, registry, error);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(destroyed.size(), 1u);
+    EXPECT_GE(picture.width(), 662 + 100);   // frame 32 stands at 662
+    QRgb background = picture.pixel(picture.width() - 1, picture.height() - 1);
+    int drawn = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            drawn += picture.pixel(x, y) != background;
+    EXPECT_GT(drawn, 100);
+
+    EXPECT_TRUE(screen_picture(std::make_unique<recording_sett>(), {true, 57}, registry, error).width() > 0);
+    frame_registry empty;
+    EXPECT_TRUE(screen_picture(std::make_unique<recording_sett>(), {true, 57}, empty, error).isNull());
+    EXPECT_EQ(error, "dialog 57 has no frame");
 }

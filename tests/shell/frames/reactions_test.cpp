@@ -64,7 +64,7 @@ TEST_F(Reactions, SenderWhoseSectionLeftTheListHidesAndTheListedFramesAreBuilt)
     EXPECT_EQ(stacking(), (std::vector<QString>{"fr_sekcja_33", "fr_sekcja_34"}));
     // Frame 34 stands at frame 33's place; frame 33 fits the window.
     EXPECT_EQ(frame(34)->pos(), frame(33)->pos());
-    EXPECT_EQ(child->client()->size(), QSize(200, 100));
+    EXPECT_EQ(child->size(), QSize(200, 100));
 }
 
 TEST_F(Reactions, FramesAreStackedByNameAfterEveryReaction)
