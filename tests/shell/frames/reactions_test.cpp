@@ -1,3 +1,5 @@
+#include "platform/timer.h"
+#include "shell/frames/deferred_reaction.h"
 #include "tests/shell/support/screen_fixture.h"
 #include "tests/shell/support/test_frames.h"
 
@@ -91,4 +93,20 @@ TEST_F(Reactions, CodesRefreshTheFrameOrNothing)
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "query_item 16000108") == 1, c.refreshes) << c.code;
         EXPECT_EQ(!calls.empty() && calls.back() == "get_navigation_state", c.toolbars) << c.code;
     }
+}
+
+TEST_F(Reactions, DeferredReactionWaitsUntilNoHandlerRuns)
+{
+    doc.sections = {22};
+    open();
+    int runs = 0;
+    {
+        handler_scope running;
+        defer_reaction(frame(22), [&] { ++runs; }, 50);
+        platform::timer::fire_enabled_timers();
+        EXPECT_EQ(runs, 0);
+    }
+    platform::timer::fire_enabled_timers();
+    platform::timer::fire_enabled_timers();
+    EXPECT_EQ(runs, 1);
 }
