@@ -1,5 +1,6 @@
 // The text report: every reported line of the settings tree and then of the administration tree.
 #include "model/document/current_document.h"
+#include "model/document/operation_scope.h"
 #include "model/document/sett_qr7.h"
 #include "model/file/version_table.h"
 #include "model/texts/device_text_convert.h"
@@ -15,7 +16,8 @@ constexpr int text_report_heading = 729;
 
 std::string sett_qr7::export_text()
 {
-    current_document = this;
+    operation_scope scope(*this);
+    if (scope.refused()) return {};
     std::string report;
     walk.report_text = &report;
     walk.report_indent = 0;

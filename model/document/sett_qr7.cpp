@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/document/current_document.h"
+#include "model/document/operation_scope.h"
 #include "model/document/screen_engine.h"
 #include "model/file/settings_file.h"
 #include "model/file/users_block.h"
@@ -23,10 +24,15 @@ sett_qr7::sett_qr7(int type) : undo_ring(std::make_unique<std::uint8_t[]>(undo_r
 sett_qr7::~sett_qr7()
 {
     current_document = this;
-    for (int i = 0; i < popup_count; ++i) delete popups[i];
+    // Off the stack before any is deleted, so that no destructor finds a deleted one there; bottom first.
+    const std::array<popup*, popup_stack_size> open = popups;
+    const int open_count = popup_count;
+    popups.fill(nullptr);
     popup_count = 0;
-    delete question;
-    delete import;
+    for (int i = 0; i < open_count; ++i) delete open[i];
+    delete_refused_popups();
+    free_question();
+    free_import_request();
     // The groups reach the document while they are taken down; the registry does not own them.
     settings_tree.reset();
     admin_tree.reset();
@@ -86,73 +92,13 @@ void sett_qr7::run_derived_tables()
     build_derived_tables({values, groups.totaliser_menu, auxiliary_order, where, users}, derived);
 }
 
-void sett_qr7::start_editor()
-{
-    wizard = 0;
-    where = position{1, 0, 0};
-    history.index = 0;
-    history.back_count = 0;
-    history.forward_count = 0;
-    history.entries[0] = where;
-    run_derived_tables();
-}
-
-void sett_qr7::store_snapshot(int entry)
-{
-    std::uint8_t* at = snapshot(entry);
-    at = std::copy_n(image.begin(), image_checksum_offset, at);
-    at = std::copy(media.begin(), media.end(), at);
-    const users_block packed = pack_users(users);
-    at = std::copy(packed.begin(), packed.end(), at);
-    *at++ = where.group;
-    *at++ = where.system;
-    *at = where.value;
-}
-
-void sett_qr7::reset_undo()
-{
-    ring_position = 0;
-    undo_count = 0;
-    redo_count = 0;
-    changes = 0;
-    store_snapshot(0);
-}
-
-// The toolbar: back, next and finish in the wizard; undo, redo, back, forward and the eleven screen
-// groups in the editor (0 up, 1 disabled, 2 down).
-byte_list sett_qr7::get_navigation_state(std::uint8_t& mode)
-{
-    if (wizard) {
-        mode = 0;
-        return {static_cast<std::uint8_t>(where.group == 0), static_cast<std::uint8_t>(where.group == 10), 0};
-    }
-    mode = 1;
-    byte_list state = {static_cast<std::uint8_t>(undo_count == 0), static_cast<std::uint8_t>(redo_count == 0),
-                       static_cast<std::uint8_t>(history.back_count == 0),
-                       static_cast<std::uint8_t>(history.forward_count == 0)};
-    for (int group = 1; group <= 11; ++group) state.push_back(where.group == group ? 2 : 0);
-    auto disable = [&](int group) { state[3 + group] = 1; };
-    if (derived.shown_value_count == 0) {
-        disable(3);
-        disable(6);
-        disable(7);
-    }
-    if (derived.input_value_count == 0) disable(4);
-    return state;
-}
-
-byte_list sett_qr7::get_screen_sections()
-{
-    // Groups 2 and 3 are made of the frames of the system and value in view.
-    static constexpr std::uint8_t fixed[12] = {20, 22, 0, 0, 0, 50, 52, 53, 54, 49, 55, 56};
-    if (where.group == 4) return {41, 42};
-    if (where.group < 12 && fixed[where.group]) return {fixed[where.group]};
-    return {};
-}
-
 std::string sett_qr7::query_item(std::uint32_t item_id, std::uint8_t& flags)
 {
-    current_document = this;
+    operation_scope scope(*this);
+    if (scope.refused()) {
+        flags = 0;
+        return {};
+    }
     item_flags = item_shown | item_enabled | item_editable;
     option_list.clear();
     grid_layout.clear();
@@ -197,7 +143,8 @@ byte_list sett_qr7::get_grid_layout() { return grid_layout; }
 
 std::string sett_qr7::get_item_hint(std::uint32_t item_id)
 {
-    current_document = this;
+    operation_scope scope(*this);
+    if (scope.refused()) return {};
     caption.clear();
     if (popup_count > 0) {
         popups[popup_count - 1]->help(item_id & 0xFFFFFF);
@@ -209,57 +156,10 @@ std::string sett_qr7::get_item_hint(std::uint32_t item_id)
     return caption;
 }
 
-int sett_qr7::run_command(std::uint8_t)
-{
-    current_document = this;
-    return answer_nothing;
-}
-
-int sett_qr7::click_item(std::uint32_t, bool)
-{
-    current_document = this;
-    return answer_nothing;
-}
-
-int sett_qr7::press_item(std::uint32_t)
-{
-    current_document = this;
-    return answer_nothing;
-}
-
-int sett_qr7::choose_option(std::uint32_t, std::uint8_t index)
-{
-    current_document = this;
-    chosen_index = index;
-    return answer_nothing;
-}
-
-int sett_qr7::set_item_text(std::uint32_t, const std::string&, int length, int start)
-{
-    current_document = this;
-    selection_length = length;
-    selection_start = start;
-    return answer_nothing;
-}
-
-int sett_qr7::click_picture(std::uint32_t, bool, std::uint8_t px, std::uint8_t py)
-{
-    current_document = this;
-    x = px;
-    y = py;
-    return answer_nothing;
-}
-
-int sett_qr7::import_file(const byte_list&)
-{
-    current_document = this;
-    return answer_nothing;
-}
-
-string_list sett_qr7::get_answer_list() { return option_list; }
-
 byte_list sett_qr7::save_file()
 {
+    operation_scope scope(*this);
+    if (scope.refused()) return {};
     changes = 0;
     const std::uint8_t addend = written_version().image_addend;
     const std::uint16_t sum = image_checksum(image, addend);

@@ -25,6 +25,8 @@ constexpr int model_type_k316 = 1;
 constexpr int settings_type_metric = 6;
 constexpr int settings_type_imperial = 7;
 constexpr int undo_ring_size = 16;
+constexpr std::uint8_t undo_step_limit = undo_ring_size - 1;   // one entry always holds the present state
+constexpr std::uint8_t keep_position = 255;                    // go_to_position: keep this part
 constexpr std::uint32_t default_service_code = 4082635;
 constexpr std::uint32_t default_admin_password = 1;   // a one-digit password
 
@@ -74,6 +76,22 @@ public:
     // Empties the undo ring and keeps the present state as its only snapshot; no changes.
     void reset_undo();
 
+    // Moves the editor to a position (keep_position keeps that part) and records it in the history;
+    // answers 3 when the position changed, else 0.
+    std::uint8_t go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value);
+    // Records the present state in the undo ring when the settings differ from the entry in use; nothing
+    // while a pop-up is open.
+    void take_snapshot();
+    // Settings image, media block and users area from ring entry `entry`, then the trees from them; the
+    // position stays.
+    void restore(int entry);
+    int entry_in_use() const { return ring_position % undo_ring_size; }
+
+    // Registration of the pop-ups, questions and import requests made during an action.
+    void push_popup(popup* opened);
+    void raise_question(context* asked);
+    void request_import(import_request* request);
+
     // Current-item exchange area, written by the screen engine, the pop-ups and the edit engine.
     std::array<std::uint8_t, 10> item_path{};
     std::uint8_t operation = 0;
@@ -119,10 +137,10 @@ public:
     users_area users;
 
     // Pop-ups and questions.
-    std::array<popup*, popup_stack_size> popups{};
+    std::array<popup*, popup_stack_size> popups{};   // owned; the top is popups[popup_count - 1]
     std::uint8_t popup_count = 0;
-    context* question = nullptr;
-    import_request* import = nullptr;
+    context* question = nullptr;        // owned
+    import_request* import = nullptr;   // owned
 
     derived_tables derived;
 
@@ -150,4 +168,29 @@ public:
 
 private:
     void set_unit_set(bool imperial_units);
+
+    // The edit engine behind the five edit operations, with the item flags' secondary mark set.
+    int run_edit_engine(std::uint32_t item_id);
+    int answer_pending_question(std::uint8_t index);
+    int close_popup();
+    // Deletes `finished` wherever it stands on the stack.
+    void remove_popup(popup* finished);
+    void delete_refused_popups();
+    // The pop-up that the action opened, if it is still open.
+    popup* opened_popup() const;
+    void free_question();
+    void free_import_request();
+
+    int wizard_command(std::uint8_t code);
+    int editor_command(std::uint8_t code);
+    bool wizard_move(bool forward);
+    bool wizard_skips() const;
+    void normalise_position();
+    position stored_position(int entry);
+    int undo();
+    int redo();
+
+    std::vector<popup*> refused_popups_;   // made while the stack was full; deleted after the action
+    popup* first_opened_ = nullptr;        // the first pop-up pushed during the running action
+    context* answering_ = nullptr;         // the question whose answer is running
 };

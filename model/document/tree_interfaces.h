@@ -58,3 +58,11 @@ public:
     virtual ~input_assignment() = default;
     virtual void rebuild_tables() = 0;
 };
+
+// A main application: the installation code (byte 0 of its installation description) chooses the frame
+// of its screen. A medium code 0..13, 14 none, or a user medium's letter.
+class installation_description {
+public:
+    virtual ~installation_description() = default;
+    virtual std::uint8_t installation_code() = 0;
+};

@@ -168,16 +168,16 @@ TEST(Document, CurrentDocumentFollowsTheServedDocumentAndIsClearedWithIt)
     auto a = new_settings(6);
     auto b = new_settings(6);
     EXPECT_EQ(current_document, b.get());
+    // An operation serves its own document and puts the pointer back when it ends.
     std::uint8_t flags = 0;
     a->query_item(0x16000101, flags);
-    EXPECT_EQ(current_document, a.get());
-    EXPECT_EQ(flags, item_shown | item_enabled | item_editable);
-    b->get_item_hint(0x16000101);
     EXPECT_EQ(current_document, b.get());
+    EXPECT_EQ(flags, item_shown | item_enabled | item_editable);
     b.reset();
     EXPECT_EQ(current_document, nullptr);
+    a->get_item_hint(0x16000101);
     a->export_text();
-    EXPECT_EQ(current_document, a.get());
+    EXPECT_EQ(current_document, nullptr);
 }
 
 TEST(Document, GettersReturnTheExchangeArea)
@@ -265,7 +265,7 @@ struct logging_popup final : popup {
 
 struct logging_question final : context {
     std::vector<std::string>& log;
-    explicit logging_question(std::vector<std::string>& l) : log(l) {}
+    explicit logging_question(std::vector<std::string>& l) : context(""), log(l) {}
     std::uint8_t answer(std::uint8_t) override { return 0; }
     ~logging_question() override { log.push_back("question deleted"); }
 };
@@ -277,10 +277,11 @@ TEST(Document, TopPopupFillsTheItemAndTextsLeaveConverted)
     std::vector<std::string> log;
     auto s = new_settings(6);
     sett_qr7& d = doc_of(s);
-    d.popups[0] = new logging_popup(log, "bottom");
-    d.popups[1] = new logging_popup(log, "top");
-    d.popup_count = 2;
-    d.question = new logging_question(log);
+    // Each registers itself in the document that it is made for.
+    new logging_popup(log, "bottom");
+    new logging_popup(log, "top");
+    new logging_question(log);
+    ASSERT_EQ(d.popup_count, 2);
 
     std::uint8_t flags = 0;
     EXPECT_EQ(s->query_item(0x3B010203, flags), "\x19");

@@ -1,0 +1,212 @@
+// Where the document stands: the toolbar and go-to commands, the set-up wizard's steps, and the editor's
+// position history for back and forward.
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "model/document/operation_scope.h"
+#include "model/document/sett_qr7.h"
+#include "model/params/par_opcja.h"
+#include "model/tree/par.h"
+
+namespace {
+
+constexpr std::uint8_t first_answer_command = 128;
+constexpr std::uint8_t close_popup_command = 255;
+
+enum wizard_command_code : std::uint8_t { wizard_back = 0, wizard_next = 1, wizard_finish = 2 };
+enum editor_command_code : std::uint8_t {
+    command_undo = 0,
+    command_redo = 1,
+    command_back = 2,
+    command_forward = 3,
+    first_go_to = 4,    // go to screen group 1
+    last_go_to = 14,    // go to screen group 11
+};
+
+constexpr std::uint8_t last_wizard_step = 10;
+// The highest system that each wizard step goes through: steps 2, 3 and 7 visit the systems one by one.
+constexpr std::array<std::uint8_t, last_wizard_step + 1> last_system_of_step = {0, 0, 2, 5, 0, 0, 0, 5, 0, 0, 0};
+constexpr std::uint8_t values_step = 3;   // also goes through the values of each system
+constexpr std::uint8_t inputs_step = 4;
+constexpr std::uint8_t relays_step = 5;
+constexpr std::uint8_t archives_step = 6;
+constexpr std::uint8_t text_messages_step = 9;   // never shown in the wizard
+
+constexpr int relay_output_count = 4;
+constexpr int root_child_relays = 2;
+
+// A relay output is switched on when its mode (the first child of its group) is not Off.
+bool relay_switched_on(Par_Gr& root, int relay)
+{
+    Par* relays = root.child(root_child_relays);
+    Par* output = relays && relays->as_group() ? relays->as_group()->child(relay) : nullptr;
+    Par_Gr* group = output ? output->as_group() : nullptr;
+    auto* mode = group ? dynamic_cast<Par_Opcja*>(group->child(0)) : nullptr;
+    return mode && mode->value != 0;
+}
+
+}  // namespace
+
+int sett_qr7::run_command(std::uint8_t code)
+{
+    operation_scope scope(*this);
+    if (scope.refused()) return answer_nothing;
+    if (code == close_popup_command) return close_popup();
+    if (code >= first_answer_command) return answer_pending_question(static_cast<std::uint8_t>(code - first_answer_command));
+    return wizard ? wizard_command(code) : editor_command(code);
+}
+
+void sett_qr7::start_editor()
+{
+    wizard = 0;
+    where = position{1, 0, 0};
+    history.index = 0;
+    history.back_count = 0;
+    history.forward_count = 0;
+    history.entries[0] = where;
+    run_derived_tables();
+}
+
+int sett_qr7::wizard_command(std::uint8_t code)
+{
+    if (code == wizard_finish) {
+        start_editor();
+        return answer_structure;
+    }
+    const bool forward = code != wizard_back;
+    const position from = where;
+    do {
+        if (!wizard_move(forward)) {
+            // Nothing to move to in that direction: the position stays.
+            where = from;
+            run_derived_tables();
+            return answer_nothing;
+        }
+    } while (wizard_skips());
+    return answer_structure;
+}
+
+// One step of the wizard forwards or backwards; false when there is none.
+bool sett_qr7::wizard_move(bool forward)
+{
+    auto row_of = [this](int system) {
+        return std::span<const std::uint8_t>(derived.value_rows[system].data(), derived.row_length[system]);
+    };
+    if (where.group == values_step && !row_of(where.system).empty()) {
+        const auto row = row_of(where.system);
+        const auto at = std::find(row.begin(), row.end(), where.value);
+        // A value no longer in the row counts as its last (forwards) or first (backwards).
+        if (forward && at != row.end() && at + 1 != row.end()) {
+            where.value = *(at + 1);
+            run_derived_tables();
+            return true;
+        }
+        if (!forward && at != row.end() && at != row.begin()) {
+            where.value = *(at - 1);
+            run_derived_tables();
+            return true;
+        }
+    }
+    if (forward) {
+        if (where.system < last_system_of_step[where.group]) {
+            ++where.system;
+        } else {
+            if (where.group >= last_wizard_step) return false;
+            ++where.group;
+            where.system = 0;
+        }
+    } else {
+        if (where.system > 0) {
+            --where.system;
+        } else {
+            if (where.group == 0) return false;
+            --where.group;
+            where.system = last_system_of_step[where.group];
+        }
+    }
+    // The rows depend on the step; the main screen codes on the system.
+    run_derived_tables();
+    if (where.group == values_step && derived.row_length[where.system] > 0)
+        where.value = derived.value_rows[where.system][forward ? 0 : derived.row_length[where.system] - 1];
+    return true;
+}
+
+bool sett_qr7::wizard_skips() const
+{
+    if (last_system_of_step[where.group] != 0 && derived.row_length[where.system] == 0) return true;
+    switch (where.group) {
+    case inputs_step: return derived.input_value_count == 0;
+    case relays_step:
+        for (int relay = 0; relay < relay_output_count; ++relay)
+            if (relay_switched_on(*settings_tree, relay)) return false;
+        return true;
+    case archives_step: return derived.shown_value_count == 0;
+    case text_messages_step: return true;
+    default: return false;
+    }
+}
+
+int sett_qr7::editor_command(std::uint8_t code)
+{
+    switch (code) {
+    case command_undo: return undo();
+    case command_redo: return redo();
+    case command_back:
+    case command_forward: {
+        const bool back = code == command_back;
+        if ((back ? history.back_count : history.forward_count) == 0) return answer_nothing;
+        history.index = static_cast<std::uint8_t>(history.index + (back ? -1 : 1));
+        if (back) {
+            --history.back_count;
+            ++history.forward_count;
+        } else {
+            ++history.back_count;
+            --history.forward_count;
+        }
+        where = history.entries[history.index];
+        normalise_position();
+        run_derived_tables();
+        return answer_structure;
+    }
+    default:
+        if (code >= first_go_to && code <= last_go_to)
+            return go_to_position(static_cast<std::uint8_t>(code - first_go_to + 1), keep_position, keep_position);
+        return answer_nothing;
+    }
+}
+
+std::uint8_t sett_qr7::go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value)
+{
+    if (group != keep_position) where.group = group;
+    if (system != keep_position) where.system = system;
+    if (value != keep_position) where.value = value;
+    normalise_position();
+    if (where == history.entries[history.index]) return answer_nothing;
+    ++history.index;   // wraps: the history keeps the last 256 positions
+    history.entries[history.index] = where;
+    if (history.back_count != 255) ++history.back_count;
+    history.forward_count = 0;
+    run_derived_tables();
+    return answer_structure;
+}
+
+void sett_qr7::normalise_position()
+{
+    constexpr std::uint8_t main_systems_group = 2;
+    constexpr std::uint8_t value_group = 3;
+    constexpr std::uint8_t main_screen_group = 7;
+    if (where.value >= process_value_count) where.value = 0;
+    if (where.system >= application_count) where.system = 0;
+    if (where.group == main_systems_group && where.system >= main_application_count) where.system = 0;
+    if (where.group != value_group && where.group != main_screen_group) return;
+
+    // The rows depend on the group: settle the system on the rows of the group being entered.
+    run_derived_tables();
+    for (int tried = 0; tried < application_count && derived.row_length[where.system] == 0; ++tried)
+        where.system = static_cast<std::uint8_t>((where.system + 1) % application_count);
+    if (where.group == value_group && derived.row_length[where.system] > 0) {
+        process_value* v = values[where.value].value;
+        if (!v || v->application_of() != where.system) where.value = derived.value_rows[where.system][0];
+    }
+}

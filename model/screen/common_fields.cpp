@@ -1,0 +1,62 @@
+#include "model/screen/common_fields.h"
+
+#include "model/document/sett_qr7.h"
+#include "model/screen/engine_links.h"
+#include "model/sett.h"
+#include "model/texts/device_texts.h"
+
+namespace {
+
+// Device text of the intro by screen group in the editor (group 0 has none), and by wizard step.
+constexpr int editor_intro[12] = {-1, 731, 732, 733, 734, 735, 736, 737, 738, 34, 739, 730};
+constexpr int wizard_intro[3] = {740, 741, 742};
+
+constexpr std::uint8_t systems_group = 2;
+
+}  // namespace
+
+void answer_intro_text(const screen_item& item, item_route& route)
+{
+    sett_qr7& doc = item.doc;
+    const int group = item.where.group;
+    int text = -1;
+    if (item.wizard && group < 3)
+        text = wizard_intro[group];
+    else if (group < 12)
+        text = editor_intro[group];
+    doc.caption = text >= 0 ? device_text(text) : "";
+    route.done();
+}
+
+void answer_system_selector(const screen_item& item, item_route& route)
+{
+    sett_qr7& doc = item.doc;
+    if (item.wizard) {
+        route.hide();
+        return;
+    }
+    // Group 2 shows the main systems whether they have values or not; elsewhere the systems with values.
+    std::uint8_t listed[application_count];
+    std::uint8_t count = 0;
+    for (std::uint8_t k = 0; k < application_count; ++k) {
+        const bool shown = item.where.group == systems_group ? k < main_application_count : doc.derived.row_length[k] != 0;
+        if (shown) listed[count++] = k;
+    }
+    if (item.cell == 0) {
+        if (item.operation == operation_caption) doc.grid_layout.assign(1, count);
+        route.done();
+        return;
+    }
+    if (item.cell > count) {
+        route.hide();
+        return;
+    }
+    const std::uint8_t system = listed[item.cell - 1];
+    route.done();
+    if (item.operation == operation_caption) {
+        doc.caption = std::string(1, application_letters[system]);
+        if (system == item.S()) doc.item_flags |= item_highlighted;
+    } else if (item.operation == operation_edit) {
+        route.answer = engine_go_to_position(255, system, 255);
+    }
+}

@@ -1,0 +1,104 @@
+// The screen engine: takes an item id apart, answers the fields common to every section (the intro text
+// and the system selector), asks the section table for the item's route and carries the operation out on
+// a value list or through the menu-action walk of a parameter tree.
+#include "model/document/screen_engine.h"
+
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/screen/common_fields.h"
+#include "model/screen/path_probe.h"
+#include "model/screen/section_table.h"
+#include "model/screen/value_lists.h"
+#include "model/sett.h"
+#include "model/tree/par.h"
+
+namespace {
+
+bool is_measurement_section(std::uint8_t section) { return (section >= 20 && section <= 32) || section == 45 || section == 46; }
+
+constexpr std::uint8_t admin_section = 56;
+constexpr std::uint8_t numbered_field = 3;
+
+// Nothing stands at the item: it is not shown, says nothing and refuses every edit.
+void hide_item(const screen_item& item)
+{
+    sett_qr7& doc = item.doc;
+    switch (item.operation) {
+    case operation_caption:
+        doc.item_flags = 0;
+        doc.caption.clear();
+        break;
+    case operation_help:
+        doc.caption.clear();
+        break;
+    default:
+        doc.operation = 0;
+        break;
+    }
+}
+
+void walk_route(const screen_item& item, const item_route& route)
+{
+    sett_qr7& doc = item.doc;
+    doc.item_path.fill(path_end);
+    for (int i = 0; i < route.length; ++i) doc.item_path[i] = route.path[i];
+    if (route.sets_kind) doc.presentation_kind = route.kind;
+
+    Par_Gr* root = item.section == admin_section ? doc.admin_tree.get() : doc.settings_tree.get();
+    if (!root || reaches_standin(*root, doc.item_path)) return hide_item(item);
+
+    std::uint8_t answer = root->menu_action(0, 0, 0);
+    // The walk hides an item whose path leaves the tree.
+    if (item.operation == operation_caption && doc.item_flags == 0) return hide_item(item);
+
+    if (route.caption_override) doc.caption = route.caption_override;
+    if (item.operation == operation_caption) {
+        doc.item_flags &= static_cast<std::uint8_t>(~route.clear_flags);
+        if (route.numbered && !doc.caption.empty())
+            doc.caption.insert(0, {static_cast<char>('0' + item.instance), '.', ' '});
+    }
+    if (answer != 0 && answer < route.floor) answer = route.floor;
+    doc.operation = answer;
+}
+
+}  // namespace
+
+void run_screen_engine(std::uint32_t item_id)
+{
+    sett_qr7* doc = current_document;
+    if (!doc) return;
+    const screen_item item{*doc,
+                           item_id,
+                           static_cast<std::uint8_t>(item_id >> 24),
+                           static_cast<std::uint8_t>(item_id >> 16),
+                           static_cast<std::uint8_t>(item_id >> 8),
+                           static_cast<std::uint8_t>(item_id),
+                           doc->operation,
+                           doc->wizard != 0,
+                           doc->where};
+    item_route route;
+    if (item.field == 1) {
+        answer_intro_text(item, route);
+    } else if (item.field == 2) {
+        answer_system_selector(item, route);
+    } else {
+        if (is_measurement_section(item.section))
+            route.to({4, item.section == 20 || item.section == 22 ? item.instance - 1 : item.S()});
+        route_item(item, route);
+    }
+
+    if (route.what == item_route::outcome::value_list) run_value_list(item, route);
+    switch (route.what) {
+    case item_route::outcome::hidden:
+        return hide_item(item);
+    case item_route::outcome::answered:
+        if (item.operation == operation_edit) doc->operation = route.answer;
+        // A pop-up that an answered item opened has nothing to hand back.
+        if (item.operation == operation_popup_done) doc->operation = answer_popup_closed;
+        return;
+    case item_route::outcome::value_list:   // run above
+        return;
+    case item_route::outcome::walk:
+        return walk_route(item, route);
+    }
+}

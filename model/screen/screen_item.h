@@ -1,0 +1,83 @@
+// One request to the screen engine: the item id taken apart, the operation and the document's position,
+// and the route that the section table gives the item.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+
+#include "model/document/position.h"
+
+class sett_qr7;
+
+// Operations of the screen engine (the document's operation byte on the way in).
+enum screen_operation : std::uint8_t {
+    operation_caption = 1,
+    operation_help = 2,
+    operation_edit = 3,
+    operation_popup_done = 4,
+};
+
+// Presentation kinds the section table gives beyond those of options and numbers.
+constexpr std::uint8_t kind_grid_layout = 248;    // a row grid asks for its layout
+constexpr std::uint8_t kind_current_value = 255;  // the value of the document's position
+constexpr std::uint8_t kind_totaliser_variant = 251;   // + instance: 252 to 255 pick variant 0 to 3
+
+constexpr std::uint8_t path_end = 255;
+constexpr int path_size = 10;
+constexpr std::uint8_t no_totaliser_variant = 255;
+constexpr const char application_letters[] = "ABCXYZ";
+
+struct screen_item {
+    sett_qr7& doc;
+    std::uint32_t id;
+    std::uint8_t section;
+    std::uint8_t cell;       // C: 1-based grid cell, 0 for a plain control
+    std::uint8_t instance;   // I: 1-based block of a frame that repeats one
+    std::uint8_t field;      // F
+    std::uint8_t operation;
+    bool wizard;
+    position where;          // group (the step in the wizard), system S, value V
+
+    std::uint8_t S() const { return where.system; }
+    std::uint8_t V() const { return where.value; }
+    bool secondary() const;  // an edit with the secondary mouse button
+};
+
+// What the section table makes of one item.
+struct item_route {
+    enum class outcome : std::uint8_t {
+        hidden,       // nothing stands here: item flags 0, answer 0
+        answered,     // the section's rule has answered the item itself
+        value_list,   // a list of process values in mode `list_mode`
+        walk,         // a path through a parameter tree
+    };
+    outcome what = outcome::hidden;
+    std::array<std::uint8_t, path_size> path{};
+    int length = 0;
+    bool sets_kind = false;          // otherwise the presentation kind keeps its value
+    std::uint8_t kind = 0;
+    const char* caption_override = nullptr;   // display text that replaces the caption (and the help text)
+    std::uint8_t floor = 0;          // an answer between 1 and the floor is raised to it
+    std::uint8_t list_mode = 0;
+    std::uint8_t clear_flags = 0;    // item flags the caption loses after the walk
+    bool numbered = false;           // the caption gets the instance digit, "." and " " in front
+    std::uint8_t answer = 0;         // of an answered item, for operations 3 and 4
+
+    // A path from the root. An index that cannot stand in a path (outside 0..127, where bit 7 would
+    // read as a level already entered) makes the item hidden.
+    item_route& to(std::initializer_list<int> indexes);
+    // The path goes on below what it holds.
+    item_route& then(std::initializer_list<int> indexes);
+    item_route& as(int presentation_kind);   // outside 0..255 the item is hidden
+    item_route& named(const char* text) { caption_override = text; return *this; }
+    item_route& at_least(std::uint8_t answer_floor) { floor = answer_floor; return *this; }
+    item_route& list(std::uint8_t mode) { what = outcome::value_list; list_mode = mode; return *this; }
+    item_route& hide() { what = outcome::hidden; return *this; }
+    // The rule has answered; `edit_answer` is the answer of an edit (a finished pop-up answers 4).
+    item_route& done(std::uint8_t edit_answer = 0);
+};
+
+// The presentation kind of cell C of row grid row I: 8 x (I - 1) + (C - 1), or the layout request for
+// I = 0. A cell 0 in a row, or a row beyond what a kind can number, gives -1 (no such cell).
+int grid_kind(const screen_item& item);

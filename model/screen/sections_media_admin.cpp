@@ -1,0 +1,113 @@
+// Section 55, the user media and characteristics, which the engine answers itself, and section 56, the
+// administration, whose paths lie in the administration tree.
+#include <algorithm>
+#include <string>
+
+#include "model/document/sett_qr7.h"
+#include "model/screen/answered_texts.h"
+#include "model/screen/engine_links.h"
+#include "model/screen/section_table.h"
+#include "model/sett.h"
+
+namespace {
+
+enum media_field : std::uint8_t {
+    media_list = 3,
+    add_medium = 4,
+    characteristics_list = 5,
+    add_characteristic = 6,
+    free_bytes = 7,
+};
+constexpr int add_medium_text = 629;           // "ADD A NEW ONE"
+constexpr int add_characteristic_text = 630;
+constexpr std::uint8_t import_medium = 0;
+constexpr std::uint8_t import_characteristic = 1;
+
+// Column I of row C of a media or characteristics list; column 0 is the list's length.
+void answer_record_list(const screen_item& item, item_route& route, const std::vector<media_entry>& records,
+                        bool with_identifier)
+{
+    sett_qr7& doc = item.doc;
+    const media_entry* record = item.cell >= 1 && item.cell <= records.size() ? &records[item.cell - 1] : nullptr;
+    if (item.operation == operation_edit) {
+        if (record) engine_ask_remove_record(record->identifier);
+        route.done();
+        return;
+    }
+    if (item.operation != operation_caption) {
+        route.done();
+        return;
+    }
+    // Columns: the name, the identifier (media only) and the record length.
+    int column = item.instance;
+    if (!with_identifier && column >= 2) ++column;
+    if (column == 0) {
+        doc.grid_layout.assign(1, static_cast<std::uint8_t>(records.size()));
+        route.done();
+        return;
+    }
+    if (!record || column > 3) {
+        route.hide();
+        return;
+    }
+    switch (column) {
+    case 1: doc.caption = reinterpret_cast<const char*>(record->name.data()); break;
+    case 2: doc.caption = std::string(1, static_cast<char>(record->identifier)); break;
+    default: doc.caption = std::to_string(record->length); break;
+    }
+    route.done();
+}
+
+void answer_media(const screen_item& item, item_route& route)
+{
+    sett_qr7& doc = item.doc;
+    const media_chain& chain = doc.media_index;
+    if (item.operation == operation_help) {
+        route.done();   // the media screen has no descriptions
+        return;
+    }
+    switch (item.field) {
+    case media_list: return answer_record_list(item, route, chain.media, true);
+    case characteristics_list: return answer_record_list(item, route, chain.characteristics, false);
+    case free_bytes:
+        if (item.operation == operation_caption)
+            doc.caption = std::to_string(media_block_size - std::min<std::uint32_t>(chain.length, media_block_size));
+        route.done();
+        return;
+    case add_medium:
+    case add_characteristic: {
+        const bool medium = item.field == add_medium;
+        if (item.operation == operation_caption) answer_device_text(item, medium ? add_medium_text : add_characteristic_text);
+        if (item.operation == operation_edit) engine_request_import(medium ? import_medium : import_characteristic);
+        route.done();
+        return;
+    }
+    default:
+        route.hide();
+    }
+}
+
+constexpr int admin_password_text = 1;   // "CHANGE THE ADMIN PASSWORD"
+constexpr char admin_password_mode = '>';
+
+}  // namespace
+
+void route_media(const screen_item& item, item_route& route) { answer_media(item, route); }
+
+void route_admin(const screen_item& item, item_route& route)
+{
+    item.doc.cell = item.cell;
+    switch (item.field) {
+    case 3: route.to({0, item.instance - 1}).as(3).at_least(2).numbered = true; return;
+    case 4: route.to({2}).as(1); return;
+    case 5: route.to({3}).as(1); return;
+    case 6:
+        if (item.operation == operation_caption) answer_device_text(item, admin_password_text);
+        if (item.operation == operation_edit) engine_open_password_popup(admin_password_mode);
+        route.done();
+        return;
+    case 7: route.to({1}).as(item.instance); return;
+    case 8: route.to({1}).as(kind_current_value); return;
+    default: route.hide();
+    }
+}

@@ -1,0 +1,136 @@
+// Sections of the measurement systems: the systems and their results (20, 22), one main application
+// (24 to 27), its flow elements and flow formulas (28 to 31, 45, 46) and its results (32). The route
+// arrives with the path [4, application].
+#include <iterator>
+
+#include "model/screen/answered_texts.h"
+#include "model/screen/section_table.h"
+#include "model/screen/value_lists.h"
+#include "model/texts/device_texts.h"
+
+namespace {
+
+constexpr int none = -1;
+
+// Fields of sections 24 to 27, below [4, S].
+struct application_field {
+    std::uint8_t field;
+    std::uint8_t length;
+    std::uint8_t below[2];
+    std::uint8_t kind;
+    int caption;   // device text of the caption override
+    std::uint8_t floor;
+};
+
+constexpr application_field application_fields[] = {
+    {3, 1, {17}, 0, none, 0},      {4, 0, {}, 0, none, 0},        {5, 1, {0}, 0, none, 0},
+    {6, 1, {6}, 8, none, 2},       {7, 2, {5, 0}, 3, none, 2},    {8, 2, {5, 1}, 8, none, 0},
+    {9, 2, {5, 2}, 1, none, 0},    {10, 2, {5, 3}, 1, none, 0},   {11, 2, {5, 4}, 6, 424, 0},
+    {12, 2, {5, 4}, 5, 425, 0},    {13, 1, {13}, 8, none, 0},     {14, 2, {5, 5}, 3, none, 0},
+    {16, 1, {7}, 8, none, 2},      {17, 1, {8}, 8, none, 2},      {18, 1, {9}, 1, none, 0},
+    {19, 1, {9}, 2, none, 0},      {20, 1, {9}, 3, none, 0},      {21, 1, {10}, 8, none, 2},
+    {32, 1, {10}, 1, none, 2},     {33, 1, {11}, 8, none, 2},     {34, 1, {12}, 8, none, 2},
+};
+
+constexpr int application_title = 265;   // "SETTINGS OF MAIN APPLICATION $"
+
+// Fields of the flow element sections, below [4, S, element]; x none addresses the element itself.
+struct element_field {
+    int below;
+    std::uint8_t kind;
+    const char* caption;   // a symbol in display characters
+};
+
+constexpr element_field element_fields[] = {
+    /* 3 */ {none, 0, nullptr},     /* 4 */ {0, 1, nullptr},         /* 5 */ {1, 8, "p\x1E" "0"},
+    /* 6 */ {2, 8, "T\x1E" "0"},    /* 7 */ {3, 9, "\x1A\x1Ep"},     /* 8 */ {3, 8, "q\x1Em"},
+    /* 9 */ {4, 8, "d"},            /* 10 */ {5, 8, "c\x1E" "d"},    /* 11 */ {6, 8, "D"},
+    /* 12 */ {7, 8, "c\x1E" "D"},   /* 13 */ {8, 1, nullptr},        /* 14 */ {9, 8, nullptr},
+    /* 15 */ {10, 0, nullptr},      /* 16 */ {11, 0, nullptr},       /* 17 */ {12, 0, nullptr},
+    /* 18 */ {13, 0, nullptr},      /* 19 */ {14, 0, nullptr},
+};
+constexpr int first_element_field = 3;
+
+void route_systems_screen(const screen_item& item, item_route& route)   // 20
+{
+    switch (item.field) {
+    case 3: route.then({17}); break;
+    case 4: break;
+    case 5: route.then({0}); break;
+    default: route.hide();
+    }
+}
+
+void route_systems_and_results(const screen_item& item, item_route& route)   // 22
+{
+    const int i = item.instance - 1;
+    switch (item.field) {
+    case 3: case 4: break;
+    case 5: route.list(list_by_instance | list_own_part); break;
+    case 6: route.list(list_removable | list_by_instance | list_added_part); break;
+    case 7: route.then({15, 8}); break;
+    case 8: route.to({5, i, 2}); break;
+    case 9: route.list(list_removable | list_by_instance | list_auxiliary | list_added_part); break;
+    case 10: route.to({5, i, 0, 8}); break;
+    default: route.hide();
+    }
+}
+
+void route_application(const screen_item& item, item_route& route)   // 24 to 27
+{
+    if (item.field == 0) {
+        answer_system_title(item, application_title);
+        route.done();
+        return;
+    }
+    for (const application_field& f : application_fields) {
+        if (f.field != item.field) continue;
+        if (f.length >= 1) route.then({f.below[0]});
+        if (f.length >= 2) route.then({f.below[1]});
+        route.as(f.kind).at_least(f.floor);
+        if (f.caption != none) route.named(device_text(f.caption));
+        return;
+    }
+    route.hide();
+}
+
+void route_flow_element(const screen_item& item, item_route& route, int element)   // 28, 30, 45, 46
+{
+    const int index = item.field - first_element_field;
+    if (index < 0 || index >= static_cast<int>(std::size(element_fields))) {
+        route.hide();
+        return;
+    }
+    const element_field& f = element_fields[index];
+    route.then({element});
+    if (f.below != none) route.then({f.below});
+    route.as(f.kind).at_least(item.field == 4 ? 3 : 2);
+    if (f.caption) route.named(f.caption);
+}
+
+void route_results(const screen_item& item, item_route& route)   // 32
+{
+    if (item.field == 3)
+        route.list(list_auxiliary | list_own_part | list_style_tag);
+    else if (item.field == 5)
+        route.then({15, 8});
+    else
+        route.list(list_removable | list_auxiliary | list_added_part | list_style_tag);
+}
+
+}  // namespace
+
+void route_systems(const screen_item& item, item_route& route)
+{
+    switch (item.section) {
+    case 20: return route_systems_screen(item, route);
+    case 22: return route_systems_and_results(item, route);
+    case 24: case 25: case 26: case 27: return route_application(item, route);
+    case 28: case 45: return route_flow_element(item, route, 2);
+    case 30: case 46: return route_flow_element(item, route, 4);
+    case 29: route.then({1}).as(item.field == 5 ? 1 : 0); return;
+    case 31: route.then({3}).as(item.field == 5 ? 1 : 0); return;
+    case 32: return route_results(item, route);
+    default: route.hide();
+    }
+}

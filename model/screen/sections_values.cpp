@@ -1,0 +1,184 @@
+// Sections of one process value V of the system S: its individual display screens (33), its details
+// (34 to 38), its thresholds (39) and its totalisers (40).
+#include <iterator>
+
+#include "model/document/sett_qr7.h"
+#include "model/screen/answered_texts.h"
+#include "model/screen/engine_links.h"
+#include "model/screen/section_table.h"
+#include "model/screen/value_lists.h"
+#include "model/sett.h"
+#include "model/texts/device_texts.h"
+
+namespace {
+
+constexpr int none = -1;
+constexpr std::uint8_t saturation_distance = 0x04;   // value flag: the value is a distance to saturation
+
+std::uint8_t value_flags_of(const screen_item& item, int v)
+{
+    if (v < 0 || v >= process_value_count || !item.doc.values[v].value) return 0;
+    return item.doc.values[v].value->value_flags();
+}
+
+void route_display_screens(const screen_item& item, item_route& route)   // 33
+{
+    const int S = item.S(), V = item.V();
+    // A distance to saturation has no display screens, and the wizard shows no archive line.
+    if (item.field != 34 && (value_flags_of(item, V) & saturation_distance)) {
+        route.hide();
+        return;
+    }
+    if (item.field == 37 && item.wizard) {
+        route.hide();
+        return;
+    }
+    static constexpr int below[5] = {0, 1, 2, none, 3};
+    static constexpr std::uint8_t kinds[5] = {1, 8, 8, 0, 3};
+    switch (item.field) {
+    case 3: case 4: case 5: case 6: case 7: {
+        const int f = item.field - 3;
+        route.to({1, S + 1, V + 6}).as(kinds[f]);
+        if (below[f] != none) route.then({below[f]});
+        return;
+    }
+    case 34: route.list(list_auxiliary | list_added_part | list_own_part); return;
+    case 35: route.to({15, 2}).as(kind_current_value); return;
+    case 36: route.to({16, 1}).as(kind_current_value); return;
+    case 37: route.to({14, 0}).as(kind_current_value); return;
+    default:
+        if (item.field >= 16 && item.field <= 31)
+            route.to({1, S + 1, V + 6, item.field - 12});
+        else
+            route.hide();
+    }
+}
+
+constexpr int special_value_note = 448;
+
+void route_main_value(const screen_item& item, item_route& route)   // 34 to 36
+{
+    const int S = item.S(), V = item.V();
+    if (item.section == 36 && item.field == 3) {
+        if (!(V < process_value_count && item.doc.values[V].value)) {
+            route.hide();
+            return;
+        }
+        engine_value_caption(static_cast<std::uint8_t>(V), list_style_letter | list_style_tag, no_totaliser_variant);
+        route.done();
+        return;
+    }
+    if (item.section == 36 && item.field == 12) {
+        answer_device_text(item, special_value_note);
+        route.done();
+        return;
+    }
+    if (item.field == 7)
+        route.to({6}).as(kind_current_value);
+    else
+        route.to({4, S, 14, V % values_per_main_application, item.field == 3 ? 1 : 0}).as(1);
+}
+
+struct column {
+    std::uint8_t field;
+    std::uint8_t below;
+    std::uint8_t kind;
+    std::uint8_t floor;
+    int caption;   // device text of the caption override
+};
+
+constexpr column auxiliary_columns[] = {
+    {3, 4, 0, 0, none},  {4, 5, 0, 0, none},  {5, 3, 1, 0, none},  {6, 3, 0, 0, none},
+    {8, 0, 1, 2, none},  {9, 1, 1, 2, none},  {10, 2, 0, 0, none}, {11, 2, 1, 0, none},
+};
+
+constexpr column threshold_columns[] = {
+    {3, 0, 2, 2, none}, {4, 1, 8, 0, none}, {5, 2, 8, 0, none},  {6, 3, 1, 0, none},  {7, 4, 1, 0, none},
+    {8, 5, 6, 0, 500},  {9, 5, 5, 0, 501},  {10, 6, 3, 0, none}, {11, 7, 1, 0, none}, {12, 8, 3, 0, none},
+};
+
+// The route below the path already in `route` for the field's column, or hidden without one.
+template <std::size_t n>
+void route_column(const screen_item& item, item_route& route, const column (&columns)[n])
+{
+    for (const column& c : columns) {
+        if (c.field != item.field) continue;
+        route.then({c.below}).as(c.kind).at_least(c.floor);
+        if (c.caption != none) route.named(device_text(c.caption));
+        return;
+    }
+    route.hide();
+}
+
+void route_auxiliary_value(const screen_item& item, item_route& route)   // 37, 38
+{
+    const int S = item.S(), V = item.V();
+    if (item.field == 7) {
+        route.to({6}).as(kind_current_value);
+        return;
+    }
+    if (S < main_application_count)
+        route.to({4, S, 15, V - first_auxiliary_value});
+    else
+        route.to({5, S - main_application_count, 0, V - first_auxiliary_value});
+    route_column(item, route, auxiliary_columns);
+}
+
+void route_threshold(const screen_item& item, item_route& route)   // 39
+{
+    route.to({9, item.S(), item.V(), item.instance - 1});
+    route_column(item, route, threshold_columns);
+}
+
+// Children of a totaliser below [11, S, V, I - 1] by instance, for fields 3, 4, 5, 6 and 8.
+constexpr int totaliser_children[4][5] = {
+    {0, 0, 1, 2, none},
+    {0, 0, 1, 2, none},
+    {0, 2, 3, 4, 1},
+    {0, 1, 2, 3, 5},
+};
+constexpr std::uint8_t totaliser_kinds[5] = {1, 8, 1, 1, 1};
+constexpr std::uint8_t polish = 0;
+
+void route_totaliser(const screen_item& item, item_route& route)   // 40
+{
+    const int variant = item.instance - 1;
+    if (variant < 0 || variant > 3) {
+        route.hide();
+        return;
+    }
+    if (item.field == 7) {
+        route.to({16, 0}).as(kind_totaliser_variant + item.instance);
+        totaliser_masks* masks = item.doc.groups.totaliser_menu;
+        const int mask = masks && item.V() < process_value_count ? masks->totaliser_mask(item.V()) : 0;
+        if (!(mask & (1 << variant))) route.clear_flags = item_enabled;
+        return;
+    }
+    int column = none;
+    switch (item.field) {
+    case 3: case 4: case 5: case 6: column = item.field - 3; break;
+    case 8: column = device_language() == polish ? 4 : none; break;
+    default: break;
+    }
+    if (column == none || totaliser_children[variant][column] == none) {
+        route.hide();
+        return;
+    }
+    route.to({11, item.S(), item.V(), variant, totaliser_children[variant][column]})
+        .as(totaliser_kinds[column])
+        .at_least(item.field == 3 ? 3 : 0);
+}
+
+}  // namespace
+
+void route_values(const screen_item& item, item_route& route)
+{
+    switch (item.section) {
+    case 33: return route_display_screens(item, route);
+    case 34: case 35: case 36: return route_main_value(item, route);
+    case 37: case 38: return route_auxiliary_value(item, route);
+    case 39: return route_threshold(item, route);
+    case 40: return route_totaliser(item, route);
+    default: route.hide();
+    }
+}

@@ -1,0 +1,143 @@
+// A document driven through sett as the screens drive it, with a recording message box, and small
+// pop-ups and questions that stand for those of the groups: each records what it is asked and does what
+// the test tells it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/document/current_document.h"
+#include "model/document/sett_qr7.h"
+#include "model/sett.h"
+#include "tests/model/document/fake_values.h"
+
+namespace engine_test {
+
+inline sett_qr7& doc_of(sett& s) { return static_cast<sett_qr7&>(s); }
+
+struct recording_presenter {
+    std::vector<std::string> texts;
+    std::function<void()> during_message;   // what the user does while the box is open
+    recording_presenter()
+    {
+        set_message_presenter([this](const std::string& text, int) {
+            texts.push_back(text);
+            if (during_message) during_message();
+            return true;
+        });
+    }
+    ~recording_presenter() { set_message_presenter(nullptr); }
+};
+
+// An action done inside a pop-up's edit or a question's answer; answers the code to return.
+using action = std::function<std::uint8_t(std::uint32_t item)>;
+
+struct test_popup final : popup {
+    std::vector<std::string>& log;
+    std::string name;
+    std::uint8_t id;
+    action on_edit;
+    test_popup(std::vector<std::string>& l, std::string n, std::uint8_t popup_number, action edit_action)
+        : log(l), name(std::move(n)), id(popup_number), on_edit(std::move(edit_action))
+    {
+    }
+    ~test_popup() override { log.push_back(name + " deleted"); }
+    void fill(std::uint32_t) override {}
+    void help(std::uint32_t) override {}
+    std::uint8_t edit(std::uint32_t item) override
+    {
+        log.push_back(name + " edit " + std::to_string(item));
+        return on_edit ? on_edit(item) : 0;
+    }
+    std::uint8_t popup_id() override { return id; }
+};
+
+struct test_question final : context {
+    std::vector<std::string>& log;
+    action on_answer;   // receives the answer index
+    test_question(std::vector<std::string>& l, std::vector<const char*> answers, action answer_action)
+        : context(answers.front()), log(l), on_answer(std::move(answer_action))
+    {
+        for (std::size_t i = 1; i < answers.size(); ++i) current_document->option_list.push_back(answers[i]);
+    }
+    ~test_question() override { log.push_back("question deleted"); }
+    std::uint8_t answer(std::uint8_t index) override
+    {
+        log.push_back("answer " + std::to_string(index));
+        return on_answer ? on_answer(index) : 0;
+    }
+};
+
+// Settings byte that the tests change directly: it lies in the display screens' part of the image.
+constexpr std::size_t changed_byte = 200;
+// The barometric pressure on the screen of other settings (group 8): a number of 50 to 110 kPa.
+constexpr std::uint32_t barometric_pressure_item = 0x36000030;
+
+struct engine_fixture : ::testing::Test {
+    recording_presenter presenter;
+    std::vector<std::string> log;   // outlives the document: its pop-ups log their deletion
+    fake_values fakes;
+    std::unique_ptr<sett> s;
+
+    sett_qr7& doc() { return doc_of(*s); }
+
+    void make(int type = 6) { s = new_settings(type); }
+    void open_file(const byte_list& file) { s = read_settings_file(file); }
+
+    // Stand-in values: value v belongs to application a (see fake_values).
+    void use_fake_values()
+    {
+        for (int v = 0; v < process_value_count; ++v) doc().values[v].value = &fakes.value[v];
+    }
+
+    // Raises a question as a group does during an action; its answer runs `answer_action`.
+    test_question* ask(action answer_action, std::vector<const char*> answers = {"Remove"})
+    {
+        current_document = &doc();
+        return new test_question(log, std::move(answers), std::move(answer_action));
+    }
+
+    // An edit of the barometric pressure as its edit box sends it; answers the edit's code.
+    int edit_pressure(const std::string& text) { return s->set_item_text(barometric_pressure_item, text, 0, 0); }
+    std::string pressure_shown()
+    {
+        std::uint8_t flags = 0;
+        s->query_item(barometric_pressure_item, flags);
+        return s->get_edit_text();
+    }
+
+    // A change of the settings made as the answer to a question; answers its code.
+    int change_settings(std::uint8_t value)
+    {
+        ask([this, value](std::uint32_t) {
+            current_document->image[changed_byte] = value;
+            return std::uint8_t{2};
+        });
+        return s->run_command(128);
+    }
+
+    // Opens a pop-up as an answer of a question raised by item `asking_item`, as the users list does;
+    // answers the pop-up id.
+    int open_popup(const std::string& name, action edit_action, std::uint8_t id = 59, std::uint32_t asking_item = 0)
+    {
+        ask([this, name, id, edit_action](std::uint32_t) {
+            new test_popup(log, name, id, edit_action);
+            return std::uint8_t{0};
+        })->item_id = asking_item;
+        return s->run_command(128);
+    }
+
+    byte_list navigation(std::uint8_t expected_mode)
+    {
+        std::uint8_t mode = 255;
+        byte_list state = s->get_navigation_state(mode);
+        EXPECT_EQ(mode, expected_mode);
+        return state;
+    }
+};
+
+}  // namespace engine_test

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/model/engine/engine_fixture.h"
+
+namespace engine_test {
+namespace {
+
+// Fields that no frame sends, or whose path runs past the children of their group: hidden.
+struct hidden_fields {
+    std::uint8_t section;
+    int first, last;
+};
+constexpr hidden_fields hidden[] = {
+    {33, 8, 15}, {33, 16, 31}, {33, 32, 33}, {42, 26, 31}, {42, 37, 47}, {53, 13, 64}, {54, 39, 47},
+};
+
+struct screen_sweep_test : engine_fixture {
+    std::set<std::uint8_t> swept_sections;
+
+    // Every field of every section of the present screen, with a few instances and cells, as caption and
+    // as help; the answers must leave the document as it was.
+    void sweep_screen()
+    {
+        const std::uint8_t group = doc().where.group;
+        for (std::uint8_t section : s->get_screen_sections()) {
+            swept_sections.insert(section);
+            for (int field = 0; field <= 255; ++field) {
+                for (const auto& [instance, cell] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 2}}) {
+                    const std::uint32_t id = std::uint32_t{section} << 24 | std::uint32_t(cell) << 16 |
+                                             std::uint32_t(instance) << 8 | std::uint32_t(field);
+                    std::uint8_t flags = 0;
+                    s->query_item(id, flags);
+                    s->get_item_hint(id);
+                    for (const hidden_fields& h : hidden) {
+                        if (h.section == section && field >= h.first && field <= h.last) {
+                            ASSERT_EQ(flags, 0) << std::hex << id << " in group " << std::dec << int{group};
+                        }
+                    }
+                }
+            }
+        }
+        ASSERT_EQ(doc().where.group, group);
+        ASSERT_FALSE(s->is_modified());
+        ASSERT_EQ(doc().popup_count, 0);
+    }
+};
+
+TEST_F(screen_sweep_test, EveryFieldOfEveryScreenAnswersInBothUnitSets)
+{
+    for (int type : {6, 7}) {
+        SCOPED_TRACE(type);
+        make(type);
+        swept_sections.clear();
+        do {
+            SCOPED_TRACE(int{doc().where.group});
+            sweep_screen();
+        } while (s->run_command(1) == answer_structure);
+        ASSERT_EQ(s->run_command(2), answer_structure);
+        for (std::uint8_t go_to = 4; go_to <= 14; ++go_to) {
+            SCOPED_TRACE(int{go_to});
+            s->run_command(go_to);
+            sweep_screen();
+        }
+        EXPECT_TRUE(swept_sections.contains(33));
+        EXPECT_TRUE(swept_sections.contains(53));
+        EXPECT_TRUE(swept_sections.contains(54));
+        EXPECT_TRUE(swept_sections.contains(42));
+    }
+}
+
+}  // namespace
+}  // namespace engine_test

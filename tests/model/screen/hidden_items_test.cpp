@@ -1,0 +1,141 @@
+// Items where nothing stands: groups not built yet, paths past a group's children, ids out of range.
+#include <gtest/gtest.h>
+
+#include "model/params/par_opcja.h"
+#include "model/texts/device_texts.h"
+#include "tests/model/screen/screen_fixture.h"
+
+namespace {
+
+void expect_hidden(screen_fixture& f, std::uint32_t id)
+{
+    SCOPED_TRACE(testing::Message() << std::hex << id);
+    f.doc.caption = "stale";
+    f.run(id, 1);
+    EXPECT_EQ(f.doc.item_flags, 0);
+    EXPECT_EQ(f.doc.caption, "");
+    f.run(id, 2);
+    EXPECT_EQ(f.doc.caption, "");
+    EXPECT_EQ(f.run(id, 3), 0);
+}
+
+}  // namespace
+
+TEST(ScreenHidden, GroupsNotBuiltYetAreHidden)
+{
+    screen_fixture f;
+    f.at(3);
+    for (std::uint32_t id : {item_id(20, 1, 3), item_id(22, 1, 10), item_id(24, 0, 6), item_id(28, 0, 5),
+                             item_id(33, 0, 3), item_id(34, 0, 3), item_id(39, 1, 3), item_id(40, 1, 3),
+                             item_id(41, 2, 9, 1), item_id(42, 1, 3), item_id(49, 0, 3), item_id(50, 1, 3),
+                             item_id(52, 0, 3), item_id(53, 0, 12), item_id(54, 0, 16), item_id(54, 0, 32),
+                             item_id(54, 0, 49), item_id(56, 1, 3), item_id(56, 0, 7), item_id(42, 1, 0)})
+        expect_hidden(f, id);
+}
+
+TEST(ScreenHidden, GeneralSettingsShowOnTheOtherSettingsScreen)
+{
+    screen_fixture f;
+    f.at(8);
+    std::uint8_t flags = 0;
+    EXPECT_EQ(f.doc.query_item(item_id(54, 0, 48), flags), "Barom pres");
+    EXPECT_EQ(flags, item_shown | item_enabled | item_editable);
+    EXPECT_EQ(f.doc.get_edit_text(), "101.33");
+    EXPECT_EQ(f.doc.unit_text, "kPa");
+    EXPECT_EQ(f.doc.presentation_kind, 8);
+    f.run(item_id(54, 0, 48), 2);
+    EXPECT_EQ(f.doc.caption, device_text(39));
+
+    // Daylight saving as an inverted check box: "Auto adjust" is option 0, so the box is checked.
+    EXPECT_EQ(f.doc.query_item(item_id(54, 0, 50), flags), "DST");
+    EXPECT_NE(flags & item_checked, 0);
+    f.run(item_id(54, 0, 50), 3);
+    EXPECT_EQ(f.doc.operation, 1);
+    f.doc.query_item(item_id(54, 0, 50), flags);
+    EXPECT_EQ(flags & item_checked, 0);
+
+    screen_fixture imperial(7);
+    imperial.at(8);
+    imperial.doc.query_item(item_id(54, 0, 48), flags);
+    EXPECT_EQ(imperial.doc.get_edit_text(), "1.0000");
+}
+
+namespace {
+
+// Groups as long as the device's: screens [1] with 11 lines, the display screens of value 0 of
+// system A at [1, 1, 6] with 4 lines, and the Ethernet port [18] with 7.
+struct short_groups_tree final : Par_Gr {
+    short_groups_tree() : Par_Gr("", 24)
+    {
+        auto* screens = add(1, new Par_Gr("Screens", 11));
+        for (int i = 0; i < 11; ++i)
+            if (i != 1) screens->add(i, new Par_Poj("line"));
+        auto* of_a = screens->add(1, new Par_Gr("A", 7));
+        auto* of_value = of_a->add(6, new Par_Gr("Value", 4));
+        for (int i = 0; i < 4; ++i) of_value->add(i, new Par_Poj("screen"));
+        auto* ethernet = add(18, new Par_Gr("Ethernet", 7));
+        for (int i = 0; i < 7; ++i) ethernet->add(i, new Par_Poj("port"));
+    }
+};
+
+}  // namespace
+
+TEST(ScreenHidden, PathsPastTheirGroupsAreHidden)
+{
+    screen_fixture f;
+    f.kept_settings = std::exchange(f.doc.settings_tree, std::make_unique<short_groups_tree>());
+    f.at(3, 0, 0);
+    struct span_case {
+        int section, first_shown, last_shown, first_hidden, last_hidden;
+    };
+    const span_case cases[] = {
+        {33, 3, 7, 16, 31},
+        {53, 9, 11, 13, 64},
+        {54, 32, 37, 39, 47},
+    };
+    for (const span_case& c : cases) {
+        for (int field = c.first_shown; field <= c.last_shown; ++field) {
+            if (c.section == 33 && field == 6) continue;   // the value's own group line, [1, 1, 6]
+            f.run(item_id(c.section, 0, field), 1);
+            EXPECT_NE(f.doc.item_flags, 0) << c.section << " " << field;
+        }
+        for (int field = c.first_hidden; field <= c.last_hidden; ++field) {
+            if (c.section == 53 && field == 12) continue;   // [1, 0]
+            expect_hidden(f, item_id(c.section, 0, field));
+        }
+    }
+}
+
+TEST(ScreenHidden, IdsOutsideTheirRangesAreHiddenWithoutAWalk)
+{
+    screen_fixture f;
+    echo_root* root = f.echo_trees().first;
+    f.use_fake_values();
+    f.values.give(3, 0);
+    f.values.value[3].flags = 0x2d;   // active, a distance to saturation
+    f.at(3, 0, 3);
+    for (std::uint32_t id : {item_id(20, 0, 3), item_id(22, 0, 8), item_id(53, 0, 200), item_id(53, 0, 193),
+                             item_id(40, 5, 3), item_id(40, 0, 7), item_id(40, 3, 8), item_id(49, 1, 9, 0),
+                             item_id(49, 0, 5), item_id(33, 0, 3), item_id(33, 0, 20), item_id(24, 0, 200),
+                             item_id(24, 0, 15), item_id(37, 0, 3), item_id(42, 1, 30), item_id(50, 1, 7),
+                             item_id(21, 0, 3), item_id(99, 0, 3), item_id(0, 0, 3), item_id(54, 1, 72)})
+        expect_hidden(f, id);
+    EXPECT_EQ(root->walks, 0);
+
+    // The distance to saturation keeps its value list.
+    f.run(item_id(33, 0, 34), 1);
+    EXPECT_EQ(f.doc.grid_layout, byte_list{1});
+
+    // The archive line of the display screens is not part of the wizard.
+    f.values.value[3].flags = 0x29;
+    f.at(3, 0, 3, true);
+    expect_hidden(f, item_id(33, 0, 37));
+    f.at(3, 0, 3, false);
+    EXPECT_EQ(f.caption(item_id(33, 0, 37)), "14.0");
+
+    // The totaliser's line of field 8 exists in Polish only.
+    select_device_language(0);
+    EXPECT_EQ(f.caption(item_id(40, 3, 8)), "11.0.3.2.1");
+    expect_hidden(f, item_id(40, 1, 8));
+    select_device_language(1);
+}
