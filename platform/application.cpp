@@ -1,7 +1,7 @@
 #include "platform/application.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QThread>
 
 #include <exception>
 
@@ -60,7 +60,9 @@ void set_program_directory(const QString& directory)
 void request_terminate()
 {
     state().terminate = true;
-    QCoreApplication::quit();   // ends a running loop; a loop not yet started checks the flag
+    // A running loop ends now; a loop not yet started checks the flag. Nothing is posted before the
+    // loop runs, so no stray quit can end a later loop.
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
 }
 
 bool terminate_requested()

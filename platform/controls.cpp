@@ -39,6 +39,18 @@ int key_character(const QKeyEvent& event)
     return text.isEmpty() ? 0 : text.at(0).unicode();
 }
 
+// Offers a key to a key-press handler; true when the handler swallowed it (set it to 0).
+template <class T>
+bool key_swallowed(const key_handler<T>& handler, T& sender, QKeyEvent& event)
+{
+    int key = key_character(event);
+    if (key == 0 || !handler) return false;
+    fire(handler, sender, key);
+    if (key != 0) return false;
+    event.accept();
+    return true;
+}
+
 QPalette::ColorRole background_role(const QWidget* control)
 {
     if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QTextEdit*>(control)
@@ -123,6 +135,9 @@ QColor font_color_of(const QWidget* control)
 
 label::label(QWidget* parent) : QLabel(parent)
 {
+    // Not transparent: a label paints its rectangle in its parent's colour, so a title standing on a
+    // frame's border interrupts the border.
+    setAutoFillBackground(true);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
@@ -186,14 +201,7 @@ void edit_box::focusOutEvent(QFocusEvent* event)
 
 void edit_box::keyPressEvent(QKeyEvent* event)
 {
-    int key = key_character(*event);
-    if (key != 0 && on_key_press) {
-        fire(on_key_press, *this, key);
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-    }
+    if (key_swallowed(on_key_press, *this, *event)) return;
     // Enter belongs to the edit box: it never presses a button of the dialog.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
@@ -237,14 +245,7 @@ void memo::focusOutEvent(QFocusEvent* event)
 
 void memo::keyPressEvent(QKeyEvent* event)
 {
-    int key = key_character(*event);
-    if (key != 0 && on_key_press) {
-        fire(on_key_press, *this, key);
-        if (key == 0) {
-            event->accept();
-            return;
-        }
-    }
+    if (key_swallowed(on_key_press, *this, *event)) return;
     QTextEdit::keyPressEvent(event);
 }
 

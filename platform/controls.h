@@ -59,6 +59,7 @@ QColor background_of(const QWidget* control);
 void set_font_color(QWidget* control, const QColor& color);
 QColor font_color_of(const QWidget* control);
 
+// A label paints its background in its parent's colour (it is not transparent).
 class label : public QLabel {
     Q_OBJECT
 public:

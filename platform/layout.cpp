@@ -167,7 +167,7 @@ QObject* make_component(QWidget* host, const layout_row& row, QObject* parent_co
         return c;
     }
     case component_kind::toolbar: {
-        if (!main) fault(row, "a toolbar needs a main form");
+        if (!main) return new toolbar(parent_widget);   // on a form: a plain control at its place
         auto* c = new toolbar(main);
         main->addToolBar(c);
         return c;
@@ -309,6 +309,7 @@ void apply_props(const layout_row& row, QObject* component)
             area->setVerticalScrollBarPolicy(value == u"vertical" ? Qt::ScrollBarAlwaysOn : vertical);
             area->setHorizontalScrollBarPolicy(horizontal);
         }
+        else if (key == u"captions") need(qobject_cast<toolbar*>(component))->set_show_captions(true);
         else if (key == u"radio") need(qobject_cast<menu_item*>(component))->set_radio_item(true, int_prop(row, value));
         else fault(row, "unknown property " + key.toStdString());
     }
@@ -348,13 +349,19 @@ void build_layout(QWidget* host, std::span<const layout_row> rows)
         QObject* component = make_component(host, row, parent_component);
         component->setObjectName(QString::fromUtf8(row.name));
         set_owner(component, host);
-        if (auto* w = qobject_cast<QWidget*>(component);
-            w && !qobject_cast<QToolBar*>(w) && !qobject_cast<QStatusBar*>(w) && !qobject_cast<tool_button*>(w)) {
+        auto* w = qobject_cast<QWidget*>(component);
+        const bool main_form_bar = (qobject_cast<QToolBar*>(w) || qobject_cast<QStatusBar*>(w))
+                                   && qobject_cast<QMainWindow*>(w->parentWidget());
+        if (w && !main_form_bar && !qobject_cast<tool_button*>(w)) {
             const QSize own = w->size();
-            w->setGeometry(row.left, row.top, row.width > 0 ? row.width : own.width(),
-                           row.height > 0 ? row.height : own.height());
-        } else if (auto* b = qobject_cast<tool_button*>(component); b && row.width > 0 && row.height > 0) {
-            b->setFixedSize(row.width, row.height);
+            // A toolbar on a form spans the form when no width is given.
+            const int width = row.width > 0               ? row.width
+                              : qobject_cast<QToolBar*>(w) ? w->parentWidget()->width()
+                                                           : own.width();
+            w->setGeometry(row.left, row.top, width, row.height > 0 ? row.height : own.height());
+        } else if (auto* b = qobject_cast<tool_button*>(component)) {
+            if (row.width > 0) b->setFixedWidth(row.width);
+            if (row.height > 0) b->setFixedHeight(row.height);
         }
         apply_props(row, component);
         made.push_back({&row, component});

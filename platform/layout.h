@@ -51,6 +51,7 @@ enum class component_kind {
 //   overwrite-prompt  scroll=none|vertical|both  columns=N  item-height=N
 //   cols=N  rows=N  fixed-cols=N  fixed-rows=N  col-width=N  row-height=N  lines=none|vertical|both|both-black
 //   (cell grid; a grid starts with one cell, a border and no scroll bars)  radio=N (menu radio group)
+//   captions (a toolbar shows its buttons' captions, under their images where they have one)
 struct layout_row {
     component_kind kind;
     const char* name;
@@ -63,7 +64,8 @@ struct layout_row {
 
 // Builds every row's component, owned by `host` (named, found with find_component), in table order,
 // then sets the tab order and puts labels, shapes and pictures beneath the other controls of their
-// parent as the class library draws them. Menus, toolbars and the status bar need a main_form host.
+// parent as the class library draws them. Menu items and the status bar need a main_form host; a
+// toolbar goes to the top of a main_form, or on any other host at its row's place (full width with 0).
 // Throws std::invalid_argument on a faulty row (unknown parent or property).
 void build_layout(QWidget* host, std::span<const layout_row> rows);
 

@@ -64,6 +64,7 @@ toolbar::toolbar(QWidget* parent) : QToolBar(parent)
 void toolbar::add_button(tool_button* button)
 {
     button->place_ = addWidget(button);
+    button->setToolButtonStyle(toolButtonStyle());
     buttons_.push_back(button);
 }
 
@@ -74,7 +75,8 @@ std::vector<tool_button*> toolbar::buttons() const
 
 void toolbar::set_show_captions(bool captions)
 {
-    setToolButtonStyle(captions ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+    // Captions under the images, or captions alone on buttons without an image.
+    setToolButtonStyle(captions ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     for (tool_button* b : buttons_) b->setToolButtonStyle(toolButtonStyle());
 }
 

@@ -44,7 +44,7 @@ public:
     // Adds a button (or divider) at the end; the toolbar keeps them in order.
     void add_button(tool_button* button);
     std::vector<tool_button*> buttons() const;
-    // Captions only, or images only.
+    // Captions (under the images where a button has one), or images only.
     void set_show_captions(bool captions);
     void set_button_size(int width, int height);
 

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "platform/application.h"
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "qt_test_app.h"
@@ -86,6 +87,8 @@ TEST_F(components_test, a_handler_releases_its_own_frame_and_the_frame_goes_afte
     link->on_mouse_down = [&](label& sender, const mouse_press&) {
         ++calls;
         release_component(owner_of(&sender));
+        process_messages();   // a question's menu lets pending messages run inside the handler
+        EXPECT_FALSE(watch.isNull());
         EXPECT_EQ(sender.objectName(), "bb_16000103b");   // still usable inside its event
     };
     press->on_click = [&](button& sender) {

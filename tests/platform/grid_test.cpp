@@ -105,6 +105,38 @@ TEST(cell_grid_test, fixed_rows_stay_while_the_others_scroll)
     grid.repaint();
 }
 
+TEST(cell_grid_test, a_centred_cell_text_is_drawn_in_the_middle_of_its_cell)
+{
+    test_app();
+    cell_grid grid;
+    grid.set_border(false);
+    grid.set_col_count(2);
+    grid.set_default_col_width(60);
+    grid.set_default_row_height(40);
+    grid.resize(120, 40);
+    grid.set_cell(1, 0, R"(<P align="CENTER"><B><FONT face="Arial" size="10" color="clBlue">W</FONT></B></P>)");
+    grid.set_cell(0, 0, "a text far wider than its cell, cut at the edge");
+    grid.show();
+    const QImage shot = grid.viewport()->grab().toImage();
+    // The ink of the blue letter: its middle is the cell's middle, and the long text stays in its cell.
+    int left = 1000, right = -1, top = 1000, bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 60; x < 120; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.blue() > 150 && c.red() < 120 && c.green() < 120) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    ASSERT_GE(right, left);
+    EXPECT_NEAR((left + right) / 2.0, 90.0, 3.0);
+    EXPECT_NEAR((top + bottom) / 2.0, 20.0, 4.0);
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 60; x < 118; ++x) ASSERT_GT(shot.pixelColor(x, y).lightness(), 100) << "ink at " << x << "," << y;
+}
+
 TEST(check_list_box_test, clicks_select_and_toggle_only_enabled_items)
 {
     test_app();

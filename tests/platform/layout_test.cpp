@@ -162,4 +162,28 @@ TEST_F(layout_test, menus_toolbars_and_the_status_bar_of_a_main_form)
     EXPECT_EQ(window.statusBar()->currentMessage(), "Undo the most recent change.");
 }
 
+TEST_F(layout_test, a_toolbar_on_a_form_stands_at_its_place)
+{
+    const layout_row rows[] = {
+        {k::toolbar, "TBjezyki", "", 0, 0, 0, 37, -1, "", "captions"},
+        {k::tool_check, "TBjzk_EN", "TBjezyki", 0, 0, 56, 0, -1, "English", "group;tag=1;hint=English"},
+        {k::tool_check, "TBjzk_PL", "TBjezyki", 0, 0, 56, 0, -1, "Polski", "group;tag=0;hint=Polski"},
+    };
+    form about;
+    about.resize(627, 367);
+    build_layout(&about, rows);
+    auto* bar = find_component_as<toolbar>(&about, "TBjezyki");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, 627, 37));
+    auto* english = find_component_as<tool_button>(&about, "tbjzk_en");
+    auto* polish = find_component_as<tool_button>(&about, "TBjzk_PL");
+    EXPECT_EQ(tag_of(polish), 0);
+    EXPECT_EQ(english->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_EQ(english->width(), 56);
+    english->set_down(true);
+    polish->click();
+    EXPECT_FALSE(english->is_down());
+    EXPECT_TRUE(polish->is_down());
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -154,10 +158,89 @@ TEST_F(services_test, terminate_before_the_loop_starts_ends_it_at_once)
     EXPECT_EQ(run_message_loop(), 0);   // returns without running
     clear_terminate_request();
 
+    // Asked while the loop runs: the loop ends.
+    QTimer::singleShot(0, [] { request_terminate(); });
+    EXPECT_EQ(run_message_loop(), 0);
+    EXPECT_TRUE(terminate_requested());
+    clear_terminate_request();
+
     set_program_directory("/tmp/k316-test");
     EXPECT_EQ(program_directory(), "/tmp/k316-test/");
     set_program_directory(QString());
     EXPECT_TRUE(program_directory().endsWith(u'/'));
+}
+
+}  // namespace
+
+namespace {
+
+// The real dialogs, answered by a key press once they are up.
+TEST_F(services_test, the_real_message_box_and_menu_answer_with_modal_results)
+{
+    const auto real = make_qt_services();
+    auto press_when_up = [](Qt::Key key) {
+        QTimer::singleShot(0, [key] {
+            QWidget* up = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                            : QApplication::activePopupWidget();
+            ASSERT_NE(up, nullptr);
+            QTest::keyClick(up, key);
+        });
+    };
+    message_request question;
+    question.text = "Save changes to file?";
+    question.buttons = message_buttons::yes_no_cancel;
+    const struct {
+        Qt::Key key;
+        message_buttons buttons;
+        int answer;
+    } cases[] = {
+        {Qt::Key_Escape, message_buttons::yes_no_cancel, modal_cancel},
+        {Qt::Key_Y, message_buttons::yes_no_cancel, modal_yes},
+        {Qt::Key_N, message_buttons::yes_no, modal_no},
+        {Qt::Key_Return, message_buttons::ok, modal_ok},
+    };
+    for (const auto& c : cases) {
+        question.buttons = c.buttons;
+        press_when_up(c.key);
+        EXPECT_EQ(real->message_box(question), c.answer) << static_cast<int>(c.key);
+    }
+
+    press_when_up(Qt::Key_Escape);
+    EXPECT_EQ(real->popup_menu({{"Yes", "No"}, QPoint(20, 20)}), -1);
+    QTimer::singleShot(0, [] {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    EXPECT_EQ(real->popup_menu({{"Yes", "No"}, QPoint(20, 20)}), 1);
+}
+
+TEST_F(services_test, the_real_file_dialog_starts_at_the_filter_of_the_index)
+{
+    const auto real = make_qt_services();
+    QTemporaryDir dir;
+    file_request request;
+    request.save = true;
+    request.filter = "Settings file (*.set)|*.set|Fichier des param\u00E8tres (*.par)|*.par|Einstellungsdatei (*.ein)|*.ein";
+    request.filter_index = 2;
+    request.default_ext = "par";
+    request.initial_dir = dir.path();
+    QString shown_filter;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown_filter = dialog->selectedNameFilter();
+        dialog->selectNameFilter(dialog->nameFilters().at(2));
+        dialog->selectFile(dir.filePath("plant"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const file_answer answer = real->file_dialog(request);
+    EXPECT_EQ(shown_filter, QString::fromUtf8("Fichier des param\u00E8tres (*.par)"));
+    ASSERT_TRUE(answer.accepted);
+    EXPECT_EQ(answer.filter_index, 3);
+    EXPECT_TRUE(answer.file_name.startsWith(dir.filePath("plant"))) << answer.file_name.toStdString();
 }
 
 }  // namespace
