@@ -17,6 +17,13 @@ using k = platform::component_kind;
 
 const platform::layout_row rows[] = {
     // kind         name          parent  left top  w    h    tab caption props
+    {k::toolbar,    "TBjezyki",   "",     0,   0,   627, 37,  -1, "",     ""},
+    {k::tool_check, "TBjzk_EN",   "TBjezyki", 0, 0, 56,  35,  -1, "English",   "group;font-size=10;tag=1;hint=English"},
+    {k::tool_check, "TBjzk_FR",   "TBjezyki", 0, 0, 56,  35,  -1, "Français",  "group;font-size=10;tag=2;hint=Français"},
+    {k::tool_check, "TBjzk_DE",   "TBjezyki", 0, 0, 56,  35,  -1, "Deutsch",   "group;font-size=10;tag=3;hint=Deutsch"},
+    {k::tool_check, "TBjzk_ES",   "TBjezyki", 0, 0, 56,  35,  -1, "Español",   "group;font-size=10;tag=4;hint=Español"},
+    {k::tool_check, "TBjzk_PT",   "TBjezyki", 0, 0, 56,  35,  -1, "Português", "group;font-size=10;tag=5;hint=Português"},
+    {k::tool_check, "TBjzk_PL",   "TBjezyki", 0, 0, 56,  35,  -1, "Polski",    "group;font-size=10;tag=0;hint=Polski"},
     {k::panel,      "P1",         "",     8,   48,  609, 266, -1, "",     "background=clWhite;bevel=lowered"},
     {k::image,      "Image2",     "P1",   396, 8,   205, 177, -1, "",     "hint=K316-W"},
     {k::image,      "Image_logo", "P1",   24,  16,  170, 39,  -1, "",     ""},
@@ -25,21 +32,10 @@ const platform::layout_row rows[] = {
     {k::button,     "Button1",    "",     231, 326, 166, 25,  0,  "OK",   "modal-result=1"},
 };
 
-struct language_button {
-    const char* name;
-    const char* caption;   // also the hint
-    int tag;               // the language number
-    const char* flag;
-};
-
-// In their order from the left.
-constexpr language_button language_buttons[] = {
-    {"TBjzk_EN", "English", language_english, "images/flag_en.png"},
-    {"TBjzk_FR", "Français", language_french, "images/flag_fr.png"},
-    {"TBjzk_DE", "Deutsch", language_german, "images/flag_de.png"},
-    {"TBjzk_ES", "Español", language_spanish, "images/flag_es.png"},
-    {"TBjzk_PT", "Português", language_portuguese, "images/flag_pt.png"},
-    {"TBjzk_PL", "Polski", language_polish, "images/flag_pl.png"},
+// The language buttons, in their order from the left, and their flags.
+constexpr const char* language_buttons[][2] = {
+    {"TBjzk_EN", "images/flag_en.png"}, {"TBjzk_FR", "images/flag_fr.png"}, {"TBjzk_DE", "images/flag_de.png"},
+    {"TBjzk_ES", "images/flag_es.png"}, {"TBjzk_PT", "images/flag_pt.png"}, {"TBjzk_PL", "images/flag_pl.png"},
 };
 
 constexpr int bar_height = 37;
@@ -61,7 +57,14 @@ TFoprog::TFoprog(QWidget* owner, mode how) : platform::form(owner)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     set_client_size(627, 367);
     platform::build_layout(this, about_form_layout());
-    build_language_bar();
+    auto* bar = platform::find_component_as<platform::toolbar>(this, "TBjezyki");
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const auto& [name, flag] : language_buttons) {
+        auto* button = platform::find_component_as<platform::tool_button>(this, name);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->set_image(picture(flag));
+        button->on_click = [this](platform::tool_button& sender) { zmien_jezyk(sender); };
+    }
     platform::find_component_as<platform::image>(this, "Image2")->set_picture(decode_jpeg(embedded_file("images/device_view.jpg")));
     platform::find_component_as<platform::image>(this, "Image_logo")->set_picture(picture("images/logo.png"));
     platform::find_component_as<platform::image>(this, "Image1")->set_picture(picture("images/device_front.png"));
@@ -71,9 +74,9 @@ TFoprog::TFoprog(QWidget* owner, mode how) : platform::form(owner)
         show_about_text();
     } else {
         const int language = read_stored_language();
-        for (const language_button& b : language_buttons) {
-            auto* button = platform::find_component_as<platform::tool_button>(this, b.name);
-            if (b.tag != language) continue;
+        for (const auto& [name, flag] : language_buttons) {
+            auto* button = platform::find_component_as<platform::tool_button>(this, name);
+            if (platform::tag_of(button) != language) continue;
             button->set_down(true);
             zmien_jezyk(*button);
         }
@@ -89,26 +92,6 @@ TFoprog::TFoprog(QWidget* owner, mode how) : platform::form(owner)
         set_client_size(width(), height() - bar_height);
     }
     setFixedSize(size());
-}
-
-void TFoprog::build_language_bar()
-{
-    // The layout builder makes toolbars only on the main window: this one sits on the form.
-    auto* bar = platform::create_component<platform::toolbar>(this, this, "TBjezyki");
-    bar->setGeometry(0, 0, 627, bar_height);
-    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    for (const language_button& b : language_buttons) {
-        auto* button = platform::create_component<platform::tool_button>(this, bar, b.name);
-        button->set_style(platform::tool_button_style::check, true);
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->set_caption(QString::fromUtf8(b.caption));
-        platform::set_hint(button, QString::fromUtf8(b.caption));
-        button->set_image(picture(b.flag));
-        button->setFixedSize(56, bar_height - 2);
-        platform::set_tag(button, b.tag);
-        bar->add_button(button);
-        button->on_click = [this](platform::tool_button& sender) { zmien_jezyk(sender); };
-    }
 }
 
 void TFoprog::zmien_jezyk(platform::tool_button& button)
@@ -129,8 +112,5 @@ void TFoprog::show_about_text()
 {
     about_text = ui_text_block(current_language());
     const std::string version = frMain ? frMain->version : "v1.00";
-    QString text = windowTitle() + " " + qtext(version) + "\r\n\r\n" + qtext(*about_text);
-    // The memo breaks lines at "\n"; a carriage return would show as a character of its own.
-    text.replace("\r\n", "\n");
-    platform::find_component_as<platform::memo>(this, "Memo4")->set_text(text);
+    platform::find_component_as<platform::memo>(this, "Memo4")->set_text(windowTitle() + " " + qtext(version) + "\r\n\r\n" + qtext(*about_text));
 }

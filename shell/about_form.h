@@ -30,10 +30,9 @@ public:
     const std::string* about_text = nullptr;   // UI text 0 of the language in force
 
 private:
-    void build_language_bar();
     void show_about_text();
     bool config_error_shown_ = false;
 };
 
-// The about form's components (without its language toolbar, which the form makes itself).
+// The about form's components.
 std::span<const platform::layout_row> about_form_layout();

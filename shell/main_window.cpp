@@ -28,9 +28,7 @@ QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), s
 
 TfrMain::child_factory& factory()
 {
-    static TfrMain::child_factory f = [](TfrMain&, std::unique_ptr<sett> document) -> document_window* {
-        return new plain_child(std::move(document));
-    };
+    static TfrMain::child_factory f;
     return f;
 }
 
@@ -53,9 +51,6 @@ TfrMain::TfrMain(QWidget* parent) : platform::main_form(parent)
     area_ = new QMdiArea(this);
     setCentralWidget(area_);
     setMinimumSize(843, 597);
-    // The hidden items of the File menu and the RS-485 network menu.
-    for (const char* name : {"MPK_N0", "MPK_001", "MPK_002", "MPK_003", "MPK_004", "MPK_005", "MPK_006", "MRS"})
-        component<QAction>(name)->setVisible(false);
     for (int i = 0; i < 15; ++i) {
         const QString number = QString::number(i).rightJustified(2, u'0');
         const auto picture = embedded_file(("images/toolbar_" + number + ".png").toStdString());
@@ -191,15 +186,10 @@ void TfrMain::child_window_gone(document_window& child)
 
 document_window* TfrMain::open_document(std::unique_ptr<sett> document, const QString& caption)
 {
-    document_window* child = factory()(*this, std::move(document));
+    document_window* child = factory() ? factory()(*this, std::move(document)) : new plain_child(std::move(document));
     add_child(*child);
     child->set_caption(caption);
     return child;
-}
-
-void TfrMain::warn_if_older(document_window& child)
-{
-    if (child.model().is_from_older_version()) platform::show_message(qtext(ui_text(7)));
 }
 
 void TfrMain::NoweUstaw_Click(platform::menu_item& sender)
@@ -213,46 +203,48 @@ void TfrMain::OtworzTypoweClick(platform::menu_item& sender)
 {
     const auto stored = typical_settings_file(platform::tag_of(&sender));
     std::unique_ptr<sett> document = read_settings_file(byte_list(stored.begin(), stored.end()));
-    if (!document) return;
-    document_window* child = open_document(std::move(document), sender.text());
-    warn_if_older(*child);
+    if (document) open_file_document(std::move(document), sender.text(), "", "");
+}
+
+bool TfrMain::read_chosen_file(const char* dialog_name, std::string& path, byte_list& bytes)
+{
+    auto* dialog = component<platform::file_dialog>(dialog_name);
+    if (!dialog->execute()) return false;
+    path = dialog->file_name.toStdString();
+    std::string error;
+    if (read_whole_file(path, bytes, error)) return true;
+    platform::show_error(QString::fromStdString(error));
+    return false;
+}
+
+void TfrMain::open_file_document(std::unique_ptr<sett> document, const QString& caption, const std::string& path,
+                                 const std::string& name)
+{
+    document_window* child = open_document(std::move(document), caption);
+    child->short_name() = name;
+    child->full_path() = path;
+    if (child->model().is_from_older_version()) platform::show_message(qtext(ui_text(7)));
 }
 
 void TfrMain::OtworzPlikClick(platform::menu_item&)
 {
-    auto* dialog = component<platform::file_dialog>("OpenDialog1");
-    if (!dialog->execute()) return;
-    const std::string path = dialog->file_name.toStdString();
+    std::string path;
     byte_list bytes;
-    std::string error;
-    if (!read_whole_file(path, bytes, error)) {
-        platform::show_error(QString::fromStdString(error));
-        return;
-    }
+    if (!read_chosen_file("OpenDialog1", path, bytes)) return;
     if (bytes.empty()) {
         platform::show_message(qtext(ui_text(4)));
         return;
     }
     std::unique_ptr<sett> document = read_settings_file(bytes);
-    if (!document) return;
     const std::string name(file_name(path));
-    document_window* child = open_document(std::move(document), QString::fromStdString(name));
-    child->short_name() = name;
-    child->full_path() = path;
-    warn_if_older(*child);
+    if (document) open_file_document(std::move(document), QString::fromStdString(name), path, name);
 }
 
 void TfrMain::OtworzRejestrUstClick(platform::menu_item&)
 {
-    auto* dialog = component<platform::file_dialog>("OpenDialog_rejestr");
-    if (!dialog->execute()) return;
-    const std::string path = dialog->file_name.toStdString();
+    std::string path;
     byte_list bytes;
-    std::string error;
-    if (!read_whole_file(path, bytes, error)) {
-        platform::show_error(QString::fromStdString(error));
-        return;
-    }
+    if (!read_chosen_file("OpenDialog_rejestr", path, bytes)) return;
     const register_scan scan = scan_register_file(bytes, QDate::currentDate().year());
     if (!scan.error.empty()) {
         // A record whose date is no date: an error, and nothing is listed or opened.
@@ -275,12 +267,8 @@ void TfrMain::OtworzRejestrUstClick(platform::menu_item&)
     const byte_list record(bytes.begin() + static_cast<std::ptrdiff_t>(offset),
                            bytes.begin() + static_cast<std::ptrdiff_t>(offset + size));
     std::unique_ptr<sett> document = read_settings_file(record);
-    if (!document) return;
     const std::string name(file_name(path));
-    document_window* child = open_document(std::move(document), QString::fromStdString(name + " - " + label));
-    child->short_name() = name;
-    child->full_path() = path;
-    warn_if_older(*child);
+    if (document) open_file_document(std::move(document), QString::fromStdString(name + " - " + label), path, name);
 }
 
 bool TfrMain::write_document(document_window& child, const std::string& path)
@@ -297,14 +285,21 @@ bool TfrMain::write_document(document_window& child, const std::string& path)
     return true;
 }
 
+void TfrMain::write_report(document_window& child, const std::string& settings_path)
+{
+    // The settings are in their file already: a report that cannot be written is only reported.
+    const std::string report = child.model().export_text();
+    std::string error;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(report.data());
+    if (!write_file_safely(report_path(settings_path), std::span(bytes, report.size()), error))
+        platform::show_error(QString::fromStdString(error));
+}
+
 bool TfrMain::save_document(document_window& child)
 {
     if (child.full_path().empty() || is_register_path(child.full_path())) return save_document_as(child);
     if (!write_document(child, child.full_path())) return false;
-    const std::string report = child.model().export_text();
-    std::string error;
-    if (!write_file_safely(report_path(child.full_path()), std::span(reinterpret_cast<const std::uint8_t*>(report.data()), report.size()), error))
-        platform::show_error(QString::fromStdString(error));
+    write_report(child, child.full_path());
     return true;
 }
 
@@ -317,10 +312,7 @@ bool TfrMain::save_document_as(document_window& child)
     child.short_name() = std::string(file_name(path));
     child.full_path() = path;
     child.set_caption(QString::fromStdString(child.short_name()));
-    const std::string report = child.model().export_text();
-    std::string error;
-    if (!write_file_safely(report_path(path), std::span(reinterpret_cast<const std::uint8_t*>(report.data()), report.size()), error))
-        platform::show_error(QString::fromStdString(error));
+    write_report(child, path);
     return true;
 }
 

@@ -30,8 +30,7 @@ extern TfrMain* frMain;
 class TfrMain : public platform::main_form {
     Q_OBJECT
 public:
-    // Makes the document window of a new document. The plain child window until the document window
-    // of the screens is wired in.
+    // Makes the document window of a new document; without one set, the plain child window.
     using child_factory = std::function<document_window*(TfrMain& main, std::unique_ptr<sett> document)>;
 
     explicit TfrMain(QWidget* parent = nullptr);
@@ -86,8 +85,13 @@ private:
     void connect_handlers();
     void list_windows_in_menu();
     document_window* open_document(std::unique_ptr<sett> document, const QString& caption);
+    // Runs a file dialog and reads the chosen file; false when cancelled or unreadable (shown).
+    bool read_chosen_file(const char* dialog_name, std::string& path, byte_list& bytes);
+    // Opens a document read from a file: caption, names, and the warning for an older version.
+    void open_file_document(std::unique_ptr<sett> document, const QString& caption, const std::string& path,
+                            const std::string& name);
     bool write_document(document_window& child, const std::string& path);
-    void warn_if_older(document_window& child);
+    void write_report(document_window& child, const std::string& settings_path);
 
     QMdiArea* area_ = nullptr;
     std::vector<document_window*> children_;   // in creation order

@@ -1,5 +1,6 @@
 // The main window's menus, toolbars, file dialogs and status bar. The captions and hints are the
-// English design texts; the language in force replaces them at start.
+// English design texts; the language in force replaces them at start. The typical settings items and
+// the RS-485 network menu are hidden from users.
 #include "shell/main_window.h"
 
 namespace {
@@ -15,20 +16,20 @@ const platform::layout_row rows[] = {
     {k::menu_item,       "MPK_00",          "MPK",        0, 0,  0,  0, -1, "New settings",                       ""},
     {k::menu_item,       "MPK_10",          "MPK_00",     0, 0,  0,  0, -1, "K316 imperial units",                ""},
     {k::menu_item,       "MPK_11",          "MPK_00",     0, 0,  0,  0, -1, "K316 metric units",                  ""},
-    {k::menu_separator,  "MPK_N0",          "MPK",        0, 0,  0,  0, -1, "",                                   ""},
-    {k::menu_item,       "MPK_001",         "MPK",        0, 0,  0,  0, -1, "Typical TERVIN (Metric)",            "tag=0"},
-    {k::menu_item,       "MPK_002",         "MPK",        0, 0,  0,  0, -1, "Typical TERVIN (Imperial)",          "tag=1"},
-    {k::menu_item,       "MPK_003",         "MPK",        0, 0,  0,  0, -1, "Typical KORVEX B (Metric)",          "tag=2"},
-    {k::menu_item,       "MPK_004",         "MPK",        0, 0,  0,  0, -1, "Typical KORVEX B (Imperial)",        "tag=3"},
-    {k::menu_item,       "MPK_005",         "MPK",        0, 0,  0,  0, -1, "Typical ORIFICE (Metric)",           "tag=4"},
-    {k::menu_item,       "MPK_006",         "MPK",        0, 0,  0,  0, -1, "Typical ORIFICE (Imperial)",         "tag=5"},
+    {k::menu_separator,  "MPK_N0",          "MPK",        0, 0,  0,  0, -1, "",                                   "hidden"},
+    {k::menu_item,       "MPK_001",         "MPK",        0, 0,  0,  0, -1, "Typical TERVIN (Metric)",            "hidden;tag=0"},
+    {k::menu_item,       "MPK_002",         "MPK",        0, 0,  0,  0, -1, "Typical TERVIN (Imperial)",          "hidden;tag=1"},
+    {k::menu_item,       "MPK_003",         "MPK",        0, 0,  0,  0, -1, "Typical KORVEX B (Metric)",          "hidden;tag=2"},
+    {k::menu_item,       "MPK_004",         "MPK",        0, 0,  0,  0, -1, "Typical KORVEX B (Imperial)",        "hidden;tag=3"},
+    {k::menu_item,       "MPK_005",         "MPK",        0, 0,  0,  0, -1, "Typical ORIFICE (Metric)",           "hidden;tag=4"},
+    {k::menu_item,       "MPK_006",         "MPK",        0, 0,  0,  0, -1, "Typical ORIFICE (Imperial)",         "hidden;tag=5"},
     {k::menu_separator,  "MPK_N1",          "MPK",        0, 0,  0,  0, -1, "",                                   ""},
     {k::menu_item,       "MPK_01",          "MPK",        0, 0,  0,  0, -1, "Open settings file (*.SET)",         ""},
     {k::menu_item,       "MPK_012",         "MPK",        0, 0,  0,  0, -1, "Open settings logs file (*.DAT)",    ""},
     {k::menu_separator,  "MPK_N2",          "MPK",        0, 0,  0,  0, -1, "",                                   ""},
     {k::menu_item,       "MPK_02",          "MPK",        0, 0,  0,  0, -1, "Save",                               ""},
     {k::menu_item,       "MPK_03",          "MPK",        0, 0,  0,  0, -1, "Save as",                            ""},
-    {k::menu_item,       "MRS",             "",           0, 0,  0,  0, -1, "RS-485 network",                     ""},
+    {k::menu_item,       "MRS",             "",           0, 0,  0,  0, -1, "RS-485 network",                     "hidden"},
     {k::menu_item,       "MRS_00",          "MRS",        0, 0,  0,  0, -1, "Download settings",                  ""},
     {k::menu_item,       "MRS_01",          "MRS",        0, 0,  0,  0, -1, "Upload settings",                    ""},
     {k::menu_separator,  "MRS_N1",          "MRS",        0, 0,  0,  0, -1, "",                                   ""},

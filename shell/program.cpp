@@ -4,13 +4,12 @@
 #include "platform/services.h"
 #include "shell/main_window.h"
 
-#include <QApplication>
-
 #include <memory>
 
 int run_program(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    // Whatever escapes an event handler is shown in the error display, never crosses the event loop.
+    platform::guarded_application application(argc, argv);
     // The model's device messages become message boxes of the program.
     platform::install_device_message_presenter();
     std::unique_ptr<TfrMain> main;

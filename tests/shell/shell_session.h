@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,9 +30,10 @@
 // A document that reports changes when the test says so; everything else goes to the real document.
 class marked_document : public sett {
 public:
-    explicit marked_document(std::unique_ptr<sett> real) : real_(std::move(real)) {}
+    // `saves` counts the document's saves and outlives it.
+    marked_document(std::unique_ptr<sett> real, int& saves) : saves(saves), real_(std::move(real)) {}
     bool modified = false;
-    int saves = 0;
+    int& saves;
 
     byte_list get_navigation_state(std::uint8_t& mode) override { return real_->get_navigation_state(mode); }
     byte_list get_screen_sections() override { return real_->get_screen_sections(); }
@@ -158,7 +160,7 @@ protected:
     void mark_documents()
     {
         TfrMain::set_child_factory([this](TfrMain&, std::unique_ptr<sett> real) -> document_window* {
-            auto document = std::make_unique<marked_document>(std::move(real));
+            auto document = std::make_unique<marked_document>(std::move(real), saves.emplace_back(0));
             documents.push_back(document.get());
             return new plain_child(std::move(document));
         });
@@ -169,5 +171,6 @@ protected:
     QTemporaryDir directory;
     platform::scripted_services::installation script;
     std::unique_ptr<TfrMain> main;
-    std::vector<marked_document*> documents;
+    std::vector<marked_document*> documents;   // the ones whose windows are closed are gone
+    std::deque<int> saves;                     // of every marked document, in order of opening
 };

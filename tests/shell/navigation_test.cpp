@@ -1,0 +1,69 @@
+// Toolbar buttons and "Go to" items reach the active document through menu_klik.
+#include "shell_session.h"
+
+#include "platform/menus.h"
+
+#include <QMenu>
+
+namespace {
+
+using navigation = shell_session;
+
+TEST_F(navigation, ButtonsAndGoToItemsSendTheirCommandCodes)
+{
+    mark_documents();
+    start();
+    main->menu_klik(1);   // no document: nothing happens
+    click("MPK_11");
+    marked_document& document = *documents[0];
+    struct press_case { const char* name; int code; };
+    const press_case presses[] = {
+        {"TB0_0", 0}, {"TB0_2", 2}, {"TB1_0", 0}, {"TB1_3", 3}, {"TB1_6", 6}, {"MPD_14", 14},
+        {"MPD_14", -1},   // the current group chosen again sends nothing
+        {"TB1_14", -1},
+        {"TB1_4", 4},
+    };
+    std::vector<int> expected;
+    for (const press_case& p : presses) {
+        SCOPED_TRACE(p.name);
+        if (QString(p.name).startsWith("MPD")) click(p.name);
+        else main->component<platform::tool_button>(p.name)->click();
+        if (p.code >= 0) expected.push_back(p.code);
+        EXPECT_EQ(document.commands, expected);
+    }
+    EXPECT_TRUE(main->component<platform::tool_button>("TB1_4")->is_down());
+    EXPECT_FALSE(main->component<platform::tool_button>("TB1_14")->is_down());
+    EXPECT_TRUE(main->component<platform::menu_item>("MPD_4")->isChecked());
+    EXPECT_FALSE(main->component<platform::menu_item>("MPD_14")->isChecked());
+    EXPECT_TRUE(script->message_log.empty());
+}
+
+TEST_F(navigation, UnexpectedResultIsShownAndTheScreenStays)
+{
+    mark_documents();
+    start();
+    click("MPK_11");
+    documents[0]->command_result = 5;
+    main->menu_klik(1);
+    ASSERT_EQ(script->message_log.size(), 1u);
+    EXPECT_EQ(script->message_log[0].text, "frMain, menu_klik()\nco_robic = 5");
+    EXPECT_EQ(script->message_log[0].caption, "K316 v1.00");
+}
+
+TEST_F(navigation, WindowMenuListsTheDocumentWindowsAndActivatesOne)
+{
+    start();
+    click("MPK_11");
+    click("MPK_10");
+    QMenu* menu = main->component<platform::menu_item>("MOO")->sub_menu();
+    for (int shown = 0; shown < 2; ++shown) emit menu->aboutToShow();   // listed afresh each time
+    QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), 3);   // the separator and the two windows
+    EXPECT_EQ(items[1]->text(), "K316 metric units");
+    EXPECT_EQ(items[2]->text(), "K316 imperial units");
+    EXPECT_TRUE(items[2]->isChecked());
+    items[1]->trigger();
+    EXPECT_EQ(main->active_child(), main->child_windows()[0]);
+}
+
+}
