@@ -49,3 +49,34 @@ TEST_F(ScreenWindows, ClosingTheLastDocumentWindowDisablesTheDocumentCommands)
     EXPECT_FALSE(shown("TBR_zestaw_0"));
     EXPECT_FALSE(shown("TBR_zestaw_1"));
 }
+
+TEST_F(ScreenWindows, FinishingTheWizardAndGoingToAGroupFollowTheDocumentsNavigation)
+{
+    start();
+    use_screen_document_windows();
+    click("MPK_11");
+    platform::process_messages();
+    ASSERT_NE(active(), nullptr);
+    script->answer_message(platform::modal_yes);   // should the model ask before leaving the wizard
+    button("TB0_2")->click();
+    ASSERT_TRUE(shown("TBR_zestaw_1"));
+    EXPECT_FALSE(shown("TBR_zestaw_0"));
+    EXPECT_TRUE(main->component<platform::menu_item>("MPD")->isEnabled());
+    auto current_group = [&] {
+        int group = 0, down = 0;
+        for (int n = 4; n <= 14; ++n)
+            if (button(QString("TB1_%1").arg(n))->is_down()) {
+                ++down;
+                group = n;
+                EXPECT_TRUE(main->component<platform::menu_item>(QString("MPD_%1").arg(n))->isChecked()) << n;
+            }
+        EXPECT_EQ(down, 1);
+        return group;
+    };
+    const int first = current_group();
+    const int target = first == 8 ? 9 : 8;   // relay outputs or archives
+    ASSERT_TRUE(button(QString("TB1_%1").arg(target))->isEnabled());
+    button(QString("TB1_%1").arg(target))->click();
+    EXPECT_EQ(current_group(), target);
+    EXPECT_FALSE(main->component<platform::menu_item>(QString("MPD_%1").arg(first))->isChecked());
+}
