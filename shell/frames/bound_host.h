@@ -105,6 +105,8 @@ public:
 protected:
     // The answer code of a handler with the control that was used.
     virtual void answer(int code, const answer_slots& used) = 0;
+    // The answer code of a row built at run time: the row may not be rebuilt inside its own handler.
+    virtual void answer_from_row(int code, const answer_slots& used) { answer(code, used); }
     // Refills a grid after an answer of 1: a row grid by its host's rules, any other by fill_grid.
     void refill_grid(platform::cell_grid& grid);
 

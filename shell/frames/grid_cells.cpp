@@ -166,7 +166,7 @@ void bound_host::row_MouseDown(platform::cell_grid& row, const platform::mouse_p
     if (!at || row.cell_color(at->col, at->row) == platform::colors::btn_face)
         return;
     std::uint32_t id = names::cell_id(row.objectName().toStdString(), at->col + 1);
-    answer(model.click_item(id, press.secondary()), {.grid = &row});
+    answer_from_row(model.click_item(id, press.secondary()), {.grid = &row});
 }
 
 void bound_host::refill_grid(platform::cell_grid& grid)

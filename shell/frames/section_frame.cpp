@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "shell/child/tfr_child.h"
 #include "shell/frames/component_names.h"
+#include "shell/frames/deferred_reaction.h"
 
 section_frame::section_frame(TfrChild& child, sett& model, int section,
                              std::span<const platform::layout_row> layout, placement place)
@@ -40,6 +41,17 @@ void section_frame::complete_construction()
 
 void section_frame::answer(int code, const answer_slots& used)
 {
+    react_to_answer(dispatch_and_refill(code, used));
+}
+
+void section_frame::answer_from_row(int code, const answer_slots& used)
+{
+    int result = dispatch_and_refill(code, used);
+    defer_reaction(this, [this, result] { react_to_answer(result); });
+}
+
+int section_frame::dispatch_and_refill(int code, const answer_slots& used)
+{
     int result = elm_zdarzenie(child, code, used);
     if (result == 1) {
         if (used.grid && refills_grid_on_change())
@@ -48,7 +60,7 @@ void section_frame::answer(int code, const answer_slots& used)
         if (used.memo)
             show_param_memo(*used.memo);
     }
-    react_to_answer(result);
+    return result;
 }
 
 void section_frame::react_to_answer(int code)

@@ -51,8 +51,14 @@ protected:
     virtual void apply_language() {}
 
     void answer(int code, const answer_slots& used) override;
+    // A row's answer is dispatched at once; the frame's reaction waits until the row's handler has
+    // returned (and no other handler is still running).
+    void answer_from_row(int code, const answer_slots& used) override;
 
 private:
+    // The dispatcher's code, after refilling the grid or memo that an answer of 1 leaves to the frame.
+    int dispatch_and_refill(int code, const answer_slots& used);
+
     int section_;
     placement place_;
 };

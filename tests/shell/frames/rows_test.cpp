@@ -1,6 +1,7 @@
 #include <QMouseEvent>
 
 #include "platform/colors.h"
+#include "platform/timer.h"
 #include "tests/shell/support/screen_fixture.h"
 #include "tests/shell/support/test_frames.h"
 
@@ -103,4 +104,18 @@ TEST_F(Rows, SubFrameNamesTakeTheirSectionAndChannel)
     EXPECT_NE(platform::find_component(&owner, "dl_2A000B04d"), nullptr);
     EXPECT_NE(platform::find_component(&owner, "ee_2A000B05e"), nullptr);
     EXPECT_NE(platform::find_component(&owner, "Label1"), nullptr);
+}
+
+TEST_F(Rows, ARowsRebuildWaitsUntilItsHandlerHasReturned)
+{
+    doc.take();
+    doc.replies = {3};
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(row("bb_3100010Ab")->viewport(), &press);
+    auto calls = doc.take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 0);
+    platform::timer::fire_enabled_timers();
+    calls = doc.take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 1);
+    EXPECT_EQ(calls.back(), "get_navigation_state");
 }
