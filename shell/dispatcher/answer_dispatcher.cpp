@@ -12,9 +12,19 @@
 #include "shell/child/tfr_child.h"
 #include "shell/file_io.h"
 
-namespace {
+void refill_shown_controls(const answer_slots& c)
+{
+    if (c.edit)
+        show_param_edit(c.edit);
+    if (c.picture)
+        show_param_image(c.picture);
+    if (c.button)
+        show_param_button(c.button);
+    if (c.link)
+        show_param_link(c.link);
+}
 
-void refill_choices(const answer_slots& c)
+void refill_choice_controls(const answer_slots& c)
 {
     if (c.check)
         show_param_checkbox(c.check);
@@ -25,8 +35,6 @@ void refill_choices(const answer_slots& c)
     if (c.checkset)
         show_param_checkset(c.checkset);
 }
-
-}  // namespace
 
 int ask_question(TfrChild& child, QWidget* menu_owner)
 {
@@ -64,20 +72,13 @@ int elm_zdarzenie(TfrChild& child, int code, const answer_slots& c)
     case 0:
         if (c.edit)
             show_param_edit(c.edit);
-        refill_choices(c);
+        refill_choice_controls(c);
         return c.memo ? 1 : 0;
     case 1:
-        if (c.edit)
-            show_param_edit(c.edit);
-        if (c.picture)
-            show_param_image(c.picture);
-        if (c.button)
-            show_param_button(c.button);
-        if (c.link)
-            show_param_link(c.link);
+        refill_shown_controls(c);
         if (c.grid)
             return 1;
-        refill_choices(c);
+        refill_choice_controls(c);
         return c.memo ? 1 : 0;
     case 2:
     case 3:

@@ -26,6 +26,11 @@ struct answer_slots {
 // (the frame refills it itself); 0 otherwise.
 int elm_zdarzenie(TfrChild& child, int code, const answer_slots& controls);
 
+// Refills the used edit box, picture, button and link label with their fillers.
+void refill_shown_controls(const answer_slots& used);
+// Refills the used check box, combo box, radio-button set and check-box set with their fillers.
+void refill_choice_controls(const answer_slots& used);
+
 // Asks the document's pending question as a pop-up menu owned by `menu_owner`, its items reporting to
 // the child window; the index of the chosen answer, or -1 when the menu was dismissed.
 int ask_question(TfrChild& child, QWidget* menu_owner);

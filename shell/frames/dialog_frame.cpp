@@ -37,22 +37,8 @@ void dialog_frame::dispatch_answer(int code, const answer_slots& used)
     switch (code) {
     case 0:
     case 1:
-        if (used.edit)
-            show_param_edit(used.edit);
-        if (used.picture)
-            show_param_image(used.picture);
-        if (used.button)
-            show_param_button(used.button);
-        if (used.link)
-            show_param_link(used.link);
-        if (used.check)
-            show_param_checkbox(used.check);
-        if (used.combo)
-            show_param_combo(used.combo);
-        if (used.radioset)
-            show_param_radioset(used.radioset);
-        if (used.checkset)
-            show_param_checkset(used.checkset);
+        refill_shown_controls(used);
+        refill_choice_controls(used);
         if (used.memo)
             show_param_memo(*used.memo);
         if (used.grid)
