@@ -9,6 +9,7 @@
 
 #include "platform/application.h"
 #include "platform/components.h"
+#include "platform/controls.h"
 #include "platform/menus.h"
 #include "shell/frames/dialog_frame.h"
 #include "shell/frames/section_frame.h"
@@ -100,6 +101,7 @@ TfrChild::TfrChild(child_host& host, std::unique_ptr<sett> document, frame_regis
 
 TfrChild::~TfrChild()
 {
+    const platform::exit_events_pause closing;
     delete_frames();
     for (auto* child : client_->findChildren<section_frame*>(Qt::FindDirectChildrenOnly))
         delete child;   // frames released earlier and still waiting for their deletion
@@ -152,6 +154,7 @@ void TfrChild::delete_frames()
 
 void TfrChild::rebuild_screen()
 {
+    const platform::exit_events_pause rebuilding;
     delete_frames();
     build_frames(model->get_screen_sections());
     show_navigation_state();

@@ -72,6 +72,7 @@ void section_frame::react_to_answer(int code)
         break;
     case 3:
     case 7: {
+        const platform::exit_events_pause rebuilding;   // no edit box sends its text while frames go
         auto& frames = child.frames;
         for (auto* frame : frames)
             if (frame != this)
