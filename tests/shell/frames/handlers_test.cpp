@@ -128,3 +128,28 @@ TEST_F(Handlers, GridCellsUseTheCommonMarkupColoursAndCursor)
         }
     }
 }
+
+TEST_F(Handlers, SystemFrameRendererResizesToItsCellsAndKeepsBlueTextAndTheCursor)
+{
+    // Frames 24 ... 27: as many columns as cells, every cell first empty in the window colour, blue
+    // text whatever the flags, the grid's cursor untouched, a hidden cell in button face.
+    auto* grid = control<platform::cell_grid>("hh_16000106h");
+    grid->set_cell_cursor(Qt::CrossCursor);
+    doc.item(0x16010106) = {.caption = "A", .flags = 0x11};
+    doc.item(0x16020106) = {.caption = "B", .flags = 0x00};
+    doc.item(0x16030106) = {.caption = "", .flags = 0x13};
+    bound_host::fill_rules rules{.style = uncentred_cells, .always_blue = true, .keep_cursor = true,
+                                 .resize_to_count = true, .hidden_first_window = true};
+    frame(22)->fill_cells(*grid, rules, 3, [](int index, int& row, int& column) {
+        row = 0;
+        column = index;
+        return true;
+    });
+    EXPECT_EQ(grid->col_count(), 3);
+    EXPECT_EQ(grid->width(), 3 * 40 + 4);
+    EXPECT_EQ(grid->cell(0, 0), "<B><FONT face=\"Arial\" size=\"10\" color=\"clBlue\">A</FONT></B>");
+    EXPECT_EQ(grid->cell_color(1, 0), platform::colors::btn_face);
+    EXPECT_EQ(grid->cell(2, 0), "");
+    EXPECT_EQ(grid->cell_color(2, 0), platform::colors::window);
+    EXPECT_EQ(grid->cell_cursor(), Qt::CrossCursor);
+}
