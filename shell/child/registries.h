@@ -5,7 +5,6 @@
 #include <functional>
 #include <map>
 
-class QDialog;
 class TfrChild;
 class section_frame;
 class dialog_frame;

@@ -213,6 +213,9 @@ void TfrChild::show_popup(int popup_id)
     const dialog_maker* maker = popup_id >= 57 && popup_id <= 63 ? registry_.dialog(popup_id) : nullptr;
     if (!maker) {
         platform::show_message(QString("numer: %1\nnie ma takiego POPupu").arg(popup_id));
+        // A pop-up the model did open but no dialog shows would take every later action of the screen.
+        if (popup_id >= 57 && popup_id <= 63)
+            model->run_command(255);
         return;
     }
     std::unique_ptr<dialog_frame> dialog((*maker)(*this, *model));
@@ -221,12 +224,9 @@ void TfrChild::show_popup(int popup_id)
     int result = dialog->run_modal();
     bool answered = dialog->answer_stored;
     dialog.reset();
-    if (result != platform::modal_ok) {
-        model->run_command(255);
-        popup_code = 0;
-    } else if (!answered) {
-        // The dialog closed without the model having closed its pop-up: never leave the screen
-        // talking to a stale pop-up.
+    // Cancel (the close box) closes the model's pop-up. So does an OK that left no answer code: the
+    // screen must never go on talking to a pop-up the dialog no longer shows.
+    if (result != platform::modal_ok || !answered) {
         model->run_command(255);
         popup_code = 0;
     }

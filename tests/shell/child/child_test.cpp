@@ -175,7 +175,7 @@ TEST_F(ChildWindow, PopupDialogsCloseTheModelsPopupUnlessTheyLeftAnAnswer)
     test_dialog::script = nullptr;
 }
 
-TEST_F(ChildWindow, UnknownPopupIdIsReportedAndOpensNothing)
+TEST_F(ChildWindow, PopupIdWithoutADialogIsReportedAndOpensNothing)
 {
     registry.clear();
     open();
@@ -184,7 +184,8 @@ TEST_F(ChildWindow, UnknownPopupIdIsReportedAndOpensNothing)
     ASSERT_EQ(ui->message_log.size(), 2u);
     EXPECT_EQ(ui->message_log[0].text, "numer: 60\nnie ma takiego POPupu");
     EXPECT_EQ(ui->message_log[1].text, "numer: 64\nnie ma takiego POPupu");
-    EXPECT_TRUE(doc.take_actions().empty());
+    // The model's pop-up 60 is closed; 64 is no pop-up of the model.
+    EXPECT_EQ(doc.take_actions(), std::vector<std::string>{"run_command 255"});
 }
 
 TEST_F(ChildWindow, ScreenPictureGoesToTheGroupAndDrawsItsFrames)
