@@ -1,0 +1,131 @@
+// Building and refreshing a screen of 100 bound controls (edit boxes with caption and unit labels,
+// combo boxes, check boxes and buttons), offscreen. One frame at 60 Hz is 16 ms.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/layout.h"
+#include "shell/child/tfr_child.h"
+#include "shell/frames/section_frame.h"
+#include "tests/shell/support/recording_sett.h"
+
+namespace {
+
+QApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "k316_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// 25 each of edit boxes (with caption and unit labels), combo boxes, check boxes and buttons.
+struct hundred_controls {
+    std::vector<std::string> names;
+    std::vector<platform::layout_row> rows;
+
+    hundred_controls()
+    {
+        using K = platform::component_kind;
+        names.reserve(200);
+        auto name = [&](const char* kind, int field, char letter) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%s_160001%02X%c", kind, field, letter);
+            names.push_back(text);
+            return names.back().c_str();
+        };
+        for (int i = 0; i < 25; ++i) {
+            int y = 10 + i * 24;
+            rows.push_back({K::label, name("el", i, 'e'), "", 10, y, 0, 0, -1, "", ""});
+            rows.push_back({K::edit, name("ee", i, 'e'), "", 80, y, 100, 21, -1, "", ""});
+            rows.push_back({K::label, name("eu", i, 'e'), "", 185, y, 0, 0, -1, "", ""});
+            rows.push_back({K::combo_box, name("dd", 0x40 + i, 'd'), "", 250, y, 120, 21, -1, "", ""});
+            rows.push_back({K::check_box, name("cc", 0x80 + i, 'c'), "", 380, y, 120, 21, -1, "", ""});
+            rows.push_back({K::button, name("gg", 0xC0 + i, 'g'), "", 510, y, 120, 21, -1, "", ""});
+        }
+    }
+};
+
+class hundred_frame : public section_frame {
+public:
+    hundred_frame(TfrChild& child, sett& model)
+        : section_frame(child, model, 22, layout().rows, {0, 0, false, 0})
+    {
+    }
+    static hundred_controls& layout()
+    {
+        static hundred_controls controls;
+        return controls;
+    }
+};
+
+class no_main_window : public child_host {
+public:
+    QObject* components() override { return nullptr; }
+    void enable_document_menus(bool) override {}
+    bool save_child(TfrChild&) override { return false; }
+};
+
+std::unique_ptr<recording_sett> document()
+{
+    auto doc = std::make_unique<recording_sett>();
+    doc->sections = {22};
+    for (int i = 0; i < 256; ++i) {
+        auto& item = doc->item(0x16000100u | std::uint32_t(i));
+        item.caption = "Caption m\x17";
+        item.edit_text = "12.5";
+        item.unit = "m\x18/h";
+        item.options = {"one", "two", "three", "four"};
+        item.chosen = 1;
+        item.hint = "hint";
+    }
+    return doc;
+}
+
+frame_registry& registry()
+{
+    static frame_registry frames;
+    frames.add_frame(22, [](TfrChild& c, sett& m) { return section_frame::create<hundred_frame>(c, m); });
+    return frames;
+}
+
+void BM_build_screen_of_100_controls(benchmark::State& state)
+{
+    application();
+    no_main_window host;
+    for (auto _ : state) {
+        TfrChild child(host, document(), registry());
+        benchmark::DoNotOptimize(child.frames.data());
+        state.PauseTiming();
+        child.document();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_build_screen_of_100_controls)->Unit(benchmark::kMillisecond);
+
+void BM_refresh_screen_of_100_controls(benchmark::State& state)
+{
+    application();
+    no_main_window host;
+    auto doc = document();
+    auto* log = doc.get();
+    TfrChild child(host, std::move(doc), registry());
+    for (auto _ : state) {
+        child.frames[0]->refresh_frame();
+        state.PauseTiming();
+        log->log.clear();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_refresh_screen_of_100_controls)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "platform/components.h"
+#include "platform/controls.h"
+#include "platform/text_codes.h"
+#include "shell/binding/control_looks.h"
+#include "shell/binding/fillers.h"
+
+namespace {
+
+class extra_labels {
+public:
+    explicit extra_labels(platform::label* base) : base_(base), last_(base) {}
+
+    // A label for the character at `position` (1-based) standing `raise` pixels above the label's top.
+    void add(int position, const QString& caption, int raise)
+    {
+        QWidget* parent = base_->parentWidget();
+        auto* extra = platform::create_component<platform::label>(platform::owner_of(base_), parent,
+                                                                   base_->objectName() + QString::number(position));
+        extra->set_caption(caption);
+        extra->move(last_->x() + last_->width(), base_->y() - raise);
+        extra->setEnabled(base_->isEnabled());
+        take_label_looks(base_, extra);
+        extra->setVisible(base_->isVisible());
+        last_ = extra;
+    }
+    bool on_base() const { return last_ == base_; }
+
+private:
+    platform::label* base_;
+    QWidget* last_;
+};
+
+}  // namespace
+
+void draw_device_text(int mode, std::string_view text, QLabel* plain_label)
+{
+    auto* label = qobject_cast<platform::label*>(plain_label);
+    if (!label)
+        return;
+    label->set_caption(QString());
+    if (mode == 0) {
+        const QString name = label->objectName();
+        for (QObject* component : platform::owned_components(platform::owner_of(label))) {
+            QString other = component->objectName();
+            if (component != label && other.size() > name.size() && other.contains(name, Qt::CaseInsensitive))
+                platform::release_component(component);
+        }
+        return;
+    }
+    if (mode != 1)
+        return;
+    std::string plain;   // the characters before the first special code stay in the label itself
+    extra_labels extras(label);
+    auto settle_base = [&] {
+        if (extras.on_base())
+            label->set_caption(platform::from_model_text(plain));
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto code = static_cast<unsigned char>(text[i]);
+        int position = int(i) + 1;
+        if (code < 0x17 || code >= 0x20) {
+            if (extras.on_base())
+                plain += text[i];
+            else
+                extras.add(position, platform::from_model_text(text.substr(i, 1)), 0);
+            continue;
+        }
+        settle_base();
+        if (code == 0x17 || code == 0x18) {
+            extras.add(position, code == 0x17 ? "2" : "3", 3);
+        } else if (code <= 0x1D) {
+            extras.add(position, QString(platform::symbol_for_code(code)), 0);
+        } else {
+            if (i + 1 >= text.size())
+                break;
+            ++i;
+            extras.add(position + 1, platform::from_model_text(text.substr(i, 1)), code == 0x1E ? -3 : 3);
+        }
+    }
+    settle_base();
+}

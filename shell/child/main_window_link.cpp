@@ -1,0 +1,71 @@
+#include "shell/child/main_window_link.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <map>
+
+#include "shell/child/tfr_child.h"
+#include "shell/main_window.h"
+
+namespace {
+
+// The main window as the document windows need it.
+class main_window_host : public child_host {
+public:
+    explicit main_window_host(TfrMain& main) : main_(&main), area_(main.document_area())
+    {
+        // The active document window shows its own toolbar state.
+        QObject::connect(area_, &QMdiArea::subWindowActivated, area_, [](QMdiSubWindow* sub) {
+            if (auto* child = sub ? qobject_cast<TfrChild*>(sub->widget()) : nullptr)
+                child->FormActivate();
+        });
+    }
+    // Once the main window is being destroyed its document windows go without telling it.
+    QObject* components() override { return live(); }
+    void enable_document_menus(bool on) override
+    {
+        if (auto* main = live())
+            main->enable_document_menus(on);
+    }
+    bool save_child(TfrChild& child) override
+    {
+        auto* main = live();
+        return main && main->save_document(child.as_document_window());
+    }
+    void child_gone(TfrChild& child) override
+    {
+        if (auto* main = live())
+            main->child_window_gone(child.as_document_window());
+    }
+    bool serves(TfrMain& main) const { return main_ == &main && area_ == main.document_area(); }
+
+private:
+    TfrMain* live() const { return frMain == main_ ? main_ : nullptr; }
+
+    TfrMain* main_;
+    QPointer<QMdiArea> area_;
+};
+
+main_window_host& host_of(TfrMain& main)
+{
+    static std::map<TfrMain*, std::unique_ptr<main_window_host>> hosts;
+    auto& host = hosts[&main];
+    if (!host || !host->serves(main))
+        host = std::make_unique<main_window_host>(main);
+    return *host;
+}
+
+}  // namespace
+
+void use_screen_document_windows()
+{
+    TfrMain::set_child_factory([](TfrMain& main, std::unique_ptr<sett> document) -> document_window* {
+        auto* child = new TfrChild(host_of(main), std::move(document));
+        // The main window enables its document commands once the window is in place; the toolbar state
+        // of the document (a disabled "Go to" menu in the wizard) is shown again after that.
+        QMetaObject::invokeMethod(child, &TfrChild::FormActivate, Qt::QueuedConnection);
+        return &child->as_document_window();
+    });
+}

@@ -1,0 +1,45 @@
+#include "shell/child/screen_picture.h"
+
+#include <QPixmap>
+
+#include "platform/application.h"
+#include "shell/child/tfr_child.h"
+#include "shell/frames/dialog_frame.h"
+
+namespace {
+
+class no_main_window : public child_host {
+public:
+    QObject* components() override { return nullptr; }
+    void enable_document_menus(bool) override {}
+    bool save_child(TfrChild&) override { return false; }
+};
+
+}  // namespace
+
+QImage screen_picture(std::unique_ptr<sett> document, screen_choice choice, frame_registry& registry, QString& error)
+{
+    no_main_window host;
+    TfrChild child(host, std::move(document), registry);
+    std::uint8_t mode = 0;
+    child.document().get_navigation_state(mode);
+    if (choice.dialog) {
+        const dialog_maker* maker = registry.dialog(choice.number);
+        if (!maker) {
+            error = QString("dialog %1 has no frame").arg(choice.number);
+            return {};
+        }
+        std::unique_ptr<dialog_frame> frame((*maker)(child, child.document()));
+        return frame->grab().toImage();
+    }
+    if (mode == 1) {
+        if (child.document().run_command(std::uint8_t(choice.number + 3)) == answer_structure)
+            child.rebuild_screen();
+    } else {
+        for (int step = 0; step < choice.number; ++step)
+            if (child.document().run_command(1) == answer_structure)
+                child.rebuild_screen();
+    }
+    platform::process_messages();
+    return child.client()->grab().toImage();
+}

@@ -1,0 +1,298 @@
+#include "shell/child/tfr_child.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QScrollArea>
+
+#include <algorithm>
+
+#include "platform/application.h"
+#include "platform/components.h"
+#include "platform/controls.h"
+#include "platform/menus.h"
+#include "shell/frames/dialog_frame.h"
+#include "shell/frames/section_frame.h"
+#include "shell/ui_texts.h"
+
+namespace {
+
+// The live document windows of each main window: the first one enables the document commands, the
+// last one to go disables them.
+std::vector<TfrChild*>& live_children()
+{
+    static std::vector<TfrChild*> children;
+    return children;
+}
+
+int children_of(const child_host& host)
+{
+    return int(std::count_if(live_children().begin(), live_children().end(),
+                             [&](TfrChild* child) { return &child->host() == &host; }));
+}
+
+QObject* main_component(child_host& host, const char* name)
+{
+    return host.components() ? platform::find_component(host.components(), QString::fromLatin1(name)) : nullptr;
+}
+
+void set_visible(QObject* component, bool visible)
+{
+    if (auto* widget = qobject_cast<QWidget*>(component))
+        widget->setVisible(visible);
+    else if (auto* action = qobject_cast<QAction*>(component))
+        action->setVisible(visible);
+}
+
+void set_enabled(QObject* component, bool enabled)
+{
+    if (auto* menu = qobject_cast<QMenu*>(component))
+        menu->menuAction()->setEnabled(enabled);
+    else if (auto* widget = qobject_cast<QWidget*>(component))
+        widget->setEnabled(enabled);
+    else if (auto* action = qobject_cast<QAction*>(component))
+        action->setEnabled(enabled);
+}
+
+// The buttons of a toolbar in toolbar order, dividers included.
+std::vector<platform::tool_button*> toolbar_buttons(QObject* toolbar)
+{
+    if (auto* bar = qobject_cast<platform::toolbar*>(toolbar))
+        return bar->buttons();
+    return {};
+}
+
+void hide_toolbars(child_host& host)
+{
+    set_visible(main_component(host, "TBR_zestaw_0"), false);
+    set_visible(main_component(host, "TBR_zestaw_1"), false);
+}
+
+}  // namespace
+
+TfrChild::TfrChild(child_host& host, std::unique_ptr<sett> document, frame_registry& registry, QWidget* parent)
+    : QWidget(parent), model(std::move(document)), host_(host), registry_(registry)
+{
+    setObjectName("frChild");
+    resize(560, 474);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    client_ = new QWidget;
+    client_->setObjectName("client");
+    scroll_->setWidget(client_);
+    scroll_->setWidgetResizable(false);
+    client_->resize(560, 474);
+    scroll_->resize(size());
+
+    save_prompt = ui_text(12);
+    OpenDialog1 = new platform::file_dialog(this);
+    OpenDialog1->setObjectName("OpenDialog1");
+    OpenDialog1->default_ext = "txt";
+    OpenDialog1->filter = "(*.txt)|*.txt";
+    OpenDialog1->initial_dir = ".";
+
+    live_children().push_back(this);
+    if (children_of(host_) == 1)
+        host_.enable_document_menus(true);
+
+    build_frames(model->get_screen_sections());
+    show_navigation_state();
+}
+
+TfrChild::~TfrChild()
+{
+    const platform::exit_events_pause closing;
+    delete_frames();
+    for (auto* child : client_->findChildren<section_frame*>(Qt::FindDirectChildrenOnly))
+        delete child;   // frames released earlier and still waiting for their deletion
+    model.reset();
+    auto& children = live_children();
+    children.erase(std::remove(children.begin(), children.end(), this), children.end());
+    if (children_of(host_) == 0) {
+        host_.enable_document_menus(false);
+        hide_toolbars(host_);
+    }
+    host_.child_gone(*this);
+}
+
+void TfrChild::fit_client(int width, int height)
+{
+    if (!isMaximized())
+        resize(width, height);
+}
+
+void TfrChild::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    scroll_->resize(size());
+}
+
+void TfrChild::build_frames(const byte_list& sections)
+{
+    for (auto section : sections) {
+        const frame_maker* maker = registry_.frame(section);
+        if (!maker)
+            continue;
+        if (section_frame* frame = (*maker)(*this, *model))
+            frames.push_back(frame);
+    }
+    // The scrolled area covers every frame, so the window scrolls to those that do not fit.
+    QRect used;
+    for (auto* frame : frames)
+        if (!frame->isHidden())
+            used |= frame->geometry();
+    client_->resize(std::max(used.right() + 1, scroll_->viewport()->width()),
+                    std::max(used.bottom() + 1, scroll_->viewport()->height()));
+}
+
+void TfrChild::delete_frames()
+{
+    for (auto* frame : frames)
+        release_frame(frame);
+    frames.clear();
+}
+
+void TfrChild::rebuild_screen()
+{
+    const platform::exit_events_pause rebuilding;
+    delete_frames();
+    build_frames(model->get_screen_sections());
+    show_navigation_state();
+}
+
+void TfrChild::show_navigation_state()
+{
+    std::uint8_t mode = 0;
+    byte_list states = model->get_navigation_state(mode);
+    update_toolbars(states, mode);
+}
+
+void TfrChild::update_toolbars(const byte_list& states, std::uint8_t& mode)
+{
+    QObject* wizard = main_component(host_, "TBR_zestaw_0");
+    QObject* editor = main_component(host_, "TBR_zestaw_1");
+    set_visible(wizard, false);
+    set_visible(editor, false);
+    if (mode == 0) {
+        set_visible(wizard, true);
+        set_enabled(main_component(host_, "MPD"), false);
+        auto buttons = toolbar_buttons(wizard);
+        for (std::size_t i = 0; i < states.size() && i < buttons.size(); ++i) {
+            buttons[i]->setEnabled(states[i] != 1);
+            buttons[i]->set_down(states[i] == 2);
+        }
+    } else if (mode == 1) {
+        set_visible(editor, true);
+        set_enabled(main_component(host_, "MPD"), true);
+        auto buttons = toolbar_buttons(editor);
+        std::size_t b = 0;
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            if (b < buttons.size() && buttons[b]->is_divider())
+                ++b;
+            if (b >= buttons.size())
+                break;
+            platform::tool_button* button = buttons[b];
+            button->setEnabled(states[i] != 1);
+            auto* go_to = i >= 4 ? qobject_cast<platform::menu_item*>(
+                                       main_component(host_, ("MPD_" + std::to_string(i)).c_str()))
+                                 : nullptr;
+            if (go_to)
+                go_to->setEnabled(button->isEnabled());
+            button->set_down(states[i] == 2);
+            // The current group's "Go to" item is checked directly: the document is already there, so
+            // no command goes to it.
+            if (states[i] == 2 && go_to)
+                go_to->set_checked(true);
+            ++b;
+        }
+    }
+}
+
+void TfrChild::show_popup(int popup_id)
+{
+    const dialog_maker* maker = popup_id >= 57 && popup_id <= 63 ? registry_.dialog(popup_id) : nullptr;
+    if (!maker) {
+        platform::show_message(QString("numer: %1\nnie ma takiego POPupu").arg(popup_id));
+        // A pop-up the model did open but no dialog shows would take every later action of the screen.
+        if (popup_id >= 57 && popup_id <= 63)
+            model->run_command(255);
+        return;
+    }
+    std::unique_ptr<dialog_frame> dialog((*maker)(*this, *model));
+    if (!dialog)
+        return;
+    int result = dialog->run_modal();
+    bool answered = dialog->answer_stored;
+    dialog.reset();
+    // Cancel (the close box) closes the model's pop-up. So does an OK that left no answer code: the
+    // screen must never go on talking to a pop-up the dialog no longer shows.
+    if (result != platform::modal_ok || !answered) {
+        model->run_command(255);
+        popup_code = 0;
+    }
+}
+
+void TfrChild::apply_typed_entry()
+{
+    for (auto* frame : frames)
+        frame->apply_typed_entry();
+}
+
+void TfrChild::FormActivate()
+{
+    show_navigation_state();
+}
+
+void TfrChild::closeEvent(QCloseEvent* event)
+{
+    // A document whose last save failed to write is still unsaved, whatever the model counts.
+    if (window_link_.unsaved()) {
+        int answer = platform::ask_yes_no_cancel(QString::fromStdString(save_prompt));
+        if (answer == platform::modal_cancel || (answer == platform::modal_yes && !host_.save_child(*this))) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void release_frame(section_frame* frame)
+{
+    if (frame)
+        platform::release_component(frame);
+}
+
+QWidget* child_document_window::window()
+{
+    return &child_;
+}
+
+sett& child_document_window::model()
+{
+    return *child_.model;
+}
+
+std::string& child_document_window::short_name()
+{
+    return child_.short_name;
+}
+
+std::string& child_document_window::full_path()
+{
+    return child_.full_path;
+}
+
+void child_document_window::set_caption(const QString& caption)
+{
+    child_.setWindowTitle(caption);
+}
+
+void child_document_window::apply_typed_entry()
+{
+    child_.apply_typed_entry();
+}
+
+void child_document_window::rebuild_screen()
+{
+    child_.rebuild_screen();
+}

@@ -1,0 +1,104 @@
+// The document window: one open settings document inside the main window. It owns the document,
+// builds the current screen out of section frames, shows the document's navigation state on the main
+// window's toolbars and "Go to" menu, runs the modal pop-up dialogs 57 ... 63 and asks before an
+// unsaved document is closed.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/sett.h"
+#include "platform/dialogs.h"
+#include "shell/child/child_host.h"
+#include "shell/child/registries.h"
+#include "shell/document_window.h"
+
+class QScrollArea;
+class TfrChild;
+class section_frame;
+
+// The document window as the main window sees it.
+class child_document_window : public document_window {
+public:
+    explicit child_document_window(TfrChild& child) : child_(child) {}
+    QWidget* window() override;
+    sett& model() override;
+    std::string& short_name() override;
+    std::string& full_path() override;
+    void set_caption(const QString& caption) override;
+    void apply_typed_entry() override;
+    void rebuild_screen() override;
+
+private:
+    TfrChild& child_;
+};
+
+class TfrChild : public QWidget {
+    Q_OBJECT
+public:
+    // Takes the document; builds the screen of its current sections and shows its toolbar.
+    TfrChild(child_host& host, std::unique_ptr<sett> document, frame_registry& registry = frame_registry::standard(),
+             QWidget* parent = nullptr);
+    ~TfrChild() override;
+
+    sett& document() { return *model; }
+    child_host& host() { return host_; }
+
+    // The widget the frames stand on (the scrolled client area of the window).
+    QWidget* client() const { return client_; }
+    // A frame that fits the window sets the client area to its own right and bottom edges.
+    void fit_client(int width, int height);
+
+    // Appends one frame per section number that has a frame; numbers without one are skipped.
+    void build_frames(const byte_list& sections);
+    // Deletes every frame of the screen and builds the document's current sections again, then the
+    // toolbars follow the document's state.
+    void rebuild_screen();
+    // Shows the document's button states on the main window's toolbars (mode 0 wizard, 1 editor).
+    void update_toolbars(const byte_list& states, std::uint8_t& mode);
+    // The document's current navigation state on the toolbars.
+    void show_navigation_state();
+    // Runs the modal pop-up dialog `popup_id`; afterwards popup_code holds its answer code.
+    void show_popup(int popup_id);
+    // The answer pop-up menu's click: the index of the chosen item (-1: none).
+    void popup_menu_click(int index) { menu_choice = index; }
+    // Applies an entry still being typed in an edit box of a frame (before a navigation command).
+    void apply_typed_entry();
+
+    // The window became the active child: its document's toolbar is shown.
+    void FormActivate();
+
+    // The main window's view of this window (caption, names, Save, navigation).
+    child_document_window& as_document_window() { return window_link_; }
+
+    std::unique_ptr<sett> model;
+    std::string short_name;
+    std::string full_path;
+    std::string save_prompt;
+    std::vector<section_frame*> frames;
+    int popup_code = 0;
+    int menu_choice = -1;
+    platform::file_dialog* OpenDialog1 = nullptr;   // the import dialog
+
+protected:
+    // Closing asks whether to save an unsaved document: Cancel (or a save that wrote nothing) keeps
+    // the window open.
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void delete_frames();
+
+    child_host& host_;
+    frame_registry& registry_;
+    child_document_window window_link_{*this};
+    QScrollArea* scroll_ = nullptr;
+    QWidget* client_ = nullptr;
+};
+
+// Deletes a frame of the screen: at once when no event of it is running, otherwise once the event has
+// ended (a frame's own handler can ask for the screen to be rebuilt).
+void release_frame(section_frame* frame);

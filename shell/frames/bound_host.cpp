@@ -1,0 +1,233 @@
+#include "shell/frames/bound_host.h"
+
+#include <cmath>
+
+#include "platform/cell_grid.h"
+#include "platform/components.h"
+#include "platform/text_codes.h"
+#include "shell/binding/control_looks.h"
+#include "shell/binding/fillers.h"
+#include "shell/frames/component_names.h"
+#include "shell/frames/deferred_reaction.h"
+
+namespace {
+
+std::uint32_t id_of(const QObject& control)
+{
+    return names::item_id(control.objectName().toStdString());
+}
+
+// A bound control's name: kind letters, "_", eight hexadecimal digits and the kind letter again (set
+// members add two digits); a title is "lb_" and eight digits.
+bool is_bound_name(const QString& name)
+{
+    if (name.size() < 11 || name[2] != '_')
+        return false;
+    for (int i = 3; i < 11; ++i)
+        if (!std::isxdigit(name[i].toLatin1()))
+            return false;
+    return true;
+}
+
+bool is_set_member(const QString& name)
+{
+    return name.size() == 14 && name.startsWith("dd_", Qt::CaseInsensitive);
+}
+
+// A group box of a set: its members are radio buttons or check boxes named the group's name + "01".
+QObject* first_member(const QObject* owner, const QString& group)
+{
+    return platform::find_component(owner, group + "01");
+}
+
+}  // namespace
+
+void centre_title(QWidget* label, const QWidget* shape)
+{
+    if (label && shape)
+        label->move(int(std::trunc(shape->x() + (shape->width() - label->width()) * 0.5)), label->y());
+}
+
+void bound_host::refresh_frame()
+{
+    for (QObject* component : platform::owned_components(components_owner()))
+        fill_control(component);
+}
+
+void bound_host::fill_control(const char* name)
+{
+    fill_control(platform::find_component(components_owner(), QString::fromLatin1(name)));
+}
+
+void bound_host::fill_control(QObject* component)
+{
+    auto* control = qobject_cast<QWidget*>(component);
+    if (!control)
+        return;
+    const QString name = control->objectName();
+    if (!is_bound_name(name))
+        return;
+    const QString prefix = name.left(3).toLower();
+    if (prefix == "lb_") {
+        if (name.size() != 11 || !name.endsWith("000000"))
+            return;
+        std::uint8_t flags = 0;
+        std::string caption = model.query_item(id_of(*control), flags);
+        if (auto* title = qobject_cast<platform::label*>(control)) {
+            title->set_caption(" " + platform::from_model_text(caption) + " ");
+            centre_title(title, qobject_cast<QWidget*>(platform::find_component(components_owner(), title_shape())));
+        }
+        return;
+    }
+    if (prefix == "aa_") {
+        show_param_text(control);
+    } else if (prefix == "bb_") {
+        if (auto* link = qobject_cast<QLabel*>(control))
+            show_param_link(link);
+    } else if (prefix == "cc_") {
+        show_param_checkbox(control);
+    } else if (prefix == "dd_") {
+        if (is_set_member(name))
+            return;
+        if (qobject_cast<platform::combo_box*>(control)) {
+            show_param_combo(control);
+        } else if (qobject_cast<platform::group_box*>(control)) {
+            if (qobject_cast<QRadioButton*>(first_member(components_owner(), name)))
+                show_param_radioset(control);
+            else
+                show_param_checkset(control);
+        }
+    } else if (prefix == "ee_") {
+        if (qobject_cast<platform::memo*>(control))
+            show_param_memo(*control);
+        else
+            show_param_edit(control);
+    } else if (prefix == "ff_") {
+        show_param_image(control);
+    } else if (prefix == "gg_") {
+        show_param_button(control);
+    } else if (prefix == "hh_") {
+        if (auto* grid = qobject_cast<platform::cell_grid*>(control)) {
+            show_param_grid(control);
+            if (!control->isHidden())
+                fill_grid(*grid);
+        } else {
+            build_rows(*control);
+        }
+    }
+}
+
+void bound_host::ee_KeyPress(platform::edit_box& box, int& key)
+{
+    if (key == 13)
+        ee_Exit(box);
+}
+
+void bound_host::ee_Exit(platform::edit_box& box)
+{
+    handler_scope scope;
+    int code = model.set_item_text(id_of(box), platform::to_model_text(box.text()), 0, 0);
+    answer(code, {.edit = &box});
+}
+
+void bound_host::gg_Click(platform::button& button)
+{
+    handler_scope scope;
+    answer(model.press_item(id_of(button)), {.button = &button});
+}
+
+void bound_host::cc_Click(platform::check_box& box)
+{
+    handler_scope scope;
+    answer(model.press_item(id_of(box)), {.check = &box});
+}
+
+void bound_host::dd_Change(platform::combo_box& box)
+{
+    handler_scope scope;
+    answer(model.choose_option(id_of(box), std::uint8_t(box.item_index())), {.combo = &box});
+}
+
+void bound_host::dd_gb_Click(platform::radio_button& member)
+{
+    handler_scope scope;
+    auto n = names::member_number(member.objectName().toStdString());
+    answer(model.choose_option(id_of(member), std::uint8_t(n - 1)), {.radioset = member.parentWidget()});
+}
+
+void bound_host::dd_gc_Click(platform::check_box& member)
+{
+    handler_scope scope;
+    auto n = names::member_number(member.objectName().toStdString());
+    answer(model.choose_option(id_of(member), std::uint8_t(n - 1)), {.checkset = member.parentWidget()});
+}
+
+void bound_host::ff_MouseDown(platform::lcd_picture& picture, const platform::mouse_press& press)
+{
+    handler_scope scope;
+    int code = model.click_picture(id_of(picture), press.secondary(), std::uint8_t(press.x), std::uint8_t(press.y));
+    answer(code, {.picture = &picture});
+}
+
+void bound_host::bb_MouseDown(platform::label& link, const platform::mouse_press& press)
+{
+    handler_scope scope;
+    answer(model.click_item(id_of(link), press.secondary()), {.link = &link});
+}
+
+void bound_host::bb_MouseMove(platform::label& link)
+{
+    set_link_hover(&link, true);
+}
+
+void bound_host::bb_MouseLeave(platform::label& link)
+{
+    set_link_hover(&link, false);
+}
+
+void bound_host::attach_standard_handlers()
+{
+    for (QObject* component : platform::owned_components(components_owner())) {
+        const QString name = component->objectName();
+        if (!is_bound_name(name))
+            continue;
+        const QString prefix = name.left(3).toLower();
+        if (prefix == "ee_") {
+            if (auto* box = qobject_cast<platform::edit_box*>(component)) {
+                box->on_key_press = [this](platform::edit_box& sender, int& key) { ee_KeyPress(sender, key); };
+                box->on_exit = [this](platform::edit_box& sender) { ee_Exit(sender); };
+            }
+        } else if (prefix == "gg_") {
+            if (auto* button = qobject_cast<platform::button*>(component))
+                button->on_click = [this](platform::button& sender) { gg_Click(sender); };
+        } else if (prefix == "cc_") {
+            if (auto* box = qobject_cast<platform::check_box*>(component))
+                box->on_click = [this](platform::check_box& sender) { cc_Click(sender); };
+        } else if (prefix == "dd_") {
+            if (auto* combo = qobject_cast<platform::combo_box*>(component))
+                combo->on_change = [this](platform::combo_box& sender) { dd_Change(sender); };
+            else if (auto* radio = qobject_cast<platform::radio_button*>(component); radio && is_set_member(name))
+                radio->on_click = [this](platform::radio_button& sender) { dd_gb_Click(sender); };
+            else if (auto* box = qobject_cast<platform::check_box*>(component); box && is_set_member(name))
+                box->on_click = [this](platform::check_box& sender) { dd_gc_Click(sender); };
+        } else if (prefix == "ff_") {
+            if (auto* picture = qobject_cast<platform::lcd_picture*>(component))
+                picture->on_mouse_down = [this](platform::lcd_picture& sender, const platform::mouse_press& press) {
+                    ff_MouseDown(sender, press);
+                };
+        } else if (prefix == "bb_") {
+            if (auto* link = qobject_cast<platform::label*>(component)) {
+                link->on_mouse_down = [this](platform::label& sender, const platform::mouse_press& press) {
+                    bb_MouseDown(sender, press);
+                };
+                link->on_mouse_move = [this](platform::label& sender) { bb_MouseMove(sender); };
+                link->on_mouse_leave = [this](platform::label& sender) { bb_MouseLeave(sender); };
+            }
+        } else if (prefix == "hh_") {
+            if (auto* grid = qobject_cast<platform::cell_grid*>(component))
+                grid->on_mouse_down = [this](platform::cell_grid& sender, const platform::mouse_press& press) {
+                    hh_MouseDown(sender, press);
+                };
+        }
+    }
+}

@@ -1,0 +1,118 @@
+// What embedded section frames and modal dialog frames share: the document and its window, the
+// standard event handlers of the bound controls and what each sends to the document, refreshing the
+// bound controls by their names, and the grid cell numbering and renderer. What happens with the
+// answer code differs: a frame passes it to the answer dispatcher and reacts, a dialog dispatches it.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "model/sett.h"
+#include "platform/controls.h"
+#include "platform/lcd_picture.h"
+#include "shell/binding/document_source.h"
+#include "shell/dispatcher/answer_dispatcher.h"
+#include "shell/frames/cell_markup.h"
+
+class TfrChild;
+namespace platform {
+class cell_grid;
+}
+
+class bound_host : public document_source {
+public:
+    bound_host(TfrChild& child, sett& model) : child(child), model(model) {}
+    virtual ~bound_host() = default;
+
+    TfrChild& child;
+    sett& model;
+    sett* bound_document() override { return &model; }
+
+    // The widget whose components are the bound controls (the frame or dialog itself).
+    virtual QWidget* components_owner() = 0;
+
+    // Fills every bound control through its filler, in the order of the layout; a whole-frame title
+    // "lb_SS000000" gets the section's caption with a space either side, centred over its shape.
+    virtual void refresh_frame();
+    // Fills one bound control by the kind its name and class give.
+    void fill_control(QObject* control);
+    void fill_control(const char* name);
+
+    // The standard handlers.
+    void ee_KeyPress(platform::edit_box& box, int& key);
+    void ee_Exit(platform::edit_box& box);
+    void gg_Click(platform::button& button);
+    void cc_Click(platform::check_box& box);
+    void dd_Change(platform::combo_box& box);
+    void dd_gb_Click(platform::radio_button& member);
+    void dd_gc_Click(platform::check_box& member);
+    void ff_MouseDown(platform::lcd_picture& picture, const platform::mouse_press& press);
+    void bb_MouseDown(platform::label& link, const platform::mouse_press& press);
+    void bb_MouseMove(platform::label& link);
+    void bb_MouseLeave(platform::label& link);
+    void hh_MouseDown(platform::cell_grid& grid, const platform::mouse_press& press);
+
+    // Connects the standard handlers to every bound control the owner owns, by the name grammar.
+    void attach_standard_handlers();
+
+    // The cell number of the cell (row, column) of a grid, by this frame's numbering; 0: no cell.
+    virtual int cell_number(const platform::cell_grid& grid, int row, int column) const;
+    // Whether clicks on cells of button-face colour are ignored.
+    virtual bool ignores_button_face_cells(const platform::cell_grid&) const { return true; }
+    // Whether an answer of 1 refills the clicked grid.
+    virtual bool refills_grid_on_change() const { return true; }
+    // Fills a shown grid's cells (the common renderer: cell i in row 0 below 8, else row 1).
+    virtual void fill_grid(platform::cell_grid& grid);
+    // Builds the row grids of a run-time row host ("hh_" scroll box); frames with rows call
+    // build_row_grids here.
+    virtual void build_rows(QWidget& host) { (void)host; }
+    // Fills a formula memo ("ee_" memo).
+    virtual void show_param_memo(QWidget& memo) { (void)memo; }
+    // The shape a whole-frame title is centred over.
+    virtual QString title_shape() const { return "Shape1"; }
+
+    // How the renderer of a frame differs from the common one.
+    struct fill_rules {
+        cell_style style = common_cells;
+        bool first_window = false;                // every shown cell first gets the window colour
+        bool hidden_cells_decide_cursor = false;  // colour word and cursor decided for hidden cells too
+        bool always_blue = false;                 // the text colour is blue whatever the flags
+        bool keep_cursor = false;                 // the grid's cursor is left as it is
+        bool resize_to_count = false;             // column count := cells, width := cells x column width + 4
+        bool hidden_first_window = false;         // every cell first empty with window colour, hidden ones then button face
+    };
+    // Cells 0 ... count - 1 of the current item's grid, each placed by `place` (false ends the fill).
+    void fill_cells(platform::cell_grid& grid, const fill_rules& rules, int count,
+                    const std::function<bool(int index, int& row, int& column)>& place);
+    // Every cell empty and button face, the default cursor (what frames do before filling).
+    static void clear_cells(platform::cell_grid& grid);
+
+    // The run-time row grids of a host: one grid of one row per layout byte (its cell count).
+    struct row_rules {
+        std::function<int(int row)> column_width = [](int) { return 60; };
+        bool resize_existing = false;     // an existing row takes the new cell count and width
+        bool release_extra_rows = false;  // rows beyond the layout's count are deleted
+        fill_rules cells{.style = row_cells};
+    };
+    void build_row_grids(QWidget& host, const row_rules& rules);
+    void fill_row(platform::cell_grid& row, const row_rules& rules, int count);
+    // A click on a row grid: cell = column + 1; button-face cells are ignored.
+    void row_MouseDown(platform::cell_grid& row, const platform::mouse_press& press);
+
+protected:
+    // The answer code of a handler with the control that was used.
+    virtual void answer(int code, const answer_slots& used) = 0;
+    // The answer code of a row built at run time: the row may not be rebuilt inside its own handler.
+    virtual void answer_from_row(int code, const answer_slots& used) { answer(code, used); }
+    // Refills a grid after an answer of 1: a row grid by its host's rules, any other by fill_grid.
+    void refill_grid(platform::cell_grid& grid);
+
+private:
+    std::map<const QObject*, row_rules> row_hosts_;
+};
+
+// Centres a title label over a shape: left := trunc(shape left + (shape width - label width) / 2).
+void centre_title(QWidget* label, const QWidget* shape);

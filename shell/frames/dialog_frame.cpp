@@ -1,0 +1,86 @@
+#include "shell/frames/dialog_frame.h"
+
+#include "platform/cell_grid.h"
+#include "shell/binding/fillers.h"
+#include "shell/child/tfr_child.h"
+#include "shell/frames/component_names.h"
+
+dialog_frame::dialog_frame(TfrChild& child, sett& model, int popup_id, std::span<const platform::layout_row> layout)
+    : platform::form(&child), bound_host(child, model), popup_id_(popup_id)
+{
+    setObjectName(QString::fromStdString(names::frame(popup_id)));
+    platform::build_layout(this, layout);
+}
+
+void dialog_frame::complete_construction()
+{
+    apply_language();
+    attach_standard_handlers();
+    if (refresh_when_shown())
+        on_show = [this](platform::form&) { refresh_frame(); };
+    else
+        refresh_frame();
+}
+
+int dialog_frame::run_modal()
+{
+    if (QWidget* main = child.window(); main && main != this)
+        move(main->geometry().center() - rect().center());
+    return show_modal();
+}
+
+// 0, 1: refill the used controls; 2, 3: refresh; 4, 6, 7: leave the code in the document window and
+// close with OK; 8: the question menu; 9: the import; 57 ... 62 (63): a nested dialog; anything else
+// closes the dialog.
+void dialog_frame::dispatch_answer(int code, const answer_slots& used)
+{
+    switch (code) {
+    case 0:
+    case 1:
+        refill_shown_controls(used);
+        refill_choice_controls(used);
+        if (used.memo)
+            show_param_memo(*used.memo);
+        if (used.grid)
+            if (auto* grid = qobject_cast<platform::cell_grid*>(used.grid))
+                refill_grid(*grid);
+        return;
+    case 2:
+    case 3:
+        refresh_frame();
+        return;
+    case 4:
+    case 6:
+    case 7:
+        child.popup_code = stored_code(code);
+        answer_stored = true;
+        set_modal_result(platform::modal_ok);
+        return;
+    case 8: {
+        int choice = ask_question(child, this);
+        if (choice >= 0)
+            dispatch_answer(model.run_command(std::uint8_t(128 + choice)), used);
+        return;
+    }
+    case 9: {
+        int answer = import_file(child);
+        if (answer >= 0)
+            dispatch_answer(answer, used);
+        return;
+    }
+    default:
+        if (code >= 57 && code <= nested_popup_limit()) {
+            child.show_popup(code);
+            int nested = child.popup_code;
+            child.popup_code = 0;
+            // A nested pop-up that finished answers 6: this dialog's own pop-up is still open in the
+            // document, so the dialog stays and shows what changed.
+            if (nested == 6)
+                refresh_frame();
+            else
+                dispatch_answer(nested, used);
+            return;
+        }
+        set_modal_result(platform::modal_ok);
+    }
+}

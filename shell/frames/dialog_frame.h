@@ -1,0 +1,52 @@
+// A modal dialog frame (pop-ups 57 ... 63): the form of one of the model's device-style pop-ups. It
+// fills its controls like a frame, sends the same operations from its handlers and dispatches the
+// answer codes itself; a finished pop-up closes it with its code left in the document window.
+#pragma once
+
+#include <span>
+
+#include "platform/forms.h"
+#include "platform/layout.h"
+#include "shell/frames/bound_host.h"
+
+class dialog_frame : public platform::form, public bound_host {
+    Q_OBJECT
+public:
+    template <class T, class... Args>
+    static T* create(TfrChild& child, sett& model, Args&&... args)
+    {
+        auto* dialog = new T(child, model, std::forward<Args>(args)...);
+        dialog->complete_construction();
+        return dialog;
+    }
+
+    int popup_id() const { return popup_id_; }
+    QWidget* components_owner() override { return this; }
+
+    // Shows the dialog modally, centred on the main window; its modal result.
+    int run_modal();
+
+    // What a code does to the dialog (see the table in the .cpp); `used` are the controls to refill
+    // after 0 and 1.
+    virtual void dispatch_answer(int code, const answer_slots& used);
+
+    // True once the dialog has left an answer code for the document window (4, 6 or 7).
+    bool answer_stored = false;
+
+protected:
+    dialog_frame(TfrChild& child, sett& model, int popup_id, std::span<const platform::layout_row> layout);
+
+    virtual void complete_construction();
+    virtual void apply_language() {}
+    // The code the dialog leaves in the document window for 4, 6 and 7.
+    virtual int stored_code(int code) const { return code; }
+    // The highest popup id the dialog opens as a nested dialog.
+    virtual int nested_popup_limit() const { return 62; }
+    // Whether the first refresh waits until the dialog is shown.
+    virtual bool refresh_when_shown() const { return false; }
+
+    void answer(int code, const answer_slots& used) override { dispatch_answer(code, used); }
+
+private:
+    int popup_id_;
+};

@@ -1,0 +1,132 @@
+#include "shell/frames/section_frame.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+#include "platform/cell_grid.h"
+#include "platform/components.h"
+#include "platform/controls.h"
+#include "shell/child/tfr_child.h"
+#include "shell/frames/component_names.h"
+#include "shell/frames/deferred_reaction.h"
+
+section_frame::section_frame(TfrChild& child, sett& model, int section,
+                             std::span<const platform::layout_row> layout, placement place)
+    : QFrame(child.client()), bound_host(child, model), section_(section), place_(place)
+{
+    hide();
+    setObjectName(QString::fromStdString(names::frame(section)));
+    platform::set_owner(this, &child);
+    platform::build_layout(this, layout);
+}
+
+void section_frame::complete_construction()
+{
+    int left = place_.left, top = place_.top;
+    if (place_.anchor) {
+        if (auto* anchor = platform::find_component_as<QWidget>(&child, QString::fromStdString(names::frame(place_.anchor)))) {
+            left += anchor->x();
+            top += anchor->y();
+        }
+    }
+    move(left, top);
+    if (place_.fits_window)
+        child.fit_client(left + width(), top + height());
+    apply_language();
+    attach_standard_handlers();
+    refresh_frame();
+    show();
+}
+
+void section_frame::answer(int code, const answer_slots& used)
+{
+    react_to_answer(dispatch_and_refill(code, used));
+}
+
+void section_frame::answer_from_row(int code, const answer_slots& used)
+{
+    int result = dispatch_and_refill(code, used);
+    defer_reaction(this, [this, result] { react_to_answer(result); });
+}
+
+int section_frame::dispatch_and_refill(int code, const answer_slots& used)
+{
+    int result = elm_zdarzenie(child, code, used);
+    if (result == 1) {
+        if (used.grid && refills_grid_on_change())
+            if (auto* grid = qobject_cast<platform::cell_grid*>(used.grid))
+                refill_grid(*grid);
+        if (used.memo)
+            show_param_memo(*used.memo);
+    }
+    return result;
+}
+
+void section_frame::react_to_answer(int code)
+{
+    switch (code) {
+    case 2:
+    case 6:
+        refresh_frame();
+        break;
+    case 3:
+    case 7: {
+        const platform::exit_events_pause rebuilding;   // no edit box sends its text while frames go
+        auto& frames = child.frames;
+        for (auto* frame : frames)
+            if (frame != this)
+                release_frame(frame);
+        frames.erase(std::remove_if(frames.begin(), frames.end(), [this](auto* frame) { return frame != this; }),
+                     frames.end());
+        byte_list sections = model.get_screen_sections();
+        auto own = std::find(sections.begin(), sections.end(), std::uint8_t(section_));
+        if (own != sections.end()) {
+            sections.erase(own);
+            refresh_frame();
+        } else {
+            hide();
+        }
+        if (!sections.empty())
+            child.build_frames(sections);
+        break;
+    }
+    case 1:
+        break;
+    default:
+        return;
+    }
+    stack_frames_by_name(child);
+    child.show_navigation_state();
+}
+
+void section_frame::apply_typed_entry()
+{
+    for (QObject* component : platform::owned_components(this)) {
+        auto* box = qobject_cast<platform::edit_box*>(component);
+        if (box && box->hasFocus() && box->on_exit)
+            platform::fire(box->on_exit, *box);
+    }
+}
+
+void stack_frames_by_name(TfrChild& child)
+{
+    std::vector<section_frame*> frames = child.frames;
+    std::stable_sort(frames.begin(), frames.end(), [](auto* a, auto* b) {
+        return a->objectName().compare(b->objectName(), Qt::CaseInsensitive) < 0;
+    });
+    for (auto* frame : frames)
+        frame->raise();
+}
+
+void replace_name_placeholders(QObject* owner, const QString& section_hex, const QString& channel_hex)
+{
+    for (QObject* component : platform::owned_components(owner)) {
+        QString name = component->objectName();
+        if (int at = name.indexOf("ss"); at >= 0)
+            name.replace(at, 2, section_hex);
+        if (int at = name.indexOf("ww"); at >= 0)
+            name.replace(at, 2, channel_hex);
+        platform::rename_component(component, name);
+    }
+}

@@ -1,0 +1,143 @@
+#include <QTemporaryDir>
+
+#include <fstream>
+
+#include "shell/dispatcher/answer_dispatcher.h"
+#include "tests/shell/support/lsan_suppressions.h"
+#include "tests/shell/support/screen_fixture.h"
+#include "tests/shell/support/test_frames.h"
+
+namespace {
+
+class Dispatcher : public screen_fixture {
+protected:
+    Dispatcher()
+    {
+        register_test_frames(registry);
+        doc.sections = {22};
+        open();
+        edit = platform::find_component_as<platform::edit_box>(frame(22), "ee_16000108e");
+        doc.take();
+    }
+    ~Dispatcher() override { test_dialog::script = nullptr; }
+
+    platform::edit_box* edit = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Dispatcher, QuestionMenuSendsTheChosenAnswerAndDispatchesItsCode)
+{
+    doc.answers = {"Remove", "Name and password", "Third"};
+    struct { int choice; std::vector<std::string> sent; int result; } cases[] = {
+        {2, {"run_command 130"}, 2},
+        {0, {"run_command 128"}, 2},
+        {-1, {}, 0},
+    };
+    for (auto& c : cases) {
+        ui->menu_log.clear();
+        ui->answer_menu(c.choice);
+        doc.replies = {2};
+        EXPECT_EQ(elm_zdarzenie(*child, 8, {.edit = edit}), c.result) << c.choice;
+        EXPECT_EQ(doc.take_actions(), c.sent) << c.choice;
+        ASSERT_EQ(ui->menu_log.size(), 1u);
+        EXPECT_EQ(ui->menu_log[0].items, (QStringList{"Remove", "Name and password", "Third"}));
+        EXPECT_EQ(child->menu_choice, -1);
+        doc.replies.clear();
+    }
+}
+
+TEST_F(Dispatcher, ImportReadsTheChosenFileAndSendsItsBytes)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("medium.txt").toStdString();
+    std::ofstream(path, std::ios::binary) << "#medium\nwater\n";
+    ui->answer_file(QString::fromStdString(path));
+    doc.replies = {2};
+    EXPECT_EQ(elm_zdarzenie(*child, 9, {.edit = edit}), 2);
+    EXPECT_EQ(doc.take_actions(), std::vector<std::string>{"import_file 14"});
+    EXPECT_EQ(std::string(doc.imported.begin(), doc.imported.end()), "#medium\nwater\n");
+    ASSERT_EQ(ui->file_log.size(), 1u);
+    EXPECT_EQ(ui->file_log[0].filter, "(*.txt)|*.txt");
+    EXPECT_EQ(ui->file_log[0].default_ext, "txt");
+
+    ui->cancel_file();
+    EXPECT_EQ(elm_zdarzenie(*child, 9, {.edit = edit}), 0);
+    EXPECT_TRUE(doc.take_actions().empty());
+}
+
+TEST_F(Dispatcher, PopupDialogPassesItsCodeBack)
+{
+    struct {
+        const char* what;
+        std::function<void(test_dialog&)> user;
+        int result;
+        std::vector<std::string> sent;
+    } cases[] = {
+        {"accepted", [](test_dialog& d) { d.gg_Click(*platform::find_component_as<platform::button>(&d, "gg_3A000002g")); },
+         7, {"press_item 3A000002"}},
+        {"close box", nullptr, 0, {"run_command 255"}},
+    };
+    for (auto& c : cases) {
+        test_dialog::script = c.user;
+        doc.replies = {7};
+        EXPECT_EQ(elm_zdarzenie(*child, 58, {.edit = edit}), c.result) << c.what;
+        EXPECT_EQ(doc.take_actions(), c.sent) << c.what;
+        EXPECT_EQ(child->popup_code, 0) << c.what;
+    }
+}
+
+TEST_F(Dispatcher, RefreshCodesAndUnknownCodes)
+{
+    auto* grid = platform::find_component_as<QWidget>(frame(22), "hh_16000106h");
+    auto* memo = platform::find_component_as<QWidget>(frame(22), "aa_16000001a");
+    struct {
+        const char* what;
+        int code;
+        answer_slots used;
+        int result;
+        bool refreshes_edit;
+    } cases[] = {
+        {"0, edit", 0, {.edit = edit}, 0, true},
+        {"1, edit", 1, {.edit = edit}, 0, true},
+        {"1, grid", 1, {.edit = edit, .grid = grid}, 1, true},
+        {"0, memo", 0, {.memo = memo}, 1, false},
+        {"3", 3, {.edit = edit}, 3, false},
+        {"6", 6, {.edit = edit}, 6, false},
+    };
+    for (auto& c : cases) {
+        doc.take();
+        EXPECT_EQ(elm_zdarzenie(*child, c.code, c.used), c.result) << c.what;
+        auto calls = doc.take();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "query_item 16000108") == 1, c.refreshes_edit) << c.what;
+    }
+    EXPECT_TRUE(ui->message_log.empty());
+    EXPECT_EQ(elm_zdarzenie(*child, 5, {.edit = edit}), 0);
+    ASSERT_EQ(ui->message_log.size(), 1u);
+    EXPECT_EQ(ui->message_log[0].text, "obsluga_kontrtolek\nelm_zdarzenie()\nco_dalej = 5");
+}
+
+TEST_F(Dispatcher, DialogReactsToItsOwnAnswers)
+{
+    // The dialog's button answers 8 (a question), the user picks answer 1, which opens nested pop-up 61;
+    // the nested dialog is closed with its close box, then the dialog's button answers 6 and it closes.
+    std::vector<std::string> seen;
+    int depth = 0;
+    test_dialog::script = [&](test_dialog& d) {
+        ++depth;
+        if (depth == 1) {
+            ui->answer_menu(1);
+            doc.replies = {8, 61, 0, 6};
+            d.gg_Click(*platform::find_component_as<platform::button>(&d, "gg_3A000002g"));
+            seen.push_back(d.isVisible() ? "open" : "closed");
+            d.gg_Click(*platform::find_component_as<platform::button>(&d, "gg_3A000002g"));
+        } else {
+            d.close();
+        }
+    };
+    doc.answers = {"Remove", "Name and password"};
+    EXPECT_EQ(elm_zdarzenie(*child, 60, {.edit = edit}), 6);
+    EXPECT_EQ(seen, std::vector<std::string>{"open"});
+    EXPECT_EQ(doc.take_actions(), (std::vector<std::string>{"press_item 3A000002", "run_command 129", "run_command 255",
+                                                            "press_item 3A000002"}));
+}

@@ -1,0 +1,112 @@
+#include "platform/timer.h"
+#include "shell/frames/deferred_reaction.h"
+#include "tests/shell/support/screen_fixture.h"
+#include "tests/shell/support/test_frames.h"
+
+namespace {
+
+class Reactions : public screen_fixture {
+protected:
+    Reactions() { register_test_frames(registry); }
+
+    std::vector<QString> frame_names()
+    {
+        std::vector<QString> result;
+        for (auto* f : child->frames)
+            result.push_back(f->objectName());
+        return result;
+    }
+    // The frames in stacking order, bottom first (hidden ones left out).
+    std::vector<QString> stacking()
+    {
+        std::vector<QString> result;
+        for (QObject* c : child->client()->children())
+            if (auto* f = qobject_cast<section_frame*>(c); f && !f->isHidden() && !f->objectName().isEmpty())
+                result.push_back(f->objectName());
+        return result;
+    }
+};
+
+}  // namespace
+
+TEST_F(Reactions, StructureChangeRebuildsEveryOtherFrameAndRefreshesTheSenderInPlace)
+{
+    doc.sections = {22, 32};
+    open();
+    section_frame* sender = frame(22);
+    QPointer<section_frame> old_32 = frame(32);
+    doc.take();
+    doc.replies = {3};
+    sender->gg_Click(*platform::find_component_as<platform::button>(sender, "gg_16000107g"));
+    EXPECT_EQ(frame(22), sender);
+    EXPECT_FALSE(sender->isHidden());
+    ASSERT_NE(frame(32), nullptr);
+    EXPECT_NE(frame(32), old_32.data());
+    EXPECT_TRUE(old_32.isNull() || old_32->isHidden());
+    EXPECT_EQ(frame_names(), (std::vector<QString>{"fr_sekcja_22", "fr_sekcja_32"}));
+    auto calls = doc.take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "query_item 16000108"), 1);   // the sender refreshed
+    EXPECT_EQ(calls.back(), "get_navigation_state");
+}
+
+TEST_F(Reactions, SenderWhoseSectionLeftTheListHidesAndTheListedFramesAreBuilt)
+{
+    doc.sections = {22};
+    open();
+    doc.on_call = [&](const std::string& call) {
+        if (call.rfind("press_item", 0) == 0)
+            doc.sections = {33, 34};
+    };
+    doc.replies = {7};
+    section_frame* sender = frame(22);
+    sender->gg_Click(*platform::find_component_as<platform::button>(sender, "gg_16000107g"));
+    EXPECT_TRUE(sender->isHidden());
+    EXPECT_EQ(frame_names(), (std::vector<QString>{"fr_sekcja_22", "fr_sekcja_33", "fr_sekcja_34"}));
+    EXPECT_EQ(stacking(), (std::vector<QString>{"fr_sekcja_33", "fr_sekcja_34"}));
+    // Frame 34 stands at frame 33's place; frame 33 fits the window.
+    EXPECT_EQ(frame(34)->pos(), frame(33)->pos());
+    EXPECT_EQ(child->size(), QSize(200, 100));
+}
+
+TEST_F(Reactions, FramesAreStackedByNameAfterEveryReaction)
+{
+    doc.sections = {34, 33};   // 34 built first lies below 33 until a reaction stacks them
+    open();
+    EXPECT_EQ(stacking(), (std::vector<QString>{"fr_sekcja_34", "fr_sekcja_33"}));
+    frame(33)->react_to_answer(1);
+    EXPECT_EQ(stacking(), (std::vector<QString>{"fr_sekcja_33", "fr_sekcja_34"}));
+}
+
+TEST_F(Reactions, CodesRefreshTheFrameOrNothing)
+{
+    doc.sections = {22};
+    open();
+    struct { int code; bool refreshes; bool toolbars; } cases[] = {
+        {0, false, false}, {1, false, true}, {2, true, true}, {4, false, false},
+        {5, false, false}, {6, true, true},  {8, false, false},
+    };
+    for (auto& c : cases) {
+        doc.take();
+        frame(22)->react_to_answer(c.code);
+        auto calls = doc.take();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "query_item 16000108") == 1, c.refreshes) << c.code;
+        EXPECT_EQ(!calls.empty() && calls.back() == "get_navigation_state", c.toolbars) << c.code;
+    }
+}
+
+TEST_F(Reactions, DeferredReactionWaitsUntilNoHandlerRuns)
+{
+    doc.sections = {22};
+    open();
+    int runs = 0;
+    {
+        handler_scope running;
+        defer_reaction(frame(22), [&] { ++runs; }, 50);
+        platform::timer::fire_enabled_timers();
+        EXPECT_EQ(runs, 0);
+    }
+    platform::timer::fire_enabled_timers();
+    platform::timer::fire_enabled_timers();
+    EXPECT_EQ(runs, 1);
+}
