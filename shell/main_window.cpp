@@ -171,7 +171,6 @@ QMdiSubWindow* TfrMain::add_child(document_window& child)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->showMaximized();
     area_->setActiveSubWindow(sub);
-    if (children_.size() == 1) enable_document_menus(true);
     return sub;
 }
 
@@ -186,6 +185,9 @@ void TfrMain::child_window_gone(document_window& child)
 
 document_window* TfrMain::open_document(std::unique_ptr<sett> document, const QString& caption)
 {
+    // The document commands are on before the window is made, so that the window's own toolbar state
+    // (a disabled "Go to" menu in the wizard) is the last word.
+    if (children_.empty()) enable_document_menus(true);
     document_window* child = factory() ? factory()(*this, std::move(document)) : new plain_child(std::move(document));
     add_child(*child);
     child->set_caption(caption);

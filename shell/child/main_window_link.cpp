@@ -63,9 +63,6 @@ void use_screen_document_windows()
 {
     TfrMain::set_child_factory([](TfrMain& main, std::unique_ptr<sett> document) -> document_window* {
         auto* child = new TfrChild(host_of(main), std::move(document));
-        // The main window enables its document commands once the window is in place; the toolbar state
-        // of the document (a disabled "Go to" menu in the wizard) is shown again after that.
-        QMetaObject::invokeMethod(child, &TfrChild::FormActivate, Qt::QueuedConnection);
         return &child->as_document_window();
     });
 }
