@@ -2,7 +2,6 @@
 
 #include "platform/cell_grid.h"
 #include "shell/binding/fillers.h"
-#include "tests/shell/support/lsan_suppressions.h"
 #include "platform/colors.h"
 #include "tests/shell/support/screen_fixture.h"
 #include "tests/shell/support/test_frames.h"

@@ -2,7 +2,6 @@
 
 #include "platform/menus.h"
 #include "shell/child/screen_picture.h"
-#include "tests/shell/support/lsan_suppressions.h"
 #include "tests/shell/support/screen_fixture.h"
 #include "tests/shell/support/test_frames.h"
 

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "shell/dispatcher/answer_dispatcher.h"
-#include "tests/shell/support/lsan_suppressions.h"
 #include "tests/shell/support/screen_fixture.h"
 #include "tests/shell/support/test_frames.h"
 

@@ -5,7 +5,6 @@
 #include "shell/child/main_window_link.h"
 #include "shell/child/tfr_child.h"
 #include "tests/shell/shell_session.h"
-#include "tests/shell/support/lsan_suppressions.h"
 
 namespace {
 
