@@ -1,7 +1,5 @@
 #include "shell/frames/bound_host.h"
 
-#include <cmath>
-
 #include "platform/cell_grid.h"
 #include "platform/components.h"
 #include "platform/text_codes.h"
@@ -9,6 +7,7 @@
 #include "shell/binding/fillers.h"
 #include "shell/frames/component_names.h"
 #include "shell/frames/deferred_reaction.h"
+#include "shell/language.h"
 
 namespace {
 
@@ -45,7 +44,7 @@ QObject* first_member(const QObject* owner, const QString& group)
 void centre_title(QWidget* label, const QWidget* shape)
 {
     if (label && shape)
-        label->move(int(std::trunc(shape->x() + (shape->width() - label->width()) * 0.5)), label->y());
+        centre_title(label, shape->x(), shape->width());
 }
 
 void bound_host::refresh_frame()
