@@ -1,6 +1,5 @@
 // What the main window needs of a document's child window: the document it owns, the file it came
-// from, its caption, and the navigation of its screen. The document window of the screens implements
-// it; until then a plain child window does.
+// from, its caption, and the navigation of its screen. The document window of the screens implements it.
 #pragma once
 
 #include "model/sett.h"

@@ -9,7 +9,7 @@
 #include "shell/file_io.h"
 #include "shell/file_names.h"
 #include "shell/language.h"
-#include "shell/plain_child.h"
+#include "shell/child/main_window_link.h"
 #include "shell/register_file.h"
 #include "shell/register_picker.h"
 #include "shell/typical_settings.h"
@@ -188,7 +188,7 @@ document_window* TfrMain::open_document(std::unique_ptr<sett> document, const QS
     // The document commands are on before the window is made, so that the window's own toolbar state
     // (a disabled "Go to" menu in the wizard) is the last word.
     if (children_.empty()) enable_document_menus(true);
-    document_window* child = factory() ? factory()(*this, std::move(document)) : new plain_child(std::move(document));
+    document_window* child = factory() ? factory()(*this, std::move(document)) : open_screen_document_window(*this, std::move(document));
     add_child(*child);
     child->set_caption(caption);
     return child;

@@ -30,7 +30,8 @@ extern TfrMain* frMain;
 class TfrMain : public platform::main_form {
     Q_OBJECT
 public:
-    // Makes the document window of a new document; without one set, the plain child window.
+    // Makes the document window of a new document; without one set, the screens' document window (tests
+    // set one that wraps the document).
     using child_factory = std::function<document_window*(TfrMain& main, std::unique_ptr<sett> document)>;
 
     explicit TfrMain(QWidget* parent = nullptr);

@@ -3,7 +3,6 @@
 #include "platform/application.h"
 #include "platform/services.h"
 #include "shell/child/registries.h"
-#include "shell/child/main_window_link.h"
 #include "shell/main_window.h"
 
 #include <memory>
@@ -16,7 +15,6 @@ int run_program(int argc, char** argv)
     platform::install_device_message_presenter();
     // Every document opens in a window that builds its screens from the registered section frames.
     register_screen_frames(frame_registry::standard());
-    use_screen_document_windows();
     std::unique_ptr<TfrMain> main;
     int code = 0;
     const bool built = platform::run_guarded([&] {

@@ -59,10 +59,8 @@ main_window_host& host_of(TfrMain& main)
 
 }  // namespace
 
-void use_screen_document_windows()
+document_window* open_screen_document_window(TfrMain& main, std::unique_ptr<sett> document)
 {
-    TfrMain::set_child_factory([](TfrMain& main, std::unique_ptr<sett> document) -> document_window* {
-        auto* child = new TfrChild(host_of(main), std::move(document));
-        return &child->as_document_window();
-    });
+    auto* child = new TfrChild(host_of(main), std::move(document));
+    return &child->as_document_window();
 }

@@ -1,9 +1,13 @@
-// Makes the document window of the screens (TfrChild) the main window's document window: every new,
-// opened or typical document then opens in a TfrChild that builds its screen from the registered frames.
+// The main window's document window is TfrChild, the window that builds a document's screen from the
+// registered section frames.
 #pragma once
 
-class TfrMain;
+#include <memory>
 
-// Installs the factory in the main window; call once at program start, after the frames were
-// registered (register_screen_frames with frame_registry::standard()).
-void use_screen_document_windows();
+#include "model/sett.h"
+
+class TfrMain;
+class document_window;
+
+// A new document window of `main` that owns `document`.
+document_window* open_screen_document_window(TfrMain& main, std::unique_ptr<sett> document);

@@ -18,7 +18,8 @@ TEST_F(navigation, ButtonsAndGoToItemsSendTheirCommandCodes)
     marked_document& document = *documents[0];
     struct press_case { const char* name; int code; };
     const press_case presses[] = {
-        {"TB0_0", 0}, {"TB0_2", 2}, {"TB1_0", 0}, {"TB1_3", 3}, {"TB1_6", 6}, {"MPD_14", 14},
+        {"TB0_0", -1},   // back is disabled at the wizard's first step (the document only records commands)
+        {"TB0_1", 1}, {"TB0_2", 2}, {"TB1_0", 0}, {"TB1_3", 3}, {"TB1_6", 6}, {"MPD_14", 14},
         {"MPD_14", -1},   // the current group chosen again sends nothing
         {"TB1_14", -1},
         {"TB1_4", 4},

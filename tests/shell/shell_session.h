@@ -9,7 +9,7 @@
 #include "platform/scripted_services.h"
 #include "shell/about_form.h"
 #include "shell/main_window.h"
-#include "shell/plain_child.h"
+#include "shell/child/main_window_link.h"
 #include "shell/ui_texts.h"
 #include "tests/platform/qt_test_app.h"
 
@@ -159,10 +159,10 @@ protected:
     // Each new document window wraps its document so that the test can mark it modified.
     void mark_documents()
     {
-        TfrMain::set_child_factory([this](TfrMain&, std::unique_ptr<sett> real) -> document_window* {
+        TfrMain::set_child_factory([this](TfrMain& main, std::unique_ptr<sett> real) -> document_window* {
             auto document = std::make_unique<marked_document>(std::move(real), saves.emplace_back(0));
             documents.push_back(document.get());
-            return new plain_child(std::move(document));
+            return open_screen_document_window(main, std::move(document));
         });
     }
 

@@ -24,7 +24,6 @@ protected:
 TEST_F(ScreenWindows, NewSettingsOpenInTheDocumentWindowWithTheWizardToolbar)
 {
     start();
-    use_screen_document_windows();
     click("MPK_11");
     platform::process_messages();
     ASSERT_NE(active(), nullptr);
@@ -37,7 +36,6 @@ TEST_F(ScreenWindows, NewSettingsOpenInTheDocumentWindowWithTheWizardToolbar)
 TEST_F(ScreenWindows, ClosingTheLastDocumentWindowDisablesTheDocumentCommands)
 {
     start();
-    use_screen_document_windows();
     click("MPK_11");
     ASSERT_NE(active(), nullptr);
     script->answer_message(platform::modal_no);   // should the document count as changed
@@ -52,7 +50,6 @@ TEST_F(ScreenWindows, ClosingTheLastDocumentWindowDisablesTheDocumentCommands)
 TEST_F(ScreenWindows, FinishingTheWizardAndGoingToAGroupFollowTheDocumentsNavigation)
 {
     start();
-    use_screen_document_windows();
     click("MPK_11");
     platform::process_messages();
     ASSERT_NE(active(), nullptr);
