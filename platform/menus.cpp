@@ -1,6 +1,9 @@
 #include "platform/menus.h"
 
 #include <QPainter>
+#include <QStylePainter>
+#include <QStyleOptionToolButton>
+#include <QFontMetrics>
 #include <QStyleOption>
 
 namespace platform {
@@ -143,10 +146,19 @@ void tool_button::let_group_up()
         if (other != this && other->grouped_) other->setChecked(false);
 }
 
-void tool_button::paintEvent(QPaintEvent* event)
+void tool_button::paintEvent(QPaintEvent*)
 {
     if (style_ != tool_button_style::divider) {
-        QToolButton::paintEvent(event);
+        // A caption wider than the button's fixed width is drawn in a smaller font rather than cut at
+        // both ends: the button keeps its width and the caption stays readable.
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        const int room = width() - 4;
+        while (!option.text.isEmpty() && option.font.pixelSize() > 6 &&
+               QFontMetrics(option.font).horizontalAdvance(option.text) > room)
+            option.font.setPixelSize(option.font.pixelSize() - 1);
+        painter.drawComplexControl(QStyle::CC_ToolButton, option);
         return;
     }
     QPainter painter(this);
