@@ -234,7 +234,10 @@ void TfrChild::show_popup(int popup_id)
 
 void TfrChild::apply_typed_entry()
 {
-    for (auto* frame : frames)
+    // The entry's answer may rebuild the screen, which replaces the list; the frames it releases stay
+    // alive until the event loop deletes them.
+    const std::vector<section_frame*> walked = frames;
+    for (auto* frame : walked)
         frame->apply_typed_entry();
 }
 

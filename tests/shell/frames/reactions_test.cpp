@@ -110,3 +110,26 @@ TEST_F(Reactions, DeferredReactionWaitsUntilNoHandlerRuns)
     platform::timer::fire_enabled_timers();
     EXPECT_EQ(runs, 1);
 }
+
+TEST_F(Reactions, TypedEntryThatRebuildsTheScreenBeforeACommandLeavesTheFrameListWhole)
+{
+    // The entry still being typed is applied before a navigation command; when it changes the screen's
+    // structure the frame list is rebuilt while the frames are being walked.
+    doc.sections = {22, 32};
+    open();
+    child->show();
+    QApplication::setActiveWindow(child.get());
+    auto* edit = platform::find_component_as<platform::edit_box>(frame(22), "ee_16000108e");
+    edit->setFocus();
+    edit->setText("7");
+    doc.on_call = [&](const std::string& call) {
+        if (call.rfind("set_item_text", 0) == 0)
+            doc.sections = {22, 32, 33, 34};
+    };
+    doc.replies = {3};
+    doc.take();
+    child->apply_typed_entry();
+    EXPECT_EQ(doc.take_actions(), std::vector<std::string>{"set_item_text 16000108 '7' 0 0"});
+    EXPECT_EQ(frame_names(),
+              (std::vector<QString>{"fr_sekcja_22", "fr_sekcja_32", "fr_sekcja_33", "fr_sekcja_34"}));
+}
