@@ -20,7 +20,7 @@ public:
         extra->move(last_->x() + last_->width(), base_->y() - raise);
         extra->setEnabled(base_->isEnabled());
         take_label_looks(base_, extra);
-        extra->setVisible(base_->isVisible());
+        extra->setVisible(!base_->isHidden());   // the label's own flag: its frame may not be shown yet
         last_ = extra;
     }
     bool on_base() const { return last_ == base_; }

@@ -124,6 +124,8 @@ void show_param_text(QWidget* control)
     if (!item.document)
         return;
     if (auto* label = qobject_cast<QLabel*>(control)) {
+        // Shown first: the pieces of the text take the label's visibility when they are made.
+        control->setVisible(item.shown());
         draw_device_text(0, {}, label);
         draw_device_text(1, item.caption, label);
     } else if (auto* memo = qobject_cast<platform::memo*>(control)) {
@@ -213,8 +215,12 @@ void show_param_edit(QWidget* edit_box)
     show(edit_box, item.shown());
     show(label, item.shown());
     show(unit, item.shown());
-    if (!item.shown())
+    if (!item.shown()) {
+        // The pieces of the caption and unit texts are labels of their own: they go with their labels.
+        draw_device_text(0, {}, label);
+        draw_device_text(0, {}, unit);
         return;
+    }
     set_field_colour(edit_box, item.enabled());
     edit_box->setEnabled(item.enabled() && (item.flags & item_editable));
     if (label) {

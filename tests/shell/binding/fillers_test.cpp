@@ -84,6 +84,39 @@ TEST_F(Fillers, RefreshingTwiceLeavesOneSetOfExtraLabels)
     EXPECT_EQ(extras("eu_16000108e").size(), 3u);
 }
 
+TEST_F(Fillers, ExtraLabelsShowWithTheirLabelWhenTheWindowIsShown)
+{
+    // The frame fills itself while it is still hidden; the pieces follow their label's own visibility,
+    // so they show with the frame, and a text label shown again after being hidden shows its pieces.
+    doc.item(edit_id).unit = "m\x17/h";
+    doc.item(0x16000002) = {.caption = "p\x1e" "0", .flags = 0};
+    open();
+    child->show();
+    for (const char* name : {"eu_16000108e2", "eu_16000108e3", "eu_16000108e4"}) {
+        auto* piece = control(name);
+        ASSERT_NE(piece, nullptr) << name;
+        EXPECT_TRUE(piece->isVisible()) << name;
+    }
+    doc.item(edit_id).flags = 0;
+    frame(22)->refresh_frame();
+    for (QObject* piece : platform::owned_components(frame(22))) {
+        if (piece->objectName().startsWith("eu_16000108e") || piece->objectName().startsWith("el_16000108e")) {
+            EXPECT_FALSE(static_cast<QWidget*>(piece)->isVisible()) << piece->objectName().toStdString();
+        }
+    }
+    auto* text = platform::create_component<platform::label>(frame(22), frame(22), "aa_16000002a");
+    show_param_text(text);
+    EXPECT_FALSE(text->isVisible());
+    doc.item(0x16000002).flags = item_shown;
+    show_param_text(text);
+    EXPECT_TRUE(text->isVisible());
+    ASSERT_NE(control("aa_16000002a3"), nullptr);
+    EXPECT_TRUE(control("aa_16000002a3")->isVisible());
+    doc.item(0x16000002).flags = 0;
+    show_param_text(text);
+    EXPECT_FALSE(control("aa_16000002a3")->isVisible());
+}
+
 TEST_F(Fillers, EditBoxColoursAndReadOnlyFollowTheFlags)
 {
     struct { std::uint8_t flags; bool shown, enabled; QColor colour; } cases[] = {
