@@ -207,6 +207,8 @@ void show_param_checkset(QWidget* group)
 
 void show_param_edit(QWidget* edit_box)
 {
+    // Disabling a focused box moves the focus on; that is no Exit of the user's.
+    const platform::exit_events_pause filling;
     bound_item item = ask(edit_box);
     if (!item.document)
         return;

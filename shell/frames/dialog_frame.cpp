@@ -36,7 +36,8 @@ void dialog_frame::dispatch_answer(int code, const answer_slots& used)
 {
     switch (code) {
     case 0:
-    case 1:
+    case 1: {
+        const platform::exit_events_pause refilling;   // a refilled box may lose the focus
         refill_shown_controls(used);
         refill_choice_controls(used);
         if (used.memo)
@@ -45,10 +46,13 @@ void dialog_frame::dispatch_answer(int code, const answer_slots& used)
             if (auto* grid = qobject_cast<platform::cell_grid*>(used.grid))
                 refill_grid(*grid);
         return;
+    }
     case 2:
-    case 3:
+    case 3: {
+        const platform::exit_events_pause refreshing;
         refresh_frame();
         return;
+    }
     case 4:
     case 6:
     case 7:

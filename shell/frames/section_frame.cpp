@@ -54,6 +54,7 @@ int section_frame::dispatch_and_refill(int code, const answer_slots& used)
 {
     int result = elm_zdarzenie(child, code, used);
     if (result == 1) {
+        const platform::exit_events_pause refilling;
         if (used.grid && refills_grid_on_change())
             if (auto* grid = qobject_cast<platform::cell_grid*>(used.grid))
                 refill_grid(*grid);
@@ -65,6 +66,9 @@ int section_frame::dispatch_and_refill(int code, const answer_slots& used)
 
 void section_frame::react_to_answer(int code)
 {
+    // No edit box sends its text while the frame is refilled or frames go (a refilled box that had the
+    // focus may be disabled or hidden).
+    const platform::exit_events_pause reacting;
     switch (code) {
     case 2:
     case 6:
@@ -72,7 +76,6 @@ void section_frame::react_to_answer(int code)
         break;
     case 3:
     case 7: {
-        const platform::exit_events_pause rebuilding;   // no edit box sends its text while frames go
         auto& frames = child.frames;
         for (auto* frame : frames)
             if (frame != this)

@@ -152,3 +152,21 @@ TEST_F(Handlers, SystemFrameRendererResizesToItsCellsAndKeepsBlueTextAndTheCurso
     EXPECT_EQ(grid->cell_color(2, 0), platform::colors::window);
     EXPECT_EQ(grid->cell_cursor(), Qt::CrossCursor);
 }
+
+TEST_F(Handlers, AnEntryThatLocksItsOwnBoxIsSentOnce)
+{
+    // The model takes the entry and the item becomes read-only: the refresh disables the focused box,
+    // and the focus leaving it is no exit of the user's.
+    auto* edit = control<platform::edit_box>("ee_16000108e");
+    edit->setFocus();
+    edit->setText("5");
+    doc.on_call = [&](const std::string& call) {
+        if (call.rfind("set_item_text", 0) == 0)
+            doc.item(0x16000108).flags = item_shown | item_enabled;
+    };
+    doc.replies = {2, 2};
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(edit, &enter);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_EQ(doc.take_actions(), std::vector<std::string>{"set_item_text 16000108 '5' 0 0"});
+}
