@@ -33,6 +33,11 @@ QImage screen_picture(std::unique_ptr<sett> document, screen_choice choice, fram
         return frame->grab().toImage();
     }
     if (mode == 1) {
+        // Group 0 is the wizard's first step only; command 3 in the editor is Forward, not a group.
+        if (choice.number < 1) {
+            error = QString("group %1 has no \"Go to\" command in the editor").arg(choice.number);
+            return {};
+        }
         if (child.document().run_command(std::uint8_t(choice.number + 3)) == answer_structure)
             child.rebuild_screen();
     } else {

@@ -216,4 +216,16 @@ TEST_F(ChildWindow, ScreenPictureGoesToTheGroupAndDrawsItsFrames)
     frame_registry empty;
     EXPECT_TRUE(screen_picture(std::make_unique<recording_sett>(), {true, 57}, empty, error).isNull());
     EXPECT_EQ(error, "dialog 57 has no frame");
+
+    auto editor = std::make_unique<recording_sett>();
+    editor->mode = 1;
+    recording_sett* sent = editor.get();
+    std::vector<std::string> actions;
+    sent->on_call = [&](const std::string& call) {
+        if (recording_sett::is_action(call))
+            actions.push_back(call);
+    };
+    EXPECT_TRUE(screen_picture(std::move(editor), {false, 0}, registry, error).isNull());
+    EXPECT_EQ(error, "group 0 has no \"Go to\" command in the editor");
+    EXPECT_TRUE(actions.empty());
 }
