@@ -74,7 +74,11 @@ void draw_device_text(int mode, std::string_view text, QLabel* plain_label)
             if (i + 1 >= text.size())
                 break;
             ++i;
-            extras.add(position + 1, platform::from_model_text(text.substr(i, 1)), code == 0x1E ? -3 : 3);
+            // A Greek or root sign as the scripted character is still drawn as its symbol.
+            const auto scripted = static_cast<unsigned char>(text[i]);
+            const QString caption = scripted >= 0x19 && scripted <= 0x1D ? QString(platform::symbol_for_code(scripted))
+                                                                         : platform::from_model_text(text.substr(i, 1));
+            extras.add(position + 1, caption, code == 0x1E ? -3 : 3);
         }
     }
     settle_base();

@@ -19,19 +19,26 @@ char symbol_glyph(unsigned char code)
 std::string cell_markup(std::string_view text, std::string_view colour, const cell_style& style)
 {
     const std::string text_font = font_open("Arial", style.text_size, colour);
+    auto is_symbol = [](unsigned char code) { return code >= 0x19 && code <= 0x1D; };
+    auto symbol_piece = [&](unsigned char code) {
+        std::string symbol = font_open("Symbol", style.symbol_size, colour) + symbol_glyph(code) + "</FONT>";
+        if (style.symbol_bold)
+            symbol = "<B>" + symbol + "</B>";
+        return style.reopen_after_symbol ? symbol + text_font : symbol;
+    };
     std::string body;
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto code = static_cast<unsigned char>(text[i]);
-        if (code >= 0x19 && code <= 0x1D) {
-            std::string symbol = font_open("Symbol", style.symbol_size, colour) + symbol_glyph(code) + "</FONT>";
-            body += style.symbol_bold ? "<B>" + symbol + "</B>" : symbol;
-            if (style.reopen_after_symbol)
-                body += text_font;
+        if (is_symbol(code)) {
+            body += symbol_piece(code);
         } else if (code == 0x1E || code == 0x1F) {
             if (i + 1 >= text.size())
                 break;
             const char* tag = code == 0x1E ? "SUB" : "SUP";
-            std::string piece = std::string("<") + tag + ">" + text[++i] + "</" + tag + ">";
+            // A Greek or root sign as the scripted character is still drawn as its symbol.
+            auto scripted = static_cast<unsigned char>(text[++i]);
+            std::string content = is_symbol(scripted) ? symbol_piece(scripted) : std::string(1, char(scripted));
+            std::string piece = std::string("<") + tag + ">" + content + "</" + tag + ">";
             if (style.script == script_piece::plain) {
                 body += piece;
             } else {

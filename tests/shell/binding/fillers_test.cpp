@@ -55,6 +55,7 @@ TEST_F(Fillers, DeviceTextSpecialCodesBecomeLabelsOfTheirOwn)
         {"subscript", "p\x1e" "0", "p", {{"el_16000108e3", "0"}}, {-3}},
         {"superscript", "x\x1f" "3", "x", {{"el_16000108e3", "3"}}, {3}},
         {"code at the end", "p\x1e", "p", {}, {}},
+        {"scripted symbol", "p\x1e\x1a", "p", {{"el_16000108e3", QString(QChar(0x394))}}, {-3}},
         {"symbols", "\x19\x1d", "", {{"el_16000108e1", QString(QChar(0x3C1))}, {"el_16000108e2", QString(QChar(0x221A))}}, {0, 0}},
     };
     for (auto& c : cases) {

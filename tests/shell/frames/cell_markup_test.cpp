@@ -32,6 +32,9 @@ TEST(CellMarkup, RendererFamilyByExactStrings)
         {"subscript and superscript", "p\x1e" "0m\x1f" "3", "clBlue", common_cells,
          "<P align=\"CENTER\"><B>" + blue_font + "p<B>" + blue_font + "<SUB>0</SUB></FONT></B>m<B>" + blue_font +
              "<SUP>3</SUP></FONT></B></FONT></B></P>"},
+        {"a scripted symbol stays a symbol", "p\x1e\x1a", "clBlue", uncentred_cells,
+         "<B>" + blue_font + "p<B>" + blue_font + "<SUB><B><FONT face=\"Symbol\" size=\"11\" color=\"clBlue\">D</FONT></B>"
+         "</SUB></FONT></B></FONT></B>"},
         {"script code at the end", "p\x1e", "clBlue", common_cells,
          "<P align=\"CENTER\"><B>" + blue_font + "p</FONT></B></P>"},
         {"squares are not translated", "m\x17", "clBlue", uncentred_cells, "<B>" + blue_font + "m\x17</FONT></B>"},
