@@ -12,6 +12,7 @@
 
 #include "model/document/sett_qr7.h"
 #include "model/file/checksums.h"
+#include "model/file/media_chain.h"
 #include "model/file/settings_file.h"
 #include "model/file/users_block.h"
 #include "model/sett.h"
@@ -22,6 +23,39 @@ namespace {
 using file_t = std::vector<std::uint8_t>;
 
 using image_t = std::array<std::uint8_t, image_file_size>;
+
+// The file with `media` in place of its user media block, the block's size and checksum mended.
+file_t file_with_media(const file_t& valid, const file_t& media)
+{
+    const std::size_t l = std::strlen(reinterpret_cast<const char*>(valid.data()));
+    const std::size_t old_size = valid[l + 2] | valid[l + 3] << 8;
+    file_t f(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(l + 2));
+    f.push_back(static_cast<std::uint8_t>(media.size()));
+    f.push_back(static_cast<std::uint8_t>(media.size() >> 8));
+    f.insert(f.end(), media.begin(), media.end());
+    const std::uint16_t sum = crc16_in_pieces(media, media_piece_size);
+    f.push_back(static_cast<std::uint8_t>(sum));
+    f.push_back(static_cast<std::uint8_t>(sum >> 8));
+    f.insert(f.end(), valid.begin() + static_cast<std::ptrdiff_t>(l + 6 + old_size), valid.end());
+    return f;
+}
+
+// User media records whose lengths and checksums are right and whose every other byte is `fill`:
+// unterminated names, identifiers and kinds out of range; the last is a characteristic.
+file_t hostile_media(std::uint8_t fill, std::size_t records)
+{
+    file_t media(records * media_piece_size, fill);
+    for (std::size_t r = 0; r < records; ++r) {
+        const auto record = std::span(media).subspan(r * media_piece_size, media_piece_size);
+        record[2] = static_cast<std::uint8_t>(media_piece_size);
+        record[3] = 0;
+        if (r + 1 == records) record[18] = record[19] = 0;
+        const std::uint16_t sum = media_record_checksum(record);
+        record[0] = static_cast<std::uint8_t>(sum);
+        record[1] = static_cast<std::uint8_t>(sum >> 8);
+    }
+    return media;
+}
 
 // A document's file with `image` in place of its image, the image checksum and header byte mended.
 file_t file_with_image(const file_t& valid, const std::array<std::uint8_t, image_file_size>& image)
@@ -278,6 +312,19 @@ TEST_P(hostile_file_test, HostileUsersBlockOpensAndSurvivesTheScreens)
         SCOPED_TRACE(int{fill});
         auto document = read_settings_file(file_with_users(valid.file, fill));
         ASSERT_NE(document, nullptr);
+        drive(*document);
+        EXPECT_NE(read_settings_file(document->save_file()), nullptr);
+    }
+}
+
+TEST_P(hostile_file_test, HostileMediaRecordsOpenAndSurviveTheScreens)
+{
+    for (std::uint8_t fill : {0x00, 0x7F, 0xFF}) {
+        SCOPED_TRACE(int{fill});
+        auto document = read_settings_file(file_with_media(valid.file, hostile_media(fill, 4)));
+        ASSERT_NE(document, nullptr);
+        const media_chain& chain = static_cast<sett_qr7&>(*document).media_index;
+        ASSERT_EQ(chain.media.size() + chain.characteristics.size(), 4u);
         drive(*document);
         EXPECT_NE(read_settings_file(document->save_file()), nullptr);
     }
