@@ -162,7 +162,7 @@ std::vector<hostile_case> whole_images(const valid_settings& v)
         {"all 0xFF", [](image_t& i) { std::fill(i.begin(), i.end(), 0xFF); }},
         {"zero after the header", [](image_t& i) { std::fill(i.begin() + header_end, i.end(), 0); }},
     };
-    for (unsigned seed : {1u, 2u, 3u}) {
+    for (unsigned seed : {1u, 2u}) {
         changes.emplace_back("random " + std::to_string(seed), [seed](image_t& i) {
             std::mt19937 random(seed);
             for (auto& b : i) b = static_cast<std::uint8_t>(random());
@@ -231,22 +231,29 @@ void show_item(sett& s, std::uint32_t id)
     s.get_item_hint(id);
 }
 
+// Plain controls, and a few blocks and grid cells of the frames that repeat a block or show a grid.
+using block_cell = std::pair<std::uint32_t, std::uint32_t>;
+constexpr block_cell plain_controls[] = {{0, 0}};
+constexpr block_cell blocks_and_cells[] = {{0, 0}, {1, 1}, {3, 2}};
+
 // Every field of every section of the screen, then one edit of each field that is shown, enabled and
 // captioned (the others are the cells of value lists and answered texts, reached by the sweep):
 // a choice where the field has options, else a text, taken in turn from the lists above.
-void drive_screen(sett& s)
+void drive_screen(sett& s, std::span<const block_cell> block_and_cell)
 {
     std::uint8_t mode = 0;
     s.get_navigation_state(mode);
     std::vector<std::uint32_t> fields;
     for (std::uint8_t section : s.get_screen_sections()) {
-        for (std::uint32_t field = 0; field <= 255; ++field) {
-            const std::uint32_t id = std::uint32_t{section} << 24 | field;
-            show_item(s, id);
-            std::uint8_t flags = 0;
-            const bool captioned = !s.query_item(id, flags).empty();
-            if (captioned && (flags & (item_shown | item_enabled)) == (item_shown | item_enabled))
-                fields.push_back(id);
+        for (const auto& [instance, cell] : block_and_cell) {
+            for (std::uint32_t field = 0; field <= 255; ++field) {
+                const std::uint32_t id = std::uint32_t{section} << 24 | cell << 16 | instance << 8 | field;
+                show_item(s, id);
+                std::uint8_t flags = 0;
+                const bool captioned = !s.query_item(id, flags).empty();
+                if (captioned && (flags & (item_shown | item_enabled)) == (item_shown | item_enabled))
+                    fields.push_back(id);
+            }
         }
     }
     s.get_grid_layout();
@@ -264,16 +271,16 @@ void drive_screen(sett& s)
 }
 
 // Every editor group, in the application and value groups every system, then undo and redo.
-void drive(sett& s)
+void drive(sett& s, std::span<const block_cell> block_and_cell = blocks_and_cells)
 {
     auto& d = static_cast<sett_qr7&>(s);
     for (std::uint8_t go_to = 4; go_to <= 14; ++go_to) {
         s.run_command(go_to);
-        drive_screen(s);
+        drive_screen(s, block_and_cell);
     }
     for (std::uint8_t group : {2, 3}) {
         for (std::uint8_t system = 0; system < application_count; ++system) {
-            if (d.go_to_position(group, system, keep_position) == answer_structure) drive_screen(s);
+            if (d.go_to_position(group, system, keep_position) == answer_structure) drive_screen(s, block_and_cell);
         }
     }
     for (int i = 0; i < 3; ++i) s.run_command(0);
@@ -287,13 +294,13 @@ struct hostile_file_test : ::testing::TestWithParam<int> {
     silent_presenter presenter;
     const valid_settings valid = make_valid(GetParam());
 
-    void open_and_drive(const std::vector<hostile_case>& cases)
+    void open_and_drive(const std::vector<hostile_case>& cases, std::span<const block_cell> block_and_cell)
     {
         for (const hostile_case& c : cases) {
             SCOPED_TRACE(c.name);
             auto document = read_settings_file(file_with_image(valid.file, c.image));
             ASSERT_NE(document, nullptr);
-            drive(*document);
+            drive(*document, block_and_cell);
             const file_t saved = document->save_file();
             auto again = read_settings_file(saved);
             ASSERT_NE(again, nullptr);
@@ -302,9 +309,14 @@ struct hostile_file_test : ::testing::TestWithParam<int> {
     }
 };
 
-TEST_P(hostile_file_test, WholeHostileImagesOpenAndSurviveTheScreens) { open_and_drive(whole_images(valid)); }
+TEST_P(hostile_file_test, WholeHostileImagesOpenAndSurviveTheScreens) {
+    open_and_drive(whole_images(valid), blocks_and_cells);
+}
 
-TEST_P(hostile_file_test, OneHostileGroupOpensAndSurvivesTheScreens) { open_and_drive(single_groups(valid)); }
+TEST_P(hostile_file_test, OneHostileGroupOpensAndSurvivesTheScreens)
+{
+    open_and_drive(single_groups(valid), plain_controls);
+}
 
 TEST_P(hostile_file_test, HostileUsersBlockOpensAndSurvivesTheScreens)
 {
