@@ -104,6 +104,14 @@ TEST_F(program_start, UnwritableConfigurationIsReportedOnceAndTheChoiceHolds)
     EXPECT_FALSE(platform::terminate_requested());
     EXPECT_EQ(current_language(), language_french);
     EXPECT_EQ(main->component<QAction>("MPK")->text(), ui(language_french, 13));
+
+    // The about box of the Help menu cannot read the choice back from the file: it keeps the language
+    // in force and does not report the same error again.
+    on_next_modal([](QWidget& form) { find<QPushButton>(form, "Button1")->click(); });
+    main->component<platform::menu_item>("MPC_00")->trigger();
+    EXPECT_EQ(script->message_log.size(), 1u);
+    EXPECT_EQ(current_language(), language_french);
+    EXPECT_EQ(main->component<QAction>("MPK")->text(), ui(language_french, 13));
 }
 
 }
