@@ -59,6 +59,7 @@ std::span<const platform::layout_row> about_form_layout() { return rows; }
 TFoprog::TFoprog(QWidget* owner, mode how) : platform::form(owner)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    centre_on_screen = true;
     set_client_size(627, 367);
     platform::build_layout(this, about_form_layout());
     auto* bar = platform::find_component_as<platform::toolbar>(this, "TBjezyki");

@@ -22,13 +22,15 @@ QString ui(int language, int index) { return QString::fromStdString(ui_text_bloc
 
 TEST_F(program_start, FirstStartWithoutConfigurationIsEnglishAndWritesTheFile)
 {
-    bool english_down = false;
+    bool english_down = false, centred = false;
     QString memo;
     start([&](TFoprog& about) {
         english_down = find<platform::tool_button>(about, "TBjzk_EN")->is_down();
+        centred = about.centre_on_screen;
         memo = about_memo(about);
     });
     EXPECT_TRUE(english_down);
+    EXPECT_TRUE(centred);   // on the screen, not over the main window that is not shown yet
     EXPECT_EQ(memo, "K316 v1.00\n\n" + ui(language_english, 0).replace("\r\n", "\n"));
     EXPECT_EQ(stored_language_in_file(path("K316.cfg")), 1);
     EXPECT_EQ(current_language(), language_english);
