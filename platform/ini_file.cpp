@@ -92,7 +92,9 @@ int ini_file::read_integer(const QString& section, const QString& key, int fallb
     }
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok, base);
-    if (!ok || text.isEmpty() || value > 2147483648LL || (!negative && value > 2147483647LL)) return fallback;
+    // One sign, before the number: "--3" is no number.
+    const bool signed_again = text.startsWith(u'-') || text.startsWith(u'+');
+    if (!ok || text.isEmpty() || signed_again || value > 2147483648LL || (!negative && value > 2147483647LL)) return fallback;
     return static_cast<int>(negative ? -value : value);
 }
 

@@ -49,7 +49,8 @@ TEST(ini_file_test, the_configuration_file_is_read_and_written)
     const struct {
         const char* value;
         int read;
-    } numbers[] = {{"9", 9}, {"-1", -1}, {"$1F", 31}, {"0x10", 16}, {"abc", 1}, {"", 1}, {"3.5", 1}, {"99999999999", 1}};
+    } numbers[] = {{"9", 9}, {"-1", -1}, {"$1F", 31}, {"0x10", 16}, {"abc", 1}, {"", 1}, {"3.5", 1}, {"99999999999", 1},
+                   {"--3", 1}, {"+-3", 1}, {"-$-3", 1}};
     for (const auto& n : numbers) {
         cfg.write_string("Program", "jezyk", n.value);
         EXPECT_EQ(cfg.read_integer("Program", "jezyk", 1), n.read) << n.value;
