@@ -40,8 +40,9 @@ QString application_title()
 
 void set_application_title(const QString& title)
 {
+    // Only the message boxes take the title: set as the application's display name, the window system
+    // would append it to every window's caption.
     state().title = title;
-    QApplication::setApplicationDisplayName(title);
 }
 
 QString program_directory()

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScreen>
 
 #include "platform/controls.h"
 
@@ -19,6 +20,13 @@ int form::show_modal()
     for (QPushButton* b : findChildren<QPushButton*>()) {
         b->setAutoDefault(false);
         b->setDefault(false);
+    }
+    if (centre_on_screen) {
+        // A form placed by the program is not placed again over its owner when shown.
+        const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
     }
     exec();
     return result();

@@ -40,6 +40,9 @@ public:
     // Size of the client area (the class library's ClientWidth and ClientHeight).
     void set_client_size(int width, int height);
 
+    // Shown in the middle of the screen rather than over its owner.
+    bool centre_on_screen = false;
+
     close_handler<form> on_close;   // preset: hide
     event_handler<form> on_show;
 

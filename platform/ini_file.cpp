@@ -9,11 +9,21 @@
 namespace platform {
 namespace {
 
-QStringList read_lines(const QString& path)
+const QByteArray byte_order_mark("\xEF\xBB\xBF");
+
+// The file's lines; `marked` tells whether it starts with a byte order mark (an editor's, kept when the
+// file is written again), which is not part of its first line.
+QStringList read_lines(const QString& path, bool* marked = nullptr)
 {
     QFile file(path);
+    if (marked) *marked = false;
     if (!file.open(QIODevice::ReadOnly)) return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QByteArray bytes = file.readAll();
+    if (bytes.startsWith(byte_order_mark)) {
+        bytes.remove(0, byte_order_mark.size());
+        if (marked) *marked = true;
+    }
+    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
     for (QString& line : lines)
         if (line.endsWith(u'\r')) line.chop(1);
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
@@ -82,13 +92,16 @@ int ini_file::read_integer(const QString& section, const QString& key, int fallb
     }
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok, base);
-    if (!ok || text.isEmpty() || value > 2147483648LL || (!negative && value > 2147483647LL)) return fallback;
+    // One sign, before the number: "--3" is no number.
+    const bool signed_again = text.startsWith(u'-') || text.startsWith(u'+');
+    if (!ok || text.isEmpty() || signed_again || value > 2147483648LL || (!negative && value > 2147483647LL)) return fallback;
     return static_cast<int>(negative ? -value : value);
 }
 
 void ini_file::write_string(const QString& section, const QString& key, const QString& value) const
 {
-    QStringList lines = read_lines(path_);
+    bool marked = false;
+    QStringList lines = read_lines(path_, &marked);
     const QString entry = key + u'=' + value;
     qsizetype header = find_section(lines, section);
     if (header < 0) {
@@ -105,7 +118,7 @@ void ini_file::write_string(const QString& section, const QString& key, const QS
         }
     }
     QSaveFile file(path_);
-    QByteArray bytes;
+    QByteArray bytes = marked ? byte_order_mark : QByteArray();
     for (const QString& l : lines) bytes += l.toUtf8() + "\r\n";
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw file_error(("Unable to write to " + path_).toStdString());

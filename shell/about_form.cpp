@@ -40,6 +40,10 @@ constexpr const char* language_buttons[][2] = {
 
 constexpr int bar_height = 37;
 
+// The configuration file could not be written since the program started: the error has been shown, and
+// the file does not hold the language in force.
+bool config_unwritable = false;
+
 QImage picture(const char* name)
 {
     const auto bytes = embedded_file(name);
@@ -55,6 +59,7 @@ std::span<const platform::layout_row> about_form_layout() { return rows; }
 TFoprog::TFoprog(QWidget* owner, mode how) : platform::form(owner)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    centre_on_screen = true;
     set_client_size(627, 367);
     platform::build_layout(this, about_form_layout());
     auto* bar = platform::find_component_as<platform::toolbar>(this, "TBjezyki");
@@ -70,6 +75,9 @@ TFoprog::TFoprog(QWidget* owner, mode how) : platform::form(owner)
     platform::find_component_as<platform::image>(this, "Image1")->set_picture(picture("images/device_front.png"));
 
     setWindowTitle(frMain ? qtext(frMain->product_name) : QStringLiteral("K316"));
+    if (how == start_form) config_unwritable = false;
+    // Reading the language back from a file that could not take the choice would lose the choice.
+    if (how == about_box && config_unwritable) how = about_box_keeping_language;
     if (how == about_box_keeping_language) {
         show_about_text();
     } else {
@@ -100,9 +108,9 @@ void TFoprog::zmien_jezyk(platform::tool_button& button)
     set_current_language(language);
     select_device_language(language);
     QString error;
-    if (!store_language(language, error) && !config_error_shown_) {
+    if (!store_language(language, error) && !config_unwritable) {
         // The program goes on with the chosen language; the error is shown once.
-        config_error_shown_ = true;
+        config_unwritable = true;
         platform::show_error(error);
     }
     show_about_text();

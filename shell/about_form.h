@@ -31,7 +31,6 @@ public:
 
 private:
     void show_about_text();
-    bool config_error_shown_ = false;
 };
 
 // The about form's components.

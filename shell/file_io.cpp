@@ -1,6 +1,7 @@
 #include "shell/file_io.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -15,6 +16,13 @@ std::string file_error(const char* what, const std::string& path, const QString&
 bool read_whole_file(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error)
 {
     QFile file(QString::fromStdString(path));
+    // Only a file has an end: a device (/dev/zero) would be read until memory runs out, and opening a
+    // pipe waits for a writer.
+    const QFileInfo info(file);
+    if (info.exists() && !info.isFile()) {
+        error = file_error("Cannot open file", path, QStringLiteral("It is not a file."));
+        return false;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         error = file_error("Cannot open file", path, file.errorString());
         return false;

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-// Reads the whole file. False with a message naming the file when it cannot be opened or read.
+// Reads the whole file. False with a message naming the file when it cannot be opened or read, or is no
+// file (a directory or a device).
 bool read_whole_file(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error);
 
 // Writes the bytes to a temporary file in the same directory and renames it over the path, so that a

@@ -137,7 +137,8 @@ void TfrMain::list_windows_in_menu()
     for (qsizetype i = first; i < actions.size(); ++i) delete actions[i];
     const document_window* active = active_child();
     for (document_window* child : children_) {
-        QAction* item = menu->addAction(child->window()->windowTitle());
+        // The caption as it stands: an ampersand in a file name is no accelerator.
+        QAction* item = menu->addAction(child->window()->windowTitle().replace(u'&', QStringLiteral("&&")));
         item->setCheckable(true);
         item->setChecked(child == active);
         QWidget* window = child->window();

@@ -27,6 +27,7 @@ TFopen_rej::TFopen_rej(QWidget* owner, const register_scan& scan, std::uint64_t&
     : platform::form(owner), scan_(scan), offset_(offset), size_(length), label_(label)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    centre_on_screen = true;
     set_client_size(376, 141);
     setFixedSize(size());
     platform::build_layout(this, register_picker_layout());

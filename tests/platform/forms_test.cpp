@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -103,6 +104,29 @@ TEST_F(forms_test, a_failing_click_handler_shows_its_error_and_keeps_the_dialog_
     EXPECT_EQ(p.dialog.show_modal(), modal_cancel);
     ASSERT_EQ(script->message_log.size(), 1u);
     EXPECT_EQ(script->message_log[0].text, "");   // not a std::exception: an empty message
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(forms_test, a_form_centred_on_the_screen_ignores_where_its_owner_stands)
+{
+    QWidget owner;   // not shown yet, as the main window while the start form runs
+    owner.setGeometry(0, 0, 843, 597);
+    for (bool centred : {true, false}) {
+        form dialog(&owner);
+        dialog.centre_on_screen = centred;
+        dialog.set_client_size(627, 367);
+        QPoint centre;
+        QTimer::singleShot(0, &dialog, [&] {
+            centre = dialog.frameGeometry().center();
+            dialog.close();
+        });
+        dialog.show_modal();
+        const QPoint expected = centred ? dialog.screen()->availableGeometry().center() : owner.geometry().center();
+        EXPECT_LE((centre - expected).manhattanLength(), 12) << centred;   // the window frame aside
+    }
 }
 
 }  // namespace

@@ -49,11 +49,23 @@ TEST(ini_file_test, the_configuration_file_is_read_and_written)
     const struct {
         const char* value;
         int read;
-    } numbers[] = {{"9", 9}, {"-1", -1}, {"$1F", 31}, {"0x10", 16}, {"abc", 1}, {"", 1}, {"3.5", 1}, {"99999999999", 1}};
+    } numbers[] = {{"9", 9}, {"-1", -1}, {"$1F", 31}, {"0x10", 16}, {"abc", 1}, {"", 1}, {"3.5", 1}, {"99999999999", 1},
+                   {"--3", 1}, {"+-3", 1}, {"-$-3", 1}};
     for (const auto& n : numbers) {
         cfg.write_string("Program", "jezyk", n.value);
         EXPECT_EQ(cfg.read_integer("Program", "jezyk", 1), n.read) << n.value;
     }
+}
+
+TEST(ini_file_test, a_file_saved_with_a_byte_order_mark_is_read_and_keeps_it)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("K316.cfg");
+    const ini_file cfg(path);
+    write_bytes(path, "\xEF\xBB\xBF[Program]\r\njezyk=3\r\n");
+    EXPECT_EQ(cfg.read_integer("Program", "jezyk", 1), 3);
+    cfg.write_integer("Program", "jezyk", 0);
+    EXPECT_EQ(file_bytes(path), "\xEF\xBB\xBF[Program]\r\njezyk=0\r\n");
 }
 
 TEST(ini_file_test, a_file_that_cannot_be_written_raises_the_file_error)

@@ -48,6 +48,14 @@ TEST_F(services_test, message_boxes_carry_the_title_and_the_answers_come_from_th
     EXPECT_EQ(script->unscripted, 1);
 }
 
+TEST_F(services_test, the_title_is_no_display_name_that_the_window_system_appends_to_every_caption)
+{
+    // On X11 a display name set for the application is appended to every window's caption ("K316 -
+    // K316 v1.00" for the main window); the title belongs to the message boxes only.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_EQ(application_title(), "K316 v1.00");
+}
+
 TEST_F(services_test, the_device_message_box_converts_the_model_text_and_has_no_caption)
 {
     const scripted_services::installation script;

@@ -39,6 +39,9 @@ TEST(FileIo, FailuresNameTheFile)
     bytes back;
     EXPECT_FALSE(read_whole_file(dir.filePath("missing.set").toStdString(), back, error));
     EXPECT_NE(error.find("missing.set"), std::string::npos) << error;
+    // A device is no file: /dev/zero would be read without end, a pipe wait for a writer.
+    EXPECT_FALSE(read_whole_file("/dev/null", back, error));
+    EXPECT_NE(error.find("/dev/null"), std::string::npos) << error;
 }
 
 }

@@ -65,6 +65,11 @@ TEST_F(navigation, WindowMenuListsTheDocumentWindowsAndActivatesOne)
     EXPECT_TRUE(items[2]->isChecked());
     items[1]->trigger();
     EXPECT_EQ(main->active_child(), main->child_windows()[0]);
+
+    // A caption is listed as it stands: an ampersand in a file name is no keyboard accelerator.
+    main->child_windows()[0]->set_caption("R&D.set");
+    emit menu->aboutToShow();
+    EXPECT_EQ(menu->actions()[1]->iconText(), "R&D.set");
 }
 
 }

@@ -42,8 +42,10 @@ TEST_F(three_records, ChosenSecondRecordOpensUnderTheRegisterName)
 {
     QStringList listed;
     QString caption, button;
+    bool centred = false;
     on_next_modal([&](QWidget& picker) {
         caption = picker.windowTitle();
+        centred = dynamic_cast<platform::form&>(picker).centre_on_screen;
         button = find<QPushButton>(picker, "Botworz")->text();
         auto* list = find<platform::combo_box>(picker, "ComboBox1");
         for (int i = 0; i < list->count(); ++i) listed << list->itemText(i);
@@ -54,6 +56,7 @@ TEST_F(three_records, ChosenSecondRecordOpensUnderTheRegisterName)
     click("MPK_012");
     EXPECT_EQ(listed, QStringList({"2013-05-20   14:07", "2024-12-31   23:59", "2025-01-02   03:04"}));
     EXPECT_EQ(caption, "Settings in setting log file...");
+    EXPECT_TRUE(centred);
     EXPECT_EQ(button, "Open settings");
     ASSERT_EQ(main->child_windows().size(), 1u);
     document_window& child = *main->active_child();

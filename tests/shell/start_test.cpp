@@ -22,13 +22,15 @@ QString ui(int language, int index) { return QString::fromStdString(ui_text_bloc
 
 TEST_F(program_start, FirstStartWithoutConfigurationIsEnglishAndWritesTheFile)
 {
-    bool english_down = false;
+    bool english_down = false, centred = false;
     QString memo;
     start([&](TFoprog& about) {
         english_down = find<platform::tool_button>(about, "TBjzk_EN")->is_down();
+        centred = about.centre_on_screen;
         memo = about_memo(about);
     });
     EXPECT_TRUE(english_down);
+    EXPECT_TRUE(centred);   // on the screen, not over the main window that is not shown yet
     EXPECT_EQ(memo, "K316 v1.00\n\n" + ui(language_english, 0).replace("\r\n", "\n"));
     EXPECT_EQ(stored_language_in_file(path("K316.cfg")), 1);
     EXPECT_EQ(current_language(), language_english);
@@ -102,6 +104,14 @@ TEST_F(program_start, UnwritableConfigurationIsReportedOnceAndTheChoiceHolds)
     ASSERT_EQ(script->message_log.size(), 1u);
     EXPECT_EQ(script->message_log[0].icon, platform::message_icon::error);
     EXPECT_FALSE(platform::terminate_requested());
+    EXPECT_EQ(current_language(), language_french);
+    EXPECT_EQ(main->component<QAction>("MPK")->text(), ui(language_french, 13));
+
+    // The about box of the Help menu cannot read the choice back from the file: it keeps the language
+    // in force and does not report the same error again.
+    on_next_modal([](QWidget& form) { find<QPushButton>(form, "Button1")->click(); });
+    main->component<platform::menu_item>("MPC_00")->trigger();
+    EXPECT_EQ(script->message_log.size(), 1u);
     EXPECT_EQ(current_language(), language_french);
     EXPECT_EQ(main->component<QAction>("MPK")->text(), ui(language_french, 13));
 }
