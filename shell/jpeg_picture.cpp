@@ -30,8 +30,9 @@ QImage decode_jpeg(std::span<const std::uint8_t> bytes)
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = on_error;
     errors.base.output_message = on_message;
-    // Nothing with a destructor lives between setjmp and the calls that may jump back to it.
-    QImage* picture = nullptr;
+    // Nothing with a destructor lives between setjmp and the calls that may jump back to it; the pointer
+    // is volatile because it changes after setjmp and the error path must see its last value.
+    QImage* volatile picture = nullptr;
     if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&info);
         delete picture;
