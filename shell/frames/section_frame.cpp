@@ -47,7 +47,12 @@ void section_frame::answer(int code, const answer_slots& used)
 void section_frame::answer_from_row(int code, const answer_slots& used)
 {
     int result = dispatch_and_refill(code, used);
-    defer_reaction(this, [this, result] { react_to_answer(result); });
+    defer_reaction(this, [this, result] {
+        // A frame that a rebuild has replaced meanwhile (it waits for its deletion) reacts no more.
+        if (std::find(child.frames.begin(), child.frames.end(), this) == child.frames.end())
+            return;
+        react_to_answer(result);
+    });
 }
 
 int section_frame::dispatch_and_refill(int code, const answer_slots& used)

@@ -119,3 +119,19 @@ TEST_F(Rows, ARowsRebuildWaitsUntilItsHandlerHasReturned)
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 1);
     EXPECT_EQ(calls.back(), "get_navigation_state");
 }
+
+TEST_F(Rows, ARowsPendingReactionIsDroppedWhenARebuildReplacedItsFrame)
+{
+    doc.take();
+    doc.replies = {3};
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(row("bb_3100010Ab")->viewport(), &press);
+    child->rebuild_screen();   // e.g. a toolbar command before the reaction came due
+    section_frame* rebuilt = frame(49);
+    doc.take();
+    platform::timer::fire_enabled_timers();
+    auto calls = doc.take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 0);
+    EXPECT_EQ(frame(49), rebuilt);
+    EXPECT_FALSE(rebuilt->isHidden());
+}
