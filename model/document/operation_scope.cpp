@@ -21,3 +21,7 @@ operation_scope::~operation_scope()
     current_document = previous_;
     operation_running = false;
 }
+
+serving_scope::serving_scope(sett_qr7& document) : previous_(current_document) { current_document = &document; }
+
+serving_scope::~serving_scope() { current_document = previous_; }

@@ -19,3 +19,16 @@ private:
     sett_qr7* previous_;
     bool entered_;
 };
+
+// Names the document for a read-only query that may reach parameter code (screen sections, toolbar
+// state); such a query needs no exclusion, even inside another operation, and puts the pointer back.
+class serving_scope {
+public:
+    explicit serving_scope(sett_qr7& document);
+    ~serving_scope();
+    serving_scope(const serving_scope&) = delete;
+    serving_scope& operator=(const serving_scope&) = delete;
+
+private:
+    sett_qr7* previous_;
+};

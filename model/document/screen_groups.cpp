@@ -2,6 +2,7 @@
 // toolbar's buttons stand.
 #include <array>
 
+#include "model/document/operation_scope.h"
 #include "model/document/sett_qr7.h"
 #include "model/params/par_opcja.h"
 #include "model/tree/par.h"
@@ -48,6 +49,7 @@ bool simple_flow_element(Par* element)
 
 byte_list sett_qr7::get_screen_sections()
 {
+    const serving_scope serving(*this);
     switch (where.group) {
     case group_application: {
         Par_Gr* application = where.system < main_application_count ? groups.applications[where.system] : nullptr;
@@ -100,6 +102,7 @@ byte_list sett_qr7::get_screen_sections()
 // groups in the editor (0 up, 1 disabled, 2 down). A disabled group stays disabled even when shown.
 byte_list sett_qr7::get_navigation_state(std::uint8_t& mode)
 {
+    const serving_scope serving(*this);
     constexpr std::uint8_t up = 0, disabled = 1, down = 2;
     constexpr std::uint8_t last_wizard_step = 10;
     auto state_of = [](bool off) { return off ? disabled : up; };
