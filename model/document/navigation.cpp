@@ -11,19 +11,6 @@
 
 namespace {
 
-constexpr std::uint8_t first_answer_command = 128;
-constexpr std::uint8_t close_popup_command = 255;
-
-enum wizard_command_code : std::uint8_t { wizard_back = 0, wizard_next = 1, wizard_finish = 2 };
-enum editor_command_code : std::uint8_t {
-    command_undo = 0,
-    command_redo = 1,
-    command_back = 2,
-    command_forward = 3,
-    first_go_to = 4,    // go to screen group 1
-    last_go_to = 14,    // go to screen group 11
-};
-
 constexpr std::uint8_t last_wizard_step = 10;
 // The highest system that each wizard step goes through: steps 2, 3 and 7 visit the systems one by one.
 constexpr std::array<std::uint8_t, last_wizard_step + 1> last_system_of_step = {0, 0, 2, 5, 0, 0, 0, 5, 0, 0, 0};
@@ -52,8 +39,8 @@ int sett_qr7::run_command(std::uint8_t code)
 {
     operation_scope scope(*this);
     if (scope.refused()) return answer_nothing;
-    if (code == close_popup_command) return close_popup();
-    if (code >= first_answer_command) return answer_pending_question(static_cast<std::uint8_t>(code - first_answer_command));
+    if (code == command_close_popup) return close_popup();
+    if (code >= command_first_answer) return answer_pending_question(static_cast<std::uint8_t>(code - command_first_answer));
     return wizard ? wizard_command(code) : editor_command(code);
 }
 
@@ -70,11 +57,11 @@ void sett_qr7::start_editor()
 
 int sett_qr7::wizard_command(std::uint8_t code)
 {
-    if (code == wizard_finish) {
+    if (code == command_wizard_finish) {
         start_editor();
         return answer_structure;
     }
-    const bool forward = code != wizard_back;
+    const bool forward = code != command_wizard_back;
     const position from = where;
     do {
         if (!wizard_move(forward)) {
@@ -170,8 +157,8 @@ int sett_qr7::editor_command(std::uint8_t code)
         return answer_structure;
     }
     default:
-        if (code >= first_go_to && code <= last_go_to)
-            return go_to_position(static_cast<std::uint8_t>(code - first_go_to + 1), keep_position, keep_position);
+        if (code >= command_first_group && code <= command_last_group)
+            return go_to_position(static_cast<std::uint8_t>(code - command_first_group + 1), keep_position, keep_position);
         return answer_nothing;
     }
 }

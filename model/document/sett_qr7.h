@@ -22,8 +22,6 @@
 class unit_table;
 
 constexpr int model_type_k316 = 1;
-constexpr int settings_type_metric = 6;
-constexpr int settings_type_imperial = 7;
 constexpr int undo_ring_size = 16;
 constexpr std::uint8_t undo_step_limit = undo_ring_size - 1;   // one entry always holds the present state
 constexpr std::uint8_t keep_position = 255;                    // go_to_position: keep this part
