@@ -11,7 +11,8 @@
 #include "tools/device_texts/row_parser.h"
 
 // A text in lower-case ASCII for matching: Latin letters lose their accents ("ß" becomes "ss"), line
-// breaks, tabs and every other character beyond ASCII become blanks.
+// breaks, tabs and every other character beyond ASCII become blanks; text that is not UTF-8 folds to
+// nothing (the readers refuse it first).
 inline std::string fold_for_matching(std::string_view utf8)
 {
     // U+00C0 to U+00DE and, 0x20 higher, U+00E0 to U+00FE; the multiplication and division signs are blanks.
@@ -117,6 +118,7 @@ inline std::vector<glossary_entry> parse_glossary(const std::string& content, st
             error = "line " + std::to_string(number) + " \"" + line + "\": " + why;
             return std::vector<glossary_entry>{};
         };
+        if (!device_text_rows_reader::decode_utf8(line)) return fail("not valid UTF-8");
         glossary_entry entry{line, {}, {}, {}, {}};
         std::vector<std::string> parts;
         for (std::size_t start = 0;;) {

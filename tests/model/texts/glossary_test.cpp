@@ -59,6 +59,7 @@ TEST(Glossary, ReadsItsLinesAndRefusesLinesOutsideTheFormat)
         {"totaliser = sumator / nie: licznik", "must begin with"},
         {"totaliser = sumator / except: X 4", "neither"},
         {"totaliser = sumator / except: UI four", "no number"},
+        {"totaliser = sumator / not: \xC5", "UTF-8"},
         {"# only a comment", "no entries"},
     };
     for (const auto& b : bad) {

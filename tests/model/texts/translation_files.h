@@ -84,6 +84,10 @@ inline std::vector<std::string> read_interface_texts(const std::string& code, st
                 text += line[i];
             }
         }
+        if (!device_text_rows_reader::decode_utf8(text)) {
+            error = file + ": text " + std::to_string(texts.size()) + " is not valid UTF-8";
+            return {};
+        }
         texts.push_back(std::move(text));
     }
     return texts;
