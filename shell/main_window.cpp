@@ -4,16 +4,16 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "shell/about_form.h"
-#include "shell/embedded_files.h"
+#include "shell/resources/embedded_files.h"
 #include "shell/file_filters.h"
-#include "shell/file_io.h"
+#include "platform/file_io.h"
 #include "shell/file_names.h"
-#include "shell/language.h"
-#include "shell/child/main_window_link.h"
+#include "shell/texts/language.h"
+#include "shell/main_window_link.h"
 #include "shell/register_file.h"
 #include "shell/register_picker.h"
 #include "shell/typical_settings.h"
-#include "shell/ui_texts.h"
+#include "shell/texts/ui_texts.h"
 
 #include <QDate>
 #include <QMdiArea>
@@ -215,7 +215,7 @@ bool TfrMain::read_chosen_file(const char* dialog_name, std::string& path, byte_
     if (!dialog->execute()) return false;
     path = dialog->file_name.toStdString();
     std::string error;
-    if (read_whole_file(path, bytes, error)) return true;
+    if (platform::read_whole_file(path, bytes, error)) return true;
     platform::show_error(QString::fromStdString(error));
     return false;
 }
@@ -279,7 +279,7 @@ bool TfrMain::write_document(document_window& child, const std::string& path)
     std::string error;
     // save_file counts the document as saved; a failed write marks it unsaved again.
     const byte_list bytes = child.model().save_file();
-    if (!write_file_safely(path, bytes, error)) {
+    if (!platform::write_file_safely(path, bytes, error)) {
         child.write_failed = true;
         platform::show_error(QString::fromStdString(error));
         return false;
@@ -294,7 +294,7 @@ void TfrMain::write_report(document_window& child, const std::string& settings_p
     const std::string report = child.model().export_text();
     std::string error;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(report.data());
-    if (!write_file_safely(report_path(settings_path), std::span(bytes, report.size()), error))
+    if (!platform::write_file_safely(report_path(settings_path), std::span(bytes, report.size()), error))
         platform::show_error(QString::fromStdString(error));
 }
 

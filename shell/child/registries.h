@@ -40,7 +40,3 @@ private:
     std::map<int, frame_maker> frames_;
     std::map<int, dialog_maker> dialogs_;
 };
-
-// Puts every section frame and pop-up dialog of the program into a registry; the program calls it once
-// at start with frame_registry::standard().
-void register_screen_frames(frame_registry& registry);

@@ -13,7 +13,7 @@
 #include "platform/menus.h"
 #include "shell/frames/dialog_frame.h"
 #include "shell/frames/section_frame.h"
-#include "shell/ui_texts.h"
+#include "shell/texts/ui_texts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/dialogs.h"
 #include "shell/child/child_host.h"
 #include "shell/child/registries.h"
-#include "shell/document_window.h"
+#include "shell/child/document_window.h"
 
 class QScrollArea;
 class TfrChild;

@@ -10,7 +10,7 @@
 #include "platform/text_codes.h"
 #include "shell/binding/fillers.h"
 #include "shell/child/tfr_child.h"
-#include "shell/file_io.h"
+#include "platform/file_io.h"
 
 void refill_shown_controls(const answer_slots& c)
 {
@@ -59,7 +59,7 @@ int import_file(TfrChild& child)
         return -1;
     byte_list bytes;
     std::string error;
-    if (!read_whole_file(dialog.file_name.toStdString(), bytes, error)) {
+    if (!platform::read_whole_file(dialog.file_name.toStdString(), bytes, error)) {
         platform::show_error(QString::fromStdString(error));
         return -1;
     }

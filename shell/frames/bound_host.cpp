@@ -7,7 +7,7 @@
 #include "shell/binding/fillers.h"
 #include "shell/frames/component_names.h"
 #include "shell/frames/deferred_reaction.h"
-#include "shell/language.h"
+#include "shell/texts/language.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 
 #include "model/sett.h"
 #include "platform/application.h"
-#include "shell/child/registries.h"
+#include "screens/screen_frames.h"
 #include "shell/child/screen_picture.h"
-#include "shell/file_io.h"
-#include "shell/ui_texts.h"
+#include "platform/file_io.h"
+#include "shell/texts/ui_texts.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ std::unique_ptr<sett> open_document(const std::string& source)
         return new_settings(7);
     byte_list bytes;
     std::string error;
-    if (!read_whole_file(source, bytes, error)) {
+    if (!platform::read_whole_file(source, bytes, error)) {
         std::fprintf(stderr, "k316_screen_render: %s\n", error.c_str());
         return nullptr;
     }

@@ -2,7 +2,7 @@
 #include <QMdiArea>
 
 #include "platform/menus.h"
-#include "shell/child/main_window_link.h"
+#include "shell/main_window_link.h"
 #include "shell/child/tfr_child.h"
 #include "tests/shell/shell_session.h"
 
