@@ -1,7 +1,5 @@
 #include "shell/binding/fillers.h"
 
-#include <charconv>
-
 #include "model/sett.h"
 #include "platform/colors.h"
 #include "platform/components.h"
@@ -105,18 +103,6 @@ void show_param_set(QWidget* group)
 }
 
 }  // namespace
-
-QLabel* caption_label_of(QWidget* control)
-{
-    std::string label = names::companion(control->objectName().toStdString(), 'l');
-    const QObject* owner = platform::owner_of(control);
-    if (owner && owner->objectName() == "fr_sekcja_42" && label.size() >= 9) {
-        int input = 0;
-        std::from_chars(label.data() + 7, label.data() + 9, input);
-        label[8] = input > 6 ? '7' : '1';
-    }
-    return platform::find_component_as<QLabel>(owner, QString::fromStdString(label));
-}
 
 void show_param_text(QWidget* control)
 {

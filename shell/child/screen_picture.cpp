@@ -24,12 +24,11 @@ QImage screen_picture(std::unique_ptr<sett> document, screen_choice choice, fram
     std::uint8_t mode = 0;
     child.document().get_navigation_state(mode);
     if (choice.dialog) {
-        const dialog_maker* maker = registry.dialog(choice.number);
-        if (!maker) {
+        std::unique_ptr<dialog_frame> frame(registry.make_dialog(choice.number, child, child.document()));
+        if (!frame) {
             error = QString("dialog %1 has no frame").arg(choice.number);
             return {};
         }
-        std::unique_ptr<dialog_frame> frame((*maker)(child, child.document()));
         return frame->grab().toImage();
     }
     if (mode == 1) {

@@ -130,10 +130,7 @@ void TfrChild::resizeEvent(QResizeEvent* event)
 void TfrChild::build_frames(const byte_list& sections)
 {
     for (auto section : sections) {
-        const frame_maker* maker = registry_.frame(section);
-        if (!maker)
-            continue;
-        if (section_frame* frame = (*maker)(*this, *model))
+        if (section_frame* frame = registry_.make_frame(section, *this, *model))
             frames.push_back(frame);
     }
     // The scrolled area covers every frame, so the window scrolls to those that do not fit.
@@ -210,15 +207,14 @@ void TfrChild::update_toolbars(const byte_list& states, std::uint8_t& mode)
 
 void TfrChild::show_popup(int popup_id)
 {
-    const dialog_maker* maker = popup_id >= 57 && popup_id <= 63 ? registry_.dialog(popup_id) : nullptr;
-    if (!maker) {
+    if (!is_popup_answer(popup_id) || !registry_.has_dialog(popup_id)) {
         platform::show_message(QString("numer: %1\nnie ma takiego POPupu").arg(popup_id));
         // A pop-up the model did open but no dialog shows would take every later action of the screen.
-        if (popup_id >= 57 && popup_id <= 63)
-            model->run_command(255);
+        if (is_popup_answer(popup_id))
+            model->run_command(command_close_popup);
         return;
     }
-    std::unique_ptr<dialog_frame> dialog((*maker)(*this, *model));
+    std::unique_ptr<dialog_frame> dialog(registry_.make_dialog(popup_id, *this, *model));
     if (!dialog)
         return;
     int result = dialog->run_modal();

@@ -1,6 +1,7 @@
 #include "shell/dispatcher/answer_dispatcher.h"
 
 #include <QCursor>
+#include <QLabel>
 #include <QString>
 
 #include <memory>
@@ -11,6 +12,14 @@
 #include "shell/binding/fillers.h"
 #include "shell/child/tfr_child.h"
 #include "platform/file_io.h"
+
+QWidget* answer_slots::control() const
+{
+    for (QWidget* used : {edit, picture, button, static_cast<QWidget*>(link), grid, check, combo, memo, radioset, checkset})
+        if (used)
+            return used;
+    return nullptr;
+}
 
 void refill_shown_controls(const answer_slots& c)
 {

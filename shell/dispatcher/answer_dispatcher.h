@@ -20,6 +20,9 @@ struct answer_slots {
     QWidget* memo = nullptr;
     QWidget* radioset = nullptr;
     QWidget* checkset = nullptr;
+
+    // The control that was used (the group box of a set), or null when no slot is filled.
+    QWidget* control() const;
 };
 
 // The code for the frame: 2, 3, 4, 6 or 7 as they come; 1 after 0 or 1 when a grid or memo was given

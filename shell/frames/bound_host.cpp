@@ -47,6 +47,16 @@ void centre_title(QWidget* label, const QWidget* shape)
         centre_title(label, shape->x(), shape->width());
 }
 
+std::string bound_host::language_form() const
+{
+    return "Tfr_sekcja_" + std::to_string(section_);
+}
+
+void bound_host::apply_language()
+{
+    ::apply_language(components_owner(), language_form());
+}
+
 void bound_host::refresh_frame()
 {
     for (QObject* component : platform::owned_components(components_owner()))

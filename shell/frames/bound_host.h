@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "model/sett.h"
 #include "platform/controls.h"
@@ -18,21 +19,29 @@
 #include "shell/frames/cell_markup.h"
 
 class TfrChild;
+class frame_registry;
 namespace platform {
 class cell_grid;
 }
 
 class bound_host : public document_source {
 public:
-    bound_host(TfrChild& child, sett& model) : child(child), model(model) {}
+    // `section` is the frame's number: byte 3 of every item id on it (a section 20 ... 56, or the popup
+    // id 57 ... 63 of a dialog).
+    bound_host(TfrChild& child, sett& model, int section) : child(child), model(model), section_(section) {}
     virtual ~bound_host() = default;
 
     TfrChild& child;
     sett& model;
     sett* bound_document() override { return &model; }
+    int section() const { return section_; }
 
     // The widget whose components are the bound controls (the frame or dialog itself).
     virtual QWidget* components_owner() = 0;
+
+    // The form whose row of interface texts the frame takes (Tfr_sekcja_ + its section number); a frame
+    // whose texts stand under another name overrides it.
+    virtual std::string language_form() const;
 
     // Fills every bound control through its filler, in the order of the layout; a whole-frame title
     // "lb_SS000000" gets the section's caption with a space either side, centred over its shape.
@@ -103,6 +112,15 @@ public:
     void row_MouseDown(platform::cell_grid& row, const platform::mouse_press& press);
 
 protected:
+    // Runs after the frame's constructor (frame_registry::create): the language, the standard
+    // handlers, the frame's own handlers, the first refresh, and whatever the kind of frame adds.
+    virtual void complete_construction() = 0;
+    // Puts the frame's interface texts on its components (the rows of language_form()).
+    void apply_language();
+    // The hook for a frame's own handlers: runs once the standard handlers are attached, before the
+    // first refresh (a second grid's mouse handler, a memo's handlers, a timer, rows of its own).
+    virtual void attach_own_handlers() {}
+
     // The answer code of a handler with the control that was used.
     virtual void answer(int code, const answer_slots& used) = 0;
     // The answer code of a row built at run time: the row may not be rebuilt inside its own handler.
@@ -111,6 +129,9 @@ protected:
     void refill_grid(platform::cell_grid& grid);
 
 private:
+    friend class frame_registry;
+
+    int section_;
     std::map<const QObject*, row_rules> row_hosts_;
 };
 

@@ -5,8 +5,8 @@
 #include "shell/child/tfr_child.h"
 #include "shell/frames/component_names.h"
 
-dialog_frame::dialog_frame(TfrChild& child, sett& model, int popup_id, std::span<const platform::layout_row> layout)
-    : platform::form(&child), bound_host(child, model), popup_id_(popup_id)
+dialog_frame::dialog_frame(TfrChild& child, sett& model, int popup_id, platform::layout_tables layout)
+    : platform::form(&child), bound_host(child, model, popup_id)
 {
     setObjectName(QString::fromStdString(names::frame(popup_id)));
     platform::build_layout(this, layout);
@@ -16,6 +16,7 @@ void dialog_frame::complete_construction()
 {
     apply_language();
     attach_standard_handlers();
+    attach_own_handlers();
     if (refresh_when_shown())
         on_show = [this](platform::form&) { refresh_frame(); };
     else

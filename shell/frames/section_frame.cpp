@@ -11,14 +11,14 @@
 #include "shell/frames/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
-section_frame::section_frame(TfrChild& child, sett& model, int section,
-                             std::span<const platform::layout_row> layout, placement place)
-    : QFrame(child.client()), bound_host(child, model), section_(section), place_(place)
+section_frame::section_frame(TfrChild& child, sett& model, int section, platform::layout_tables layout, placement place)
+    : QFrame(child.client()), bound_host(child, model, section), place_(place)
 {
     hide();
     setObjectName(QString::fromStdString(names::frame(section)));
     platform::set_owner(this, &child);
     platform::build_layout(this, layout);
+    replace_name_placeholders(this, QString::fromStdString(names::hex2(unsigned(section))), QString());
 }
 
 void section_frame::complete_construction()
@@ -35,18 +35,24 @@ void section_frame::complete_construction()
         child.fit_client(left + width(), top + height());
     apply_language();
     attach_standard_handlers();
+    attach_own_handlers();
     refresh_frame();
     show();
 }
 
 void section_frame::answer(int code, const answer_slots& used)
 {
-    react_to_answer(dispatch_and_refill(code, used));
+    const int result = dispatch_and_refill(code, used);
+    if (QWidget* control = used.control())
+        after_dispatch(*control);
+    react_to_answer(result);
 }
 
 void section_frame::answer_from_row(int code, const answer_slots& used)
 {
-    int result = dispatch_and_refill(code, used);
+    const int result = dispatch_and_refill(code, used);
+    if (QWidget* control = used.control())
+        after_dispatch(*control);
     defer_reaction(this, [this, result] {
         // A frame that a rebuild has replaced meanwhile (it waits for its deletion) reacts no more.
         if (std::find(child.frames.begin(), child.frames.end(), this) == child.frames.end())
@@ -88,7 +94,7 @@ void section_frame::react_to_answer(int code)
         frames.erase(std::remove_if(frames.begin(), frames.end(), [this](auto* frame) { return frame != this; }),
                      frames.end());
         byte_list sections = model.get_screen_sections();
-        auto own = std::find(sections.begin(), sections.end(), std::uint8_t(section_));
+        auto own = std::find(sections.begin(), sections.end(), std::uint8_t(section()));
         if (own != sections.end()) {
             sections.erase(own);
             refresh_frame();
@@ -133,8 +139,9 @@ void replace_name_placeholders(QObject* owner, const QString& section_hex, const
         QString name = component->objectName();
         if (int at = name.indexOf("ss"); at >= 0)
             name.replace(at, 2, section_hex);
-        if (int at = name.indexOf("ww"); at >= 0)
+        if (int at = name.indexOf("ww"); at >= 0 && !channel_hex.isEmpty())
             name.replace(at, 2, channel_hex);
-        platform::rename_component(component, name);
+        if (name != component->objectName())
+            platform::rename_component(component, name);
     }
 }

@@ -17,7 +17,8 @@ const platform::layout_row row_frame_rows[] = {
 
 class row_frame : public section_frame {
 public:
-    row_frame(TfrChild& child, sett& model) : section_frame(child, model, 49, row_frame_rows, {}) {}
+    static constexpr int section_number = 49;
+    row_frame(TfrChild& child, sett& model) : section_frame(child, model, section_number, {row_frame_rows}, {}) {}
     void build_rows(QWidget& host) override
     {
         row_rules rules;
@@ -33,7 +34,7 @@ class Rows : public screen_fixture {
 protected:
     Rows()
     {
-        registry.add_frame(49, [](TfrChild& c, sett& m) { return section_frame::create<row_frame>(c, m); });
+        registry.add<row_frame>();
         doc.sections = {49};
         doc.item(0x31000000).caption = "REPORT";
         doc.item(host_id) = {.caption = "Values", .layout = {3, 2}};
