@@ -117,13 +117,14 @@ void TfrMain::connect_handlers()
     menu("MRS_01", &TfrMain::MRS_01Click);
     menu("MRS_02", &TfrMain::MRS_02Click);
     menu("MPC_00", &TfrMain::MPC_00Click);
-    for (int n = 4; n <= 14; ++n) {
+    // The buttons and "Go to" items are named by the command they send.
+    for (int n = command_first_group; n <= command_last_group; ++n) {
         component<platform::menu_item>("MPD_" + QString::number(n))->on_click = [this](platform::menu_item& s) { MPD_TB_Click(s); };
         component<platform::tool_button>("TB1_" + QString::number(n))->on_click = [this](platform::tool_button& s) { MPD_TB_Click(s); };
     }
-    for (int n = 0; n <= 2; ++n)
+    for (int n = command_wizard_back; n <= command_wizard_finish; ++n)
         component<platform::tool_button>("TB0_" + QString::number(n))->on_click = [this](platform::tool_button& s) { TB0_X_Click(s); };
-    for (int n = 0; n <= 3; ++n)
+    for (int n = command_undo; n <= command_forward; ++n)
         component<platform::tool_button>("TB1_" + QString::number(n))->on_click = [this](platform::tool_button& s) { TB1_0_3_Click(s); };
     // The Window menu lists the document windows below its separator.
     connect(component<platform::menu_item>("MOO")->sub_menu(), &QMenu::aboutToShow, this, [this] { list_windows_in_menu(); });
@@ -198,7 +199,7 @@ document_window* TfrMain::open_document(std::unique_ptr<sett> document, const QS
 void TfrMain::NoweUstaw_Click(platform::menu_item& sender)
 {
     const bool imperial = sender.objectName() == u"MPK_10";
-    std::unique_ptr<sett> document = new_settings(imperial ? 7 : 6);
+    std::unique_ptr<sett> document = new_settings(imperial ? settings_type_imperial : settings_type_metric);
     if (document) open_document(std::move(document), sender.text());
 }
 
@@ -374,7 +375,7 @@ void TfrMain::menu_klik(int code)
     if (!child) return;
     child->apply_typed_entry();
     const int result = child->model().run_command(static_cast<std::uint8_t>(code));
-    if (result == 0) return;
+    if (result == answer_nothing) return;
     if (result == answer_structure) {
         child->rebuild_screen();
         return;

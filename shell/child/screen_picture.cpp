@@ -31,17 +31,17 @@ QImage screen_picture(std::unique_ptr<sett> document, screen_choice choice, fram
         }
         return frame->grab().toImage();
     }
-    if (mode == 1) {
-        // Group 0 is the wizard's first step only; command 3 in the editor is Forward, not a group.
+    if (mode == toolbar_editor) {
+        // Group 0 is the wizard's first step only; there is no "Go to" command for it in the editor.
         if (choice.number < 1) {
             error = QString("group %1 has no \"Go to\" command in the editor").arg(choice.number);
             return {};
         }
-        if (child.document().run_command(std::uint8_t(choice.number + 3)) == answer_structure)
+        if (child.document().run_command(go_to_group_command(choice.number)) == answer_structure)
             child.rebuild_screen();
     } else {
         for (int step = 0; step < choice.number; ++step)
-            if (child.document().run_command(1) == answer_structure)
+            if (child.document().run_command(command_wizard_next) == answer_structure)
                 child.rebuild_screen();
     }
     platform::process_messages();

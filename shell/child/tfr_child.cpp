@@ -170,15 +170,15 @@ void TfrChild::update_toolbars(const byte_list& states, std::uint8_t& mode)
     QObject* editor = main_component(host_, "TBR_zestaw_1");
     set_visible(wizard, false);
     set_visible(editor, false);
-    if (mode == 0) {
+    if (mode == toolbar_wizard) {
         set_visible(wizard, true);
         set_enabled(main_component(host_, "MPD"), false);
         auto buttons = toolbar_buttons(wizard);
         for (std::size_t i = 0; i < states.size() && i < buttons.size(); ++i) {
-            buttons[i]->setEnabled(states[i] != 1);
-            buttons[i]->set_down(states[i] == 2);
+            buttons[i]->setEnabled(states[i] != button_disabled);
+            buttons[i]->set_down(states[i] == button_down);
         }
-    } else if (mode == 1) {
+    } else if (mode == toolbar_editor) {
         set_visible(editor, true);
         set_enabled(main_component(host_, "MPD"), true);
         auto buttons = toolbar_buttons(editor);
@@ -189,16 +189,17 @@ void TfrChild::update_toolbars(const byte_list& states, std::uint8_t& mode)
             if (b >= buttons.size())
                 break;
             platform::tool_button* button = buttons[b];
-            button->setEnabled(states[i] != 1);
-            auto* go_to = i >= 4 ? qobject_cast<platform::menu_item*>(
-                                       main_component(host_, ("MPD_" + std::to_string(i)).c_str()))
-                                 : nullptr;
+            button->setEnabled(states[i] != button_disabled);
+            // State i >= 4 is that of the button of command i, a screen group with its "Go to" item.
+            auto* go_to = i >= command_first_group ? qobject_cast<platform::menu_item*>(
+                                                         main_component(host_, ("MPD_" + std::to_string(i)).c_str()))
+                                                   : nullptr;
             if (go_to)
                 go_to->setEnabled(button->isEnabled());
-            button->set_down(states[i] == 2);
+            button->set_down(states[i] == button_down);
             // The current group's "Go to" item is checked directly: the document is already there, so
             // no command goes to it.
-            if (states[i] == 2 && go_to)
+            if (states[i] == button_down && go_to)
                 go_to->set_checked(true);
             ++b;
         }
@@ -223,8 +224,8 @@ void TfrChild::show_popup(int popup_id)
     // Cancel (the close box) closes the model's pop-up. So does an OK that left no answer code: the
     // screen must never go on talking to a pop-up the dialog no longer shows.
     if (result != platform::modal_ok || !answered) {
-        model->run_command(255);
-        popup_code = 0;
+        model->run_command(command_close_popup);
+        popup_code = answer_nothing;
     }
 }
 

@@ -79,7 +79,7 @@ public:
     std::string full_path;
     std::string save_prompt;
     std::vector<section_frame*> frames;
-    int popup_code = 0;
+    int popup_code = answer_nothing;   // the answer code a closed pop-up dialog passes on
     int menu_choice = -1;
     platform::file_dialog* OpenDialog1 = nullptr;   // the import dialog
 

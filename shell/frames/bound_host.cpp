@@ -11,9 +11,9 @@
 
 namespace {
 
-std::uint32_t id_of(const QObject& control)
+item_id id_of(const QObject& control)
 {
-    return names::item_id(control.objectName().toStdString());
+    return names::item_id_of(control.objectName().toStdString());
 }
 
 // A bound control's name: kind letters, "_", eight hexadecimal digits and the kind letter again (set

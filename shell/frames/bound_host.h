@@ -86,12 +86,19 @@ public:
     // How the renderer of a frame differs from the common one.
     struct fill_rules {
         cell_style style = common_cells;
-        bool first_window = false;                // every shown cell first gets the window colour
-        bool hidden_cells_decide_cursor = false;  // colour word and cursor decided for hidden cells too
-        bool always_blue = false;                 // the text colour is blue whatever the flags
-        bool keep_cursor = false;                 // the grid's cursor is left as it is
-        bool resize_to_count = false;             // column count := cells, width := cells x column width + 4
-        bool hidden_first_window = false;         // every cell first empty with window colour, hidden ones then button face
+        // Every shown cell first gets the window colour, also one with an empty caption (which the
+        // common renderer leaves as it was).
+        bool reset_shown_cells = false;
+        // Every cell first empty in the window colour (a hidden one then gets the button face).
+        bool reset_every_cell = false;
+        // The colour word and the cursor are decided for hidden cells too, so the last cell decides.
+        bool hidden_cells_decide_cursor = false;
+        // The text has the colour of an enabled cell whatever the flags.
+        bool text_always_enabled = false;
+        // The grid's cursor is left as it is.
+        bool cursor_untouched = false;
+        // Column count := the number of cells, width := cells x column width + 4.
+        bool columns_follow_cell_count = false;
     };
     // Cells 0 ... count - 1 of the current item's grid, each placed by `place` (false ends the fill).
     void fill_cells(platform::cell_grid& grid, const fill_rules& rules, int count,

@@ -64,7 +64,7 @@ void section_frame::answer_from_row(int code, const answer_slots& used)
 int section_frame::dispatch_and_refill(int code, const answer_slots& used)
 {
     int result = elm_zdarzenie(child, code, used);
-    if (result == 1) {
+    if (result == answer_value_changed) {
         const platform::exit_events_pause refilling;
         if (used.grid && refills_grid_on_change())
             if (auto* grid = qobject_cast<platform::cell_grid*>(used.grid))
@@ -81,12 +81,12 @@ void section_frame::react_to_answer(int code)
     // focus may be disabled or hidden).
     const platform::exit_events_pause reacting;
     switch (code) {
-    case 2:
-    case 6:
+    case answer_items_changed:
+    case answer_popup_refresh:
         refresh_frame();
         break;
-    case 3:
-    case 7: {
+    case answer_structure:
+    case answer_popup_rebuild: {
         auto& frames = child.frames;
         for (auto* frame : frames)
             if (frame != this)
@@ -105,7 +105,7 @@ void section_frame::react_to_answer(int code)
             child.build_frames(sections);
         break;
     }
-    case 1:
+    case answer_value_changed:
         break;
     default:
         return;

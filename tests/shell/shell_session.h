@@ -77,7 +77,7 @@ public:
     bool is_from_older_version() override { return real_->is_from_older_version(); }
 
     std::vector<int> commands;
-    int command_result = 0;
+    int command_result = answer_nothing;
 
 private:
     std::unique_ptr<sett> real_;

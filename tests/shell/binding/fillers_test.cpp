@@ -210,7 +210,7 @@ TEST_F(Fillers, AClickOnALinksExtraLabelIsAClickOnTheLink)
     auto* piece = control<platform::label>("bb_16000104b3");
     ASSERT_NE(piece, nullptr);
     doc.take();
-    doc.replies = {1};
+    doc.replies = {answer_value_changed};
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(piece, &press);
     auto calls = doc.take();

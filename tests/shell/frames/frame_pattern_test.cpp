@@ -53,17 +53,19 @@ TEST_F(FramePattern, RegistryFilesFramesAndDialogsByTheirClassesNumbers)
 {
     register_test_frames(registry);
     EXPECT_EQ(registry.sections(), (std::vector<int>{22, 32, 33, 34}));
-    EXPECT_EQ(registry.popup_ids(), (std::vector<int>{57, 58, 59, 60, 61, 62, 63}));
+    EXPECT_EQ(registry.popup_ids(),
+              (std::vector<int>{popup_configurator, popup_new_value, popup_formula, popup_new_user,
+                                popup_user_password, popup_admin_password, popup_website_password}));
     doc.sections = {34, 22};
     open();
     ASSERT_EQ(child->frames.size(), 2u);
     EXPECT_NE(dynamic_cast<button_frame<34>*>(child->frames[0]), nullptr);
     EXPECT_NE(dynamic_cast<every_control_frame*>(child->frames[1]), nullptr);
-    std::unique_ptr<dialog_frame> dialog(registry.make_dialog(61, *child, doc));
+    std::unique_ptr<dialog_frame> dialog(registry.make_dialog(popup_user_password, *child, doc));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->popup_id(), 61);
+    EXPECT_EQ(dialog->popup_id(), popup_user_password);
     EXPECT_EQ(registry.make_frame(23, *child, doc), nullptr);
-    EXPECT_EQ(registry.make_dialog(64, *child, doc), nullptr);
+    EXPECT_EQ(registry.make_dialog(popup_last + 1, *child, doc), nullptr);
 }
 
 TEST_F(FramePattern, ACommonPartTakesTheSectionOfEachFrameThatListsIt)

@@ -27,7 +27,7 @@ protected:
         select_device_language(1);
         register_test_frames(registry);
         registry.add<wizard_frame>();
-        child = std::make_unique<TfrChild>(main, new_settings(6), registry);
+        child = std::make_unique<TfrChild>(main, new_settings(settings_type_metric), registry);
     }
     template <class T>
     T* control(const char* name)

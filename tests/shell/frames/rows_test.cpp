@@ -110,7 +110,7 @@ TEST_F(Rows, SubFrameNamesTakeTheirSectionAndChannel)
 TEST_F(Rows, ARowsRebuildWaitsUntilItsHandlerHasReturned)
 {
     doc.take();
-    doc.replies = {3};
+    doc.replies = {answer_structure};
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(row("bb_3100010Ab")->viewport(), &press);
     auto calls = doc.take();
@@ -124,7 +124,7 @@ TEST_F(Rows, ARowsRebuildWaitsUntilItsHandlerHasReturned)
 TEST_F(Rows, ARowsPendingReactionIsDroppedWhenARebuildReplacedItsFrame)
 {
     doc.take();
-    doc.replies = {3};
+    doc.replies = {answer_structure};
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(row("bb_3100010Ab")->viewport(), &press);
     child->rebuild_screen();   // e.g. a toolbar command before the reaction came due

@@ -52,16 +52,16 @@ public:
             {K::tool_divider, "TB1_N1", "TBR_zestaw_1", 0, 0, 0, 0, -1, "", ""},
         };
         if (names.empty())
-            for (int n = 4; n <= 14; ++n) {
+            for (int n = command_first_group; n <= command_last_group; ++n) {
                 names.push_back("TB1_" + std::to_string(n));
                 names.push_back("MPD_" + std::to_string(n));
             }
-        for (int n = 4; n <= 14; ++n)
-            rows.push_back({K::tool_check, names[std::size_t(n - 4) * 2].c_str(), "TBR_zestaw_1", 0, 0, 0, 0, -1, "",
+        for (int n = command_first_group; n <= command_last_group; ++n)
+            rows.push_back({K::tool_check, names[std::size_t(n - command_first_group) * 2].c_str(), "TBR_zestaw_1", 0, 0, 0, 0, -1, "",
                             "group"});
         rows.push_back({K::menu_item, "MPD", "", 0, 0, 0, 0, -1, "Go to", ""});
-        for (int n = 4; n <= 14; ++n)
-            rows.push_back({K::menu_item, names[std::size_t(n - 4) * 2 + 1].c_str(), "MPD", 0, 0, 0, 0, -1, "group",
+        for (int n = command_first_group; n <= command_last_group; ++n)
+            rows.push_back({K::menu_item, names[std::size_t(n - command_first_group) * 2 + 1].c_str(), "MPD", 0, 0, 0, 0, -1, "group",
                             "radio=1"});
         platform::build_layout(this, rows);
     }
