@@ -1,4 +1,3 @@
-#include "platform/timer.h"
 #include "shell/frames/deferred_reaction.h"
 #include "tests/shell/support/screen_fixture.h"
 #include "tests/shell/support/test_frames.h"
@@ -106,11 +105,12 @@ TEST_F(Reactions, DeferredReactionWaitsUntilNoHandlerRuns)
     {
         handler_scope running;
         defer_reaction(frame(22), [&] { ++runs; }, 50);
-        platform::timer::fire_enabled_timers();
+        run_event_loop(80);
         EXPECT_EQ(runs, 0);
     }
-    platform::timer::fire_enabled_timers();
-    platform::timer::fire_enabled_timers();
+    run_event_loop(80);
+    EXPECT_EQ(runs, 1);
+    run_event_loop(80);
     EXPECT_EQ(runs, 1);
 }
 

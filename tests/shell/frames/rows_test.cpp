@@ -1,4 +1,5 @@
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "platform/colors.h"
 #include "platform/timer.h"
@@ -107,7 +108,7 @@ TEST_F(Rows, SubFrameNamesTakeTheirSectionAndChannel)
     EXPECT_NE(platform::find_component(&owner, "Label1"), nullptr);
 }
 
-TEST_F(Rows, ARowsRebuildWaitsUntilItsHandlerHasReturned)
+TEST_F(Rows, ARowsRebuildWaitsUntilItsHandlerHasReturnedAndRunsOnTheNextTurnOfTheEventLoop)
 {
     doc.take();
     doc.replies = {answer_structure};
@@ -115,10 +116,14 @@ TEST_F(Rows, ARowsRebuildWaitsUntilItsHandlerHasReturned)
     QApplication::sendEvent(row("bb_3100010Ab")->viewport(), &press);
     auto calls = doc.take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 0);
-    platform::timer::fire_enabled_timers();
+    run_event_loop();
     calls = doc.take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 1);
+    ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "get_navigation_state");
+    // Nothing is left waiting behind the click.
+    EXPECT_TRUE(child->findChildren<QTimer*>().isEmpty());
+    EXPECT_TRUE(child->findChildren<platform::timer*>().isEmpty());
 }
 
 TEST_F(Rows, ARowsPendingReactionIsDroppedWhenARebuildReplacedItsFrame)
@@ -130,7 +135,7 @@ TEST_F(Rows, ARowsPendingReactionIsDroppedWhenARebuildReplacedItsFrame)
     child->rebuild_screen();   // e.g. a toolbar command before the reaction came due
     section_frame* rebuilt = frame(49);
     doc.take();
-    platform::timer::fire_enabled_timers();
+    run_event_loop();
     auto calls = doc.take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 0);
     EXPECT_EQ(frame(49), rebuilt);

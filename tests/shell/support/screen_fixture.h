@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <memory>
 #include <string>
@@ -19,6 +20,18 @@
 #include "shell/frames/section_frame.h"
 #include "tests/shell/support/recording_sett.h"
 #include "platform/scripted_services.h"
+
+// Runs the real event loop for at least `milliseconds` (one turn at 0): timers that come due fire, and
+// posted events and deferred deletions are handled, as after a handler returns in the program.
+inline void run_event_loop(int milliseconds = 0)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (clock.elapsed() < milliseconds);
+}
 
 // The one application object of a test program (offscreen).
 inline QApplication& test_application()
