@@ -171,6 +171,9 @@ QMdiSubWindow* TfrMain::add_child(document_window& child)
     children_.push_back(&child);
     QMdiSubWindow* sub = area_->addSubWindow(child.window());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The size it is restored to from maximized (560 x 474, or what a frame that fits the window asked
+    // for), also while the document area is not shown yet.
+    sub->resize(sub->sizeHint());
     sub->showMaximized();
     area_->setActiveSubWindow(sub);
     return sub;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollArea>
 
@@ -115,10 +116,49 @@ TfrChild::~TfrChild()
     host_.child_gone(*this);
 }
 
+namespace {
+
+// The window's size when it is not maximized (that of the window, frame and title bar included).
+constexpr QSize normal_window_size(560, 474);
+
+}  // namespace
+
 void TfrChild::fit_client(int width, int height)
 {
-    if (!isMaximized())
-        resize(width, height);
+    fitted_client_ = QSize(width, height);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) {
+        resize(*fitted_client_);
+        return;
+    }
+    fit_when_restored_ = sub->isMaximized();
+    if (!fit_when_restored_)
+        sub->resize(sub->sizeHint());
+}
+
+QSize TfrChild::sizeHint() const
+{
+    if (fitted_client_)
+        return *fitted_client_;
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return sub ? normal_window_size.shrunkBy(sub->contentsMargins()) : normal_window_size;
+}
+
+bool TfrChild::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this, &TfrChild::window_state_changed,
+                    Qt::UniqueConnection);
+    return QWidget::event(event);
+}
+
+void TfrChild::window_state_changed(Qt::WindowStates before, Qt::WindowStates now)
+{
+    // A size a frame asked for while the window was maximized is its size once it is restored.
+    const bool restored = (before & Qt::WindowMaximized) && !(now & Qt::WindowMaximized);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && restored && std::exchange(fit_when_restored_, false))
+        sub->resize(sub->sizeHint());
 }
 
 void TfrChild::resizeEvent(QResizeEvent* event)

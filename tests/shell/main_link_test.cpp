@@ -1,5 +1,6 @@
 // The document window of the screens inside the real main window, with the real model.
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "platform/menus.h"
 #include "shell/main_window_link.h"
@@ -78,3 +79,17 @@ TEST_F(ScreenWindows, FinishingTheWizardAndGoingToAGroupFollowTheDocumentsNaviga
     EXPECT_EQ(current_group(), target);
     EXPECT_FALSE(main->component<platform::menu_item>(QString("MPD_%1").arg(first))->isChecked());
 }
+
+TEST_F(ScreenWindows, ADocumentWindowRestoredFromMaximizedHasItsNormalSize)
+{
+    start();
+    main->show();
+    click("MPK_11");
+    platform::process_messages();
+    QMdiSubWindow* sub = main->document_area()->currentSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    sub->showNormal();
+    EXPECT_EQ(sub->size(), QSize(560, 474));
+}
+

@@ -1,4 +1,6 @@
 #include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "platform/menus.h"
 #include "shell/child/screen_picture.h"
@@ -232,3 +234,37 @@ TEST_F(ChildWindow, ScreenPictureGoesToTheGroupAndDrawsItsFrames)
     EXPECT_EQ(error, "group 0 has no \"Go to\" command in the editor");
     EXPECT_TRUE(actions.empty());
 }
+
+TEST_F(ChildWindow, AFrameThatFitsTheWindowSizesItsWindowInTheDocumentAreaAtOnceOrWhenRestored)
+{
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    doc.sections = {22};
+    open();
+    // As the main window puts a document window into its area.
+    QMdiSubWindow* sub = area.addSubWindow(child.get());
+    sub->resize(sub->sizeHint());
+    sub->show();
+    const QSize frame_and_title = sub->size() - child->size();
+    EXPECT_EQ(sub->size(), QSize(560, 474));
+
+    // Frame 33 fits the window (200 x 100): a normal window takes it at once.
+    doc.sections = {33};
+    child->rebuild_screen();
+    EXPECT_EQ(child->size(), QSize(200, 100));
+    EXPECT_EQ(sub->size(), QSize(200, 100) + frame_and_title);
+
+    // A maximized window keeps its size and takes the frame's once it is restored.
+    doc.sections = {22};
+    child->rebuild_screen();
+    sub->resize(600, 500);
+    sub->showMaximized();
+    doc.sections = {33};
+    child->rebuild_screen();
+    EXPECT_TRUE(sub->isMaximized());
+    sub->showNormal();
+    EXPECT_EQ(child->size(), QSize(200, 100));
+    child.reset();
+}
+
