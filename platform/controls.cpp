@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QWheelEvent>
 
 #include "platform/components.h"
 
@@ -299,7 +300,16 @@ void radio_button::uncheck_siblings()
 combo_box::combo_box(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this](int) { fire(on_change, *this); });
+}
+
+void combo_box::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();   // passed on to the parents: a scroll box scrolls
 }
 
 void combo_box::set_items(const QStringList& items)

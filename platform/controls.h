@@ -159,7 +159,9 @@ private:
     bool click_changed_ = false;
 };
 
-// A drop-down list without typing; Change is sent when the user picks an entry.
+// A drop-down list without typing; Change is sent when the user picks an entry. The mouse wheel picks
+// only in a list that has the focus; over any other it scrolls what holds the list, and it never takes
+// the focus (which would end the entry of the focused edit box).
 class combo_box : public QComboBox {
     Q_OBJECT
 public:
@@ -169,6 +171,9 @@ public:
     void set_item_index(int index);
     int item_index() const { return currentIndex(); }
     event_handler<combo_box> on_change;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 class group_box : public QGroupBox {
