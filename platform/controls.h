@@ -125,6 +125,8 @@ private:
     bool centered_ = false;
 };
 
+// A push button: pressed by a click, by the space bar and, as the class library's buttons are, by
+// Enter while it has the focus.
 class button : public QPushButton {
     Q_OBJECT
 public:
@@ -132,6 +134,9 @@ public:
     // A non-zero modal result closes the button's modal form with it after the click handler.
     int modal_result = 0;
     event_handler<button> on_click;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class check_box : public QCheckBox {
