@@ -21,6 +21,17 @@ section_frame::section_frame(TfrChild& child, sett& model, int section, platform
     replace_name_placeholders(this, QString::fromStdString(names::hex2(unsigned(section))), QString());
 }
 
+section_frame::section_frame(QWidget& holder, TfrChild& child, sett& model, int section, const QString& name,
+                             const QString& channel_hex, platform::layout_tables layout)
+    : QFrame(&holder), bound_host(child, model, section)
+{
+    hide();
+    setObjectName(name);
+    platform::set_owner(this, &holder);
+    platform::build_layout(this, layout);
+    replace_name_placeholders(this, QString::fromStdString(names::hex2(unsigned(section))), channel_hex);
+}
+
 void section_frame::complete_construction()
 {
     int left = place_.left, top = place_.top;

@@ -34,6 +34,10 @@ protected:
     // Builds the frame from its layout, named "fr_sekcja_" + section, owned by the document window. The
     // placeholder "ss" in component names becomes the section in hexadecimal (the first "ss" of a name).
     section_frame(TfrChild& child, sett& model, int section, platform::layout_tables layout, placement place);
+    // A frame standing on `holder` and owned by it (a sub-frame), named `name`; "ww" in component names
+    // becomes `channel_hex` (after "ss" has become the section).
+    section_frame(QWidget& holder, TfrChild& child, sett& model, int section, const QString& name,
+                  const QString& channel_hex, platform::layout_tables layout);
 
     // Place, language, standard handlers, the frame's own handlers, first refresh, then shown.
     void complete_construction() override;
