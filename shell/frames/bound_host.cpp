@@ -78,8 +78,8 @@ void bound_host::fill_control(QObject* component)
         return;
     const QString prefix = name.left(3).toLower();
     if (prefix == "lb_") {
-        if (name.size() != 11 || !name.endsWith("000000"))
-            return;
+        if (name.compare(QString::fromStdString(names::title(section())), Qt::CaseInsensitive) != 0)
+            return;   // a title of its own (frame 42's inputs): the frame sets it
         std::uint8_t flags = 0;
         std::string caption = model.query_item(id_of(*control), flags);
         if (auto* title = qobject_cast<platform::label*>(control)) {

@@ -138,6 +138,8 @@ inline std::vector<std::string> lint_frame(QObject& frame, int section, const st
                                            const std::string& where)
 {
     std::vector<std::string> faults;
+    if (names::frame_section(frame.objectName().toStdString()) != section)
+        faults.push_back(where + ": the frame's name " + frame.objectName().toStdString() + " does not give its number");
     lint_components(frame, section, where, faults);
     for (const text_row& row : language_rows(language_form))
         for (const char* target : {row.place == text_place::form_caption ? nullptr : row.target, row.reference, row.reference2})
