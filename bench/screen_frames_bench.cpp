@@ -68,13 +68,6 @@ public:
     }
 };
 
-class no_main_window : public child_host {
-public:
-    QObject* components() override { return nullptr; }
-    void enable_document_menus(bool) override {}
-    bool save_child(TfrChild&) override { return false; }
-};
-
 std::unique_ptr<recording_sett> document()
 {
     auto doc = std::make_unique<recording_sett>();

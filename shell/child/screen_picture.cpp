@@ -6,17 +6,6 @@
 #include "shell/child/tfr_child.h"
 #include "shell/frames/dialog_frame.h"
 
-namespace {
-
-class no_main_window : public child_host {
-public:
-    QObject* components() override { return nullptr; }
-    void enable_document_menus(bool) override {}
-    bool save_child(TfrChild&) override { return false; }
-};
-
-}  // namespace
-
 QImage screen_picture(std::unique_ptr<sett> document, screen_choice choice, frame_registry& registry, QString& error)
 {
     no_main_window host;

@@ -149,14 +149,6 @@ inline std::vector<std::string> lint_frame(QObject& frame, int section, const st
     return faults;
 }
 
-// A document window without a main window: the frames are made one by one, not by its screen.
-class no_main_window : public child_host {
-public:
-    QObject* components() override { return nullptr; }
-    void enable_document_menus(bool) override {}
-    bool save_child(TfrChild&) override { return false; }
-};
-
 // New settings of `type`, in the editor when `editor` (the wizard finished, its question answered Yes).
 inline std::unique_ptr<sett> new_document(settings_type type, bool editor)
 {
