@@ -3,8 +3,8 @@
 //
 //     registry.add<Tfr_sekcja_24>();
 //
-// which reads the class's number (`static constexpr int section_number = 24;`) and files a maker that builds
-// it with (document window, document). A number without an entry builds nothing.
+// which reads the class's number (`static constexpr int section_number = 24;`) and files a maker that
+// builds it with (document window, document). A number without an entry builds nothing.
 #pragma once
 
 #include <map>
