@@ -10,7 +10,7 @@ QImage screen_picture(std::unique_ptr<sett> document, screen_choice choice, fram
 {
     no_main_window host;
     TfrChild child(host, std::move(document), registry);
-    std::uint8_t mode = 0;
+    std::uint8_t mode = toolbar_wizard;
     child.document().get_navigation_state(mode);
     if (choice.dialog) {
         std::unique_ptr<dialog_frame> frame(registry.make_dialog(choice.number, child, child.document()));

@@ -199,7 +199,7 @@ void TfrChild::rebuild_screen()
 
 void TfrChild::show_navigation_state()
 {
-    std::uint8_t mode = 0;
+    std::uint8_t mode = toolbar_wizard;
     byte_list states = model->get_navigation_state(mode);
     update_toolbars(states, mode);
 }

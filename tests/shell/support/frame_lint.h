@@ -179,7 +179,7 @@ inline std::vector<std::string> lint_registry(const frame_registry& registry)
         no_main_window host;
         frame_registry none;
         TfrChild child(host, new_document(kind.type, kind.editor), none);
-        std::uint8_t mode = 0;
+        std::uint8_t mode = toolbar_wizard;
         child.document().get_navigation_state(mode);
         if (mode != (kind.editor ? toolbar_editor : toolbar_wizard))
             faults.push_back(std::string(kind.what) + ": the document is not in that mode");
