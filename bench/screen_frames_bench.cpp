@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/layout.h"
+#include "shell/child/registries.h"
 #include "shell/child/tfr_child.h"
 #include "shell/frames/section_frame.h"
 #include "tests/shell/support/recording_sett.h"
@@ -55,8 +56,9 @@ struct hundred_controls {
 
 class hundred_frame : public section_frame {
 public:
+    static constexpr int section_number = 22;
     hundred_frame(TfrChild& child, sett& model)
-        : section_frame(child, model, 22, layout().rows, {0, 0, false, 0})
+        : section_frame(child, model, section_number, {layout().rows}, {0, 0, false, 0})
     {
     }
     static hundred_controls& layout()
@@ -66,19 +68,12 @@ public:
     }
 };
 
-class no_main_window : public child_host {
-public:
-    QObject* components() override { return nullptr; }
-    void enable_document_menus(bool) override {}
-    bool save_child(TfrChild&) override { return false; }
-};
-
 std::unique_ptr<recording_sett> document()
 {
     auto doc = std::make_unique<recording_sett>();
     doc->sections = {22};
     for (int i = 0; i < 256; ++i) {
-        auto& item = doc->item(0x16000100u | std::uint32_t(i));
+        auto& item = doc->item(item_id{0x16, 0, 1, std::uint8_t(i)});
         item.caption = "Caption m\x17";
         item.edit_text = "12.5";
         item.unit = "m\x18/h";
@@ -92,7 +87,7 @@ std::unique_ptr<recording_sett> document()
 frame_registry& registry()
 {
     static frame_registry frames;
-    frames.add_frame(22, [](TfrChild& c, sett& m) { return section_frame::create<hundred_frame>(c, m); });
+    frames.add<hundred_frame>();
     return frames;
 }
 

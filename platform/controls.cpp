@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QWheelEvent>
 
 #include "platform/components.h"
 
@@ -264,6 +265,16 @@ button::button(QWidget* parent) : QPushButton(parent)
     });
 }
 
+void button::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
 check_box::check_box(QWidget* parent) : QCheckBox(parent)
 {
     connect(this, &QCheckBox::clicked, this, [this] { fire(on_click, *this); });
@@ -299,7 +310,16 @@ void radio_button::uncheck_siblings()
 combo_box::combo_box(QWidget* parent) : QComboBox(parent)
 {
     setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);
     connect(this, &QComboBox::activated, this, [this](int) { fire(on_change, *this); });
+}
+
+void combo_box::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();   // passed on to the parents: a scroll box scrolls
 }
 
 void combo_box::set_items(const QStringList& items)

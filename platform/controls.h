@@ -125,6 +125,8 @@ private:
     bool centered_ = false;
 };
 
+// A push button: pressed by a click, by the space bar and, as the class library's buttons are, by
+// Enter while it has the focus.
 class button : public QPushButton {
     Q_OBJECT
 public:
@@ -132,6 +134,9 @@ public:
     // A non-zero modal result closes the button's modal form with it after the click handler.
     int modal_result = 0;
     event_handler<button> on_click;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class check_box : public QCheckBox {
@@ -159,7 +164,9 @@ private:
     bool click_changed_ = false;
 };
 
-// A drop-down list without typing; Change is sent when the user picks an entry.
+// A drop-down list without typing; Change is sent when the user picks an entry. The mouse wheel picks
+// only in a list that has the focus; over any other it scrolls what holds the list, and it never takes
+// the focus (which would end the entry of the focused edit box).
 class combo_box : public QComboBox {
     Q_OBJECT
 public:
@@ -169,6 +176,9 @@ public:
     void set_item_index(int index);
     int item_index() const { return currentIndex(); }
     event_handler<combo_box> on_change;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 class group_box : public QGroupBox {

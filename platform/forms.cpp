@@ -1,6 +1,7 @@
 #include "platform/forms.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 
@@ -75,6 +76,20 @@ void form::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     fire(on_show, *this);
+}
+
+void form::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    for (button* b : findChildren<button*>())
+        if (b->modal_result == modal_cancel && b->isVisible() && b->isEnabled()) {
+            b->click();
+            return;
+        }
 }
 
 main_form::main_form(QWidget* parent) : QMainWindow(parent) {}

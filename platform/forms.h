@@ -26,7 +26,9 @@ close_action run_close_handler(const close_handler<T>& handler, T& form, close_a
 }
 
 // A modal form. Its modal result starts at modal_none; setting a non-zero one closes it; the close box
-// and Escape close it with modal_cancel. Buttons never press themselves on Enter.
+// closes it with modal_cancel. Escape presses the form's Cancel button (a button whose modal result is
+// modal_cancel) and does nothing on a form without one. Enter presses the focused button and no other:
+// there are no default buttons.
 class form : public QDialog {
     Q_OBJECT
 public:
@@ -52,6 +54,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The program's main window: closing it runs its close handler (preset: free, which ends the program

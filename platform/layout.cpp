@@ -382,4 +382,12 @@ void build_layout(QWidget* host, std::span<const layout_row> rows)
         if (is_graphic(it->row->kind)) qobject_cast<QWidget*>(it->component)->lower();
 }
 
+void build_layout(QWidget* host, layout_tables tables)
+{
+    std::vector<layout_row> rows;
+    for (std::span<const layout_row> table : tables)
+        rows.insert(rows.end(), table.begin(), table.end());
+    build_layout(host, std::span<const layout_row>(rows));
+}
+
 }  // namespace platform

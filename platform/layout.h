@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <span>
 
 namespace platform {
@@ -68,5 +69,10 @@ struct layout_row {
 // toolbar goes to the top of a main_form, or on any other host at its row's place (full width with 0).
 // Throws std::invalid_argument on a faulty row (unknown parent or property).
 void build_layout(QWidget* host, std::span<const layout_row> rows);
+
+// Several row tables built as one layout, in order (one tab order, parents found in any earlier table):
+// a part that several forms share is written once.
+using layout_tables = std::initializer_list<std::span<const layout_row>>;
+void build_layout(QWidget* host, layout_tables tables);
 
 }  // namespace platform

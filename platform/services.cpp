@@ -6,9 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
-#include "model/sett.h"
 #include "platform/dialogs.h"
-#include "platform/text_codes.h"
 
 namespace platform {
 namespace {
@@ -100,18 +98,6 @@ ui_services& services()
 std::unique_ptr<ui_services> set_services(std::unique_ptr<ui_services> r)
 {
     return std::exchange(replacement(), std::move(r));
-}
-
-void install_device_message_presenter()
-{
-    set_message_presenter([](const std::string& text, int kind) {
-        message_request request;
-        request.text = from_model_text(text);
-        request.buttons = kind == message_yes_no ? message_buttons::yes_no : message_buttons::ok;
-        request.source = message_source::device;
-        const int answer = services().message_box(request);
-        return answer == modal_ok || answer == modal_yes;
-    });
 }
 
 }  // namespace platform

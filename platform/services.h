@@ -76,8 +76,4 @@ std::unique_ptr<ui_services> set_services(std::unique_ptr<ui_services> replaceme
 // The real dialogs on Qt.
 std::unique_ptr<ui_services> make_qt_services();
 
-// Makes the model's device message box a message box of the services: the model's 8-bit text in the
-// code page of the device language, an empty caption, OK or Yes and No, no icon.
-void install_device_message_presenter();
-
 }  // namespace platform

@@ -54,8 +54,9 @@ void timer::elapse()
 int timer::fire_enabled_timers()
 {
     std::vector<QPointer<timer>> due;
+    // Only what the message loop would fire: a timer of interval 0 never elapses.
     for (timer* t : live_timers())
-        if (t->enabled_) due.emplace_back(t);
+        if (t->enabled_ && t->interval_ > 0) due.emplace_back(t);
     int fired = 0;
     for (const QPointer<timer>& t : due) {
         if (!t || !t->enabled_) continue;   // a handler that ran before may have stopped or deleted it

@@ -1,5 +1,6 @@
 // Timers: the class library's repeating timer with Interval, Enabled and Tag, on the one user-interface
-// thread. Tests fire the enabled timers at once instead of waiting.
+// thread. As there, a timer of interval 0 never fires. Tests may fire the due timers at once instead of
+// waiting; deferred work of the screens runs on the real event loop in the tests.
 #pragma once
 
 #include <QObject>
@@ -23,8 +24,8 @@ public:
 
     event_handler<timer> on_timer;
 
-    // Test hook: runs the handler of every enabled timer once, as if its interval had passed. Returns how
-    // many fired.
+    // Test hook: runs the handler of every enabled timer of a non-zero interval once, as if its interval
+    // had passed. Returns how many fired.
     static int fire_enabled_timers();
 
 private:

@@ -6,10 +6,10 @@
 #include "platform/controls.h"
 #include "platform/menus.h"
 #include "shell/config_file.h"
-#include "shell/embedded_files.h"
+#include "shell/resources/embedded_files.h"
 #include "shell/jpeg_picture.h"
 #include "shell/main_window.h"
-#include "shell/ui_texts.h"
+#include "shell/texts/ui_texts.h"
 
 namespace {
 

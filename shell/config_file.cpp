@@ -2,7 +2,7 @@
 
 #include "platform/application.h"
 #include "platform/ini_file.h"
-#include "shell/ui_texts.h"
+#include "shell/texts/ui_texts.h"
 
 QString config_file_path() { return platform::program_directory() + "K316.cfg"; }
 

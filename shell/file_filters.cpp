@@ -1,6 +1,6 @@
 #include "shell/file_filters.h"
 
-#include "shell/ui_texts.h"
+#include "shell/texts/ui_texts.h"
 
 #include <array>
 

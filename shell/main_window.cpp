@@ -4,16 +4,16 @@
 #include "platform/dialogs.h"
 #include "platform/menus.h"
 #include "shell/about_form.h"
-#include "shell/embedded_files.h"
+#include "shell/resources/embedded_files.h"
 #include "shell/file_filters.h"
-#include "shell/file_io.h"
+#include "platform/file_io.h"
 #include "shell/file_names.h"
-#include "shell/language.h"
-#include "shell/child/main_window_link.h"
+#include "shell/texts/language.h"
+#include "shell/main_window_link.h"
 #include "shell/register_file.h"
 #include "shell/register_picker.h"
 #include "shell/typical_settings.h"
-#include "shell/ui_texts.h"
+#include "shell/texts/ui_texts.h"
 
 #include <QDate>
 #include <QMdiArea>
@@ -117,13 +117,14 @@ void TfrMain::connect_handlers()
     menu("MRS_01", &TfrMain::MRS_01Click);
     menu("MRS_02", &TfrMain::MRS_02Click);
     menu("MPC_00", &TfrMain::MPC_00Click);
-    for (int n = 4; n <= 14; ++n) {
+    // The buttons and "Go to" items are named by the command they send.
+    for (int n = command_first_group; n <= command_last_group; ++n) {
         component<platform::menu_item>("MPD_" + QString::number(n))->on_click = [this](platform::menu_item& s) { MPD_TB_Click(s); };
         component<platform::tool_button>("TB1_" + QString::number(n))->on_click = [this](platform::tool_button& s) { MPD_TB_Click(s); };
     }
-    for (int n = 0; n <= 2; ++n)
+    for (int n = command_wizard_back; n <= command_wizard_finish; ++n)
         component<platform::tool_button>("TB0_" + QString::number(n))->on_click = [this](platform::tool_button& s) { TB0_X_Click(s); };
-    for (int n = 0; n <= 3; ++n)
+    for (int n = command_undo; n <= command_forward; ++n)
         component<platform::tool_button>("TB1_" + QString::number(n))->on_click = [this](platform::tool_button& s) { TB1_0_3_Click(s); };
     // The Window menu lists the document windows below its separator.
     connect(component<platform::menu_item>("MOO")->sub_menu(), &QMenu::aboutToShow, this, [this] { list_windows_in_menu(); });
@@ -170,6 +171,9 @@ QMdiSubWindow* TfrMain::add_child(document_window& child)
     children_.push_back(&child);
     QMdiSubWindow* sub = area_->addSubWindow(child.window());
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The size it is restored to from maximized (560 x 474, or what a frame that fits the window asked
+    // for), also while the document area is not shown yet.
+    sub->resize(sub->sizeHint());
     sub->showMaximized();
     area_->setActiveSubWindow(sub);
     return sub;
@@ -198,7 +202,7 @@ document_window* TfrMain::open_document(std::unique_ptr<sett> document, const QS
 void TfrMain::NoweUstaw_Click(platform::menu_item& sender)
 {
     const bool imperial = sender.objectName() == u"MPK_10";
-    std::unique_ptr<sett> document = new_settings(imperial ? 7 : 6);
+    std::unique_ptr<sett> document = new_settings(imperial ? settings_type_imperial : settings_type_metric);
     if (document) open_document(std::move(document), sender.text());
 }
 
@@ -215,7 +219,7 @@ bool TfrMain::read_chosen_file(const char* dialog_name, std::string& path, byte_
     if (!dialog->execute()) return false;
     path = dialog->file_name.toStdString();
     std::string error;
-    if (read_whole_file(path, bytes, error)) return true;
+    if (platform::read_whole_file(path, bytes, error)) return true;
     platform::show_error(QString::fromStdString(error));
     return false;
 }
@@ -279,7 +283,7 @@ bool TfrMain::write_document(document_window& child, const std::string& path)
     std::string error;
     // save_file counts the document as saved; a failed write marks it unsaved again.
     const byte_list bytes = child.model().save_file();
-    if (!write_file_safely(path, bytes, error)) {
+    if (!platform::write_file_safely(path, bytes, error)) {
         child.write_failed = true;
         platform::show_error(QString::fromStdString(error));
         return false;
@@ -294,7 +298,7 @@ void TfrMain::write_report(document_window& child, const std::string& settings_p
     const std::string report = child.model().export_text();
     std::string error;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(report.data());
-    if (!write_file_safely(report_path(settings_path), std::span(bytes, report.size()), error))
+    if (!platform::write_file_safely(report_path(settings_path), std::span(bytes, report.size()), error))
         platform::show_error(QString::fromStdString(error));
 }
 
@@ -374,7 +378,7 @@ void TfrMain::menu_klik(int code)
     if (!child) return;
     child->apply_typed_entry();
     const int result = child->model().run_command(static_cast<std::uint8_t>(code));
-    if (result == 0) return;
+    if (result == answer_nothing) return;
     if (result == answer_structure) {
         child->rebuild_screen();
         return;

@@ -6,7 +6,7 @@
 #include "platform/components.h"
 #include "platform/forms.h"
 #include "platform/layout.h"
-#include "shell/document_window.h"
+#include "shell/child/document_window.h"
 
 #include <functional>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "shell/program.h"
 
 #include "platform/application.h"
-#include "platform/services.h"
-#include "shell/child/registries.h"
+#include "screens/screen_frames.h"
+#include "shell/device_messages.h"
 #include "shell/main_window.h"
 
 #include <memory>
@@ -12,7 +12,7 @@ int run_program(int argc, char** argv)
     // Whatever escapes an event handler is shown in the error display, never crosses the event loop.
     platform::guarded_application application(argc, argv);
     // The model's device messages become message boxes of the program.
-    platform::install_device_message_presenter();
+    install_device_message_presenter();
     // Every document opens in a window that builds its screens from the registered section frames.
     register_screen_frames(frame_registry::standard());
     std::unique_ptr<TfrMain> main;

@@ -2,7 +2,7 @@
 
 #include "platform/components.h"
 #include "platform/controls.h"
-#include "shell/ui_texts.h"
+#include "shell/texts/ui_texts.h"
 
 namespace {
 

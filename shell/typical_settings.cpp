@@ -1,6 +1,6 @@
 #include "shell/typical_settings.h"
 
-#include "shell/embedded_files.h"
+#include "shell/resources/embedded_files.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "shell/binding/fillers.h"
 
-#include <charconv>
-
 #include "model/sett.h"
 #include "platform/colors.h"
 #include "platform/components.h"
@@ -13,34 +11,29 @@
 
 namespace {
 
-// What every filler asks first: the document, the item's hint (shown when not empty), its caption and
+QString text(std::string_view bytes)
+{
+    return platform::from_model_text(bytes);
+}
+
+// What every filler asks first (ask_item): the item's hint, shown when not empty, then its caption and
 // flags; the item is the document's current item afterwards. Without a document nothing is asked.
-struct bound_item {
+struct bound_item : item_query {
     sett* document = nullptr;
-    std::string caption;
-    std::uint8_t flags = 0;
-    QString hint;
 
     bool shown() const { return flags & item_shown; }
     bool enabled() const { return flags & item_enabled; }
 };
 
-bound_item ask(QWidget* control)
+bound_item ask_bound_item(QWidget* control)
 {
     bound_item item;
     item.document = document_of(control);
     if (!item.document)
         return item;
-    std::uint32_t id = names::item_id(control->objectName().toStdString());
-    item.hint = platform::from_model_text(item.document->get_item_hint(id));
-    platform::set_hint(control, item.hint);
-    item.caption = item.document->query_item(id, item.flags);
+    static_cast<item_query&>(item) = ask_item(*item.document, names::item_id_of(control->objectName().toStdString()));
+    platform::set_hint(control, text(item.hint));
     return item;
-}
-
-QString text(std::string_view bytes)
-{
-    return platform::from_model_text(bytes);
 }
 
 template <class T>
@@ -68,7 +61,7 @@ QString option_text(std::string option)
 
 void show_param_set(QWidget* group)
 {
-    bound_item item = ask(group);
+    bound_item item = ask_bound_item(group);
     if (!item.document)
         return;
     if (auto* box = qobject_cast<QGroupBox*>(group))
@@ -96,7 +89,7 @@ void show_param_set(QWidget* group)
         member->setVisible(true);
         member->setEnabled(available);
         member->setText(text(caption));
-        platform::set_hint(member, item.hint);
+        platform::set_hint(member, text(item.hint));
         if (auto* radio = qobject_cast<platform::radio_button*>(member))
             radio->set_checked(i == index);
         else
@@ -106,21 +99,9 @@ void show_param_set(QWidget* group)
 
 }  // namespace
 
-QLabel* caption_label_of(QWidget* control)
-{
-    std::string label = names::companion(control->objectName().toStdString(), 'l');
-    const QObject* owner = platform::owner_of(control);
-    if (owner && owner->objectName() == "fr_sekcja_42" && label.size() >= 9) {
-        int input = 0;
-        std::from_chars(label.data() + 7, label.data() + 9, input);
-        label[8] = input > 6 ? '7' : '1';
-    }
-    return platform::find_component_as<QLabel>(owner, QString::fromStdString(label));
-}
-
 void show_param_text(QWidget* control)
 {
-    bound_item item = ask(control);
+    bound_item item = ask_bound_item(control);
     if (!item.document)
         return;
     if (auto* label = qobject_cast<QLabel*>(control)) {
@@ -139,7 +120,7 @@ void show_param_text(QWidget* control)
 void show_param_link(QLabel* plain_link)
 {
     auto* link = qobject_cast<platform::label*>(plain_link);
-    bound_item item = ask(plain_link);
+    bound_item item = ask_bound_item(plain_link);
     if (!item.document || !link)
         return;
     link->setVisible(item.shown());
@@ -151,7 +132,7 @@ void show_param_link(QLabel* plain_link)
 
 void show_param_checkbox(QWidget* check_box)
 {
-    bound_item item = ask(check_box);
+    bound_item item = ask_bound_item(check_box);
     if (!item.document)
         return;
     auto* box = qobject_cast<QAbstractButton*>(check_box);
@@ -167,7 +148,7 @@ void show_param_checkbox(QWidget* check_box)
 
 void show_param_combo(QWidget* combo_box)
 {
-    bound_item item = ask(combo_box);
+    bound_item item = ask_bound_item(combo_box);
     if (!item.document)
         return;
     QLabel* label = caption_label_of(combo_box);
@@ -209,7 +190,7 @@ void show_param_edit(QWidget* edit_box)
 {
     // Disabling a focused box moves the focus on; that is no Exit of the user's.
     const platform::exit_events_pause filling;
-    bound_item item = ask(edit_box);
+    bound_item item = ask_bound_item(edit_box);
     if (!item.document)
         return;
     QLabel* label = caption_label_of(edit_box);
@@ -247,7 +228,7 @@ void show_param_edit(QWidget* edit_box)
 
 void show_param_image(QWidget* picture)
 {
-    bound_item item = ask(picture);
+    bound_item item = ask_bound_item(picture);
     if (!item.document)
         return;
     picture->setVisible(item.shown());
@@ -257,7 +238,7 @@ void show_param_image(QWidget* picture)
 
 void show_param_button(QWidget* button)
 {
-    bound_item item = ask(button);
+    bound_item item = ask_bound_item(button);
     if (!item.document)
         return;
     if (auto* push = qobject_cast<QAbstractButton*>(button))
@@ -269,7 +250,7 @@ void show_param_button(QWidget* button)
 
 void show_param_grid(QWidget* grid)
 {
-    bound_item item = ask(grid);
+    bound_item item = ask_bound_item(grid);
     if (item.document)
         grid->setVisible(item.shown());
 }

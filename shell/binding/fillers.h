@@ -24,7 +24,3 @@ void show_param_grid(QWidget* grid);           // "hh_": hint and visibility; th
 // every character from there on into an extra label of its own (raised squares and cubes, Greek and
 // root signs, subscripts and superscripts). Extra labels are named the label's name + the position.
 void draw_device_text(int mode, std::string_view text, QLabel* label);
-
-// The label for the caption of a control: the "l" companion among the components of its owner; in the
-// inputs frame ("fr_sekcja_42") the caption label of the first input of the control's block.
-QLabel* caption_label_of(QWidget* control);

@@ -24,3 +24,12 @@ public:
     // The document window is being destroyed.
     virtual void child_gone(TfrChild& child) { (void)child; }
 };
+
+// A document window's host when there is no main window (drawing a screen offscreen, building frames
+// one by one): no toolbars, no menus, nothing saved.
+class no_main_window : public child_host {
+public:
+    QObject* components() override { return nullptr; }
+    void enable_document_menus(bool) override {}
+    bool save_child(TfrChild&) override { return false; }
+};

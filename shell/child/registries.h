@@ -1,32 +1,54 @@
 // The frame factory's tables: section number -> embedded section frame, popup id -> modal dialog.
-// The screens register their frames at program start; a number without an entry builds nothing.
+// Each screens folder registers its frame classes by type at program start, for example
+//
+//     registry.add<Tfr_sekcja_24>();
+//
+// which reads the class's number (`static constexpr int section_number = 24;`) and files a maker that
+// builds it with (document window, document). A number without an entry builds nothing.
 #pragma once
 
-#include <functional>
 #include <map>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
-class TfrChild;
-class section_frame;
-class dialog_frame;
-class sett;
-
-using frame_maker = std::function<section_frame*(TfrChild& child, sett& model)>;
-using dialog_maker = std::function<dialog_frame*(TfrChild& child, sett& model)>;
+#include "shell/frames/dialog_frame.h"
+#include "shell/frames/section_frame.h"
 
 class frame_registry {
 public:
-    void add_frame(int section, frame_maker maker) { frames_[section] = std::move(maker); }
-    void add_dialog(int popup_id, dialog_maker maker) { dialogs_[popup_id] = std::move(maker); }
-    const frame_maker* frame(int section) const
+    // Files frame class T under T::section_number: a dialog (a dialog_frame) under its popup id, any other
+    // frame under its section number. A second class of the same number replaces the first.
+    template <class T>
+    void add()
     {
-        auto found = frames_.find(section);
-        return found == frames_.end() ? nullptr : &found->second;
+        static_assert(std::is_base_of_v<section_frame, T> || std::is_base_of_v<dialog_frame, T>);
+        if constexpr (std::is_base_of_v<dialog_frame, T>)
+            dialogs_[T::section_number] = [](TfrChild& child, sett& model) -> dialog_frame* { return create<T>(child, model); };
+        else
+            frames_[T::section_number] = [](TfrChild& child, sett& model) -> section_frame* { return create<T>(child, model); };
     }
-    const dialog_maker* dialog(int popup_id) const
+
+    // Makes a frame, dialog or sub-frame of class T from the arguments of its constructor and completes
+    // its construction (placement, language, handlers, first refresh).
+    template <class T, class... Args>
+    static T* create(Args&&... args)
     {
-        auto found = dialogs_.find(popup_id);
-        return found == dialogs_.end() ? nullptr : &found->second;
+        auto* frame = new T(std::forward<Args>(args)...);
+        static_cast<bound_host*>(frame)->complete_construction();
+        return frame;
     }
+
+    // The frame of a section, or null when none is registered for it.
+    section_frame* make_frame(int section, TfrChild& child, sett& model) const;
+    // The dialog of a popup id, or null when none is registered for it.
+    dialog_frame* make_dialog(int popup_id, TfrChild& child, sett& model) const;
+    bool has_dialog(int popup_id) const { return dialogs_.count(popup_id) != 0; }
+
+    // The registered numbers in ascending order.
+    std::vector<int> sections() const;
+    std::vector<int> popup_ids() const;
+
     void clear()
     {
         frames_.clear();
@@ -37,10 +59,6 @@ public:
     static frame_registry& standard();
 
 private:
-    std::map<int, frame_maker> frames_;
-    std::map<int, dialog_maker> dialogs_;
+    std::map<int, section_frame* (*)(TfrChild&, sett&)> frames_;
+    std::map<int, dialog_frame* (*)(TfrChild&, sett&)> dialogs_;
 };
-
-// Puts every section frame and pop-up dialog of the program into a registry; the program calls it once
-// at start with frame_registry::standard().
-void register_screen_frames(frame_registry& registry);

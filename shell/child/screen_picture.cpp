@@ -6,43 +6,31 @@
 #include "shell/child/tfr_child.h"
 #include "shell/frames/dialog_frame.h"
 
-namespace {
-
-class no_main_window : public child_host {
-public:
-    QObject* components() override { return nullptr; }
-    void enable_document_menus(bool) override {}
-    bool save_child(TfrChild&) override { return false; }
-};
-
-}  // namespace
-
 QImage screen_picture(std::unique_ptr<sett> document, screen_choice choice, frame_registry& registry, QString& error)
 {
     no_main_window host;
     TfrChild child(host, std::move(document), registry);
-    std::uint8_t mode = 0;
+    std::uint8_t mode = toolbar_wizard;
     child.document().get_navigation_state(mode);
     if (choice.dialog) {
-        const dialog_maker* maker = registry.dialog(choice.number);
-        if (!maker) {
+        std::unique_ptr<dialog_frame> frame(registry.make_dialog(choice.number, child, child.document()));
+        if (!frame) {
             error = QString("dialog %1 has no frame").arg(choice.number);
             return {};
         }
-        std::unique_ptr<dialog_frame> frame((*maker)(child, child.document()));
         return frame->grab().toImage();
     }
-    if (mode == 1) {
-        // Group 0 is the wizard's first step only; command 3 in the editor is Forward, not a group.
+    if (mode == toolbar_editor) {
+        // Group 0 is the wizard's first step only; there is no "Go to" command for it in the editor.
         if (choice.number < 1) {
             error = QString("group %1 has no \"Go to\" command in the editor").arg(choice.number);
             return {};
         }
-        if (child.document().run_command(std::uint8_t(choice.number + 3)) == answer_structure)
+        if (child.document().run_command(go_to_group_command(choice.number)) == answer_structure)
             child.rebuild_screen();
     } else {
         for (int step = 0; step < choice.number; ++step)
-            if (child.document().run_command(1) == answer_structure)
+            if (child.document().run_command(command_wizard_next) == answer_structure)
                 child.rebuild_screen();
     }
     platform::process_messages();

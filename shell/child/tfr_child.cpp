@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollArea>
 
@@ -13,7 +14,7 @@
 #include "platform/menus.h"
 #include "shell/frames/dialog_frame.h"
 #include "shell/frames/section_frame.h"
-#include "shell/ui_texts.h"
+#include "shell/texts/ui_texts.h"
 
 namespace {
 
@@ -115,10 +116,49 @@ TfrChild::~TfrChild()
     host_.child_gone(*this);
 }
 
+namespace {
+
+// The window's size when it is not maximized (that of the window, frame and title bar included).
+constexpr QSize normal_window_size(560, 474);
+
+}  // namespace
+
 void TfrChild::fit_client(int width, int height)
 {
-    if (!isMaximized())
-        resize(width, height);
+    fitted_client_ = QSize(width, height);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub) {
+        resize(*fitted_client_);
+        return;
+    }
+    fit_when_restored_ = sub->isMaximized();
+    if (!fit_when_restored_)
+        sub->resize(sub->sizeHint());
+}
+
+QSize TfrChild::sizeHint() const
+{
+    if (fitted_client_)
+        return *fitted_client_;
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return sub ? normal_window_size.shrunkBy(sub->contentsMargins()) : normal_window_size;
+}
+
+bool TfrChild::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange)
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            connect(sub, &QMdiSubWindow::windowStateChanged, this, &TfrChild::window_state_changed,
+                    Qt::UniqueConnection);
+    return QWidget::event(event);
+}
+
+void TfrChild::window_state_changed(Qt::WindowStates before, Qt::WindowStates now)
+{
+    // A size a frame asked for while the window was maximized is its size once it is restored.
+    const bool restored = (before & Qt::WindowMaximized) && !(now & Qt::WindowMaximized);
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && restored && std::exchange(fit_when_restored_, false))
+        sub->resize(sub->sizeHint());
 }
 
 void TfrChild::resizeEvent(QResizeEvent* event)
@@ -130,10 +170,7 @@ void TfrChild::resizeEvent(QResizeEvent* event)
 void TfrChild::build_frames(const byte_list& sections)
 {
     for (auto section : sections) {
-        const frame_maker* maker = registry_.frame(section);
-        if (!maker)
-            continue;
-        if (section_frame* frame = (*maker)(*this, *model))
+        if (section_frame* frame = registry_.make_frame(section, *this, *model))
             frames.push_back(frame);
     }
     // The scrolled area covers every frame, so the window scrolls to those that do not fit.
@@ -162,7 +199,7 @@ void TfrChild::rebuild_screen()
 
 void TfrChild::show_navigation_state()
 {
-    std::uint8_t mode = 0;
+    std::uint8_t mode = toolbar_wizard;
     byte_list states = model->get_navigation_state(mode);
     update_toolbars(states, mode);
 }
@@ -173,15 +210,15 @@ void TfrChild::update_toolbars(const byte_list& states, std::uint8_t& mode)
     QObject* editor = main_component(host_, "TBR_zestaw_1");
     set_visible(wizard, false);
     set_visible(editor, false);
-    if (mode == 0) {
+    if (mode == toolbar_wizard) {
         set_visible(wizard, true);
         set_enabled(main_component(host_, "MPD"), false);
         auto buttons = toolbar_buttons(wizard);
         for (std::size_t i = 0; i < states.size() && i < buttons.size(); ++i) {
-            buttons[i]->setEnabled(states[i] != 1);
-            buttons[i]->set_down(states[i] == 2);
+            buttons[i]->setEnabled(states[i] != button_disabled);
+            buttons[i]->set_down(states[i] == button_down);
         }
-    } else if (mode == 1) {
+    } else if (mode == toolbar_editor) {
         set_visible(editor, true);
         set_enabled(main_component(host_, "MPD"), true);
         auto buttons = toolbar_buttons(editor);
@@ -192,16 +229,17 @@ void TfrChild::update_toolbars(const byte_list& states, std::uint8_t& mode)
             if (b >= buttons.size())
                 break;
             platform::tool_button* button = buttons[b];
-            button->setEnabled(states[i] != 1);
-            auto* go_to = i >= 4 ? qobject_cast<platform::menu_item*>(
-                                       main_component(host_, ("MPD_" + std::to_string(i)).c_str()))
-                                 : nullptr;
+            button->setEnabled(states[i] != button_disabled);
+            // State i >= 4 is that of the button of command i, a screen group with its "Go to" item.
+            auto* go_to = i >= command_first_group ? qobject_cast<platform::menu_item*>(
+                                                         main_component(host_, ("MPD_" + std::to_string(i)).c_str()))
+                                                   : nullptr;
             if (go_to)
                 go_to->setEnabled(button->isEnabled());
-            button->set_down(states[i] == 2);
+            button->set_down(states[i] == button_down);
             // The current group's "Go to" item is checked directly: the document is already there, so
             // no command goes to it.
-            if (states[i] == 2 && go_to)
+            if (states[i] == button_down && go_to)
                 go_to->set_checked(true);
             ++b;
         }
@@ -210,15 +248,14 @@ void TfrChild::update_toolbars(const byte_list& states, std::uint8_t& mode)
 
 void TfrChild::show_popup(int popup_id)
 {
-    const dialog_maker* maker = popup_id >= 57 && popup_id <= 63 ? registry_.dialog(popup_id) : nullptr;
-    if (!maker) {
+    if (!is_popup_answer(popup_id) || !registry_.has_dialog(popup_id)) {
         platform::show_message(QString("numer: %1\nnie ma takiego POPupu").arg(popup_id));
         // A pop-up the model did open but no dialog shows would take every later action of the screen.
-        if (popup_id >= 57 && popup_id <= 63)
-            model->run_command(255);
+        if (is_popup_answer(popup_id))
+            model->run_command(command_close_popup);
         return;
     }
-    std::unique_ptr<dialog_frame> dialog((*maker)(*this, *model));
+    std::unique_ptr<dialog_frame> dialog(registry_.make_dialog(popup_id, *this, *model));
     if (!dialog)
         return;
     int result = dialog->run_modal();
@@ -227,8 +264,8 @@ void TfrChild::show_popup(int popup_id)
     // Cancel (the close box) closes the model's pop-up. So does an OK that left no answer code: the
     // screen must never go on talking to a pop-up the dialog no longer shows.
     if (result != platform::modal_ok || !answered) {
-        model->run_command(255);
-        popup_code = 0;
+        model->run_command(command_close_popup);
+        popup_code = answer_nothing;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@
 #include "platform/dialogs.h"
 #include "shell/child/child_host.h"
 #include "shell/child/registries.h"
-#include "shell/document_window.h"
+#include "shell/child/document_window.h"
 
 class QScrollArea;
 class TfrChild;
@@ -49,8 +50,13 @@ public:
 
     // The widget the frames stand on (the scrolled client area of the window).
     QWidget* client() const { return client_; }
-    // A frame that fits the window sets the client area to its own right and bottom edges.
+    // A frame that fits the window sets the client area to its own right and bottom edges: the window
+    // in the main window's document area takes that size at once, or, while it is maximized, when it
+    // is restored.
     void fit_client(int width, int height);
+    // The size of this widget when its window is not maximized: what a frame that fits the window asked
+    // for, else the window's own 560 x 474 less its frame and title bar.
+    QSize sizeHint() const override;
 
     // Appends one frame per section number that has a frame; numbers without one are skipped.
     void build_frames(const byte_list& sections);
@@ -79,7 +85,7 @@ public:
     std::string full_path;
     std::string save_prompt;
     std::vector<section_frame*> frames;
-    int popup_code = 0;
+    int popup_code = answer_nothing;   // the answer code a closed pop-up dialog passes on
     int menu_choice = -1;
     platform::file_dialog* OpenDialog1 = nullptr;   // the import dialog
 
@@ -88,15 +94,19 @@ protected:
     // the window open.
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void delete_frames();
+    void window_state_changed(Qt::WindowStates before, Qt::WindowStates now);
 
     child_host& host_;
     frame_registry& registry_;
     child_document_window window_link_{*this};
     QScrollArea* scroll_ = nullptr;
     QWidget* client_ = nullptr;
+    std::optional<QSize> fitted_client_;   // the last size a frame that fits the window asked for
+    bool fit_when_restored_ = false;       // asked for while the window was maximized
 };
 
 // Deletes a frame of the screen: at once when no event of it is running, otherwise once the event has

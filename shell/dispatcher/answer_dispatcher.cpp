@@ -1,39 +1,49 @@
 #include "shell/dispatcher/answer_dispatcher.h"
 
 #include <QCursor>
+#include <QLabel>
 #include <QString>
 
 #include <memory>
 
+#include "model/sett.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
+#include "platform/file_io.h"
 #include "platform/text_codes.h"
 #include "shell/binding/fillers.h"
 #include "shell/child/tfr_child.h"
-#include "shell/file_io.h"
 
-void refill_shown_controls(const answer_slots& c)
+QWidget* answer_slots::control() const
 {
-    if (c.edit)
-        show_param_edit(c.edit);
-    if (c.picture)
-        show_param_image(c.picture);
-    if (c.button)
-        show_param_button(c.button);
-    if (c.link)
-        show_param_link(c.link);
+    for (QWidget* used : {edit, picture, button, static_cast<QWidget*>(link), grid, check, combo, memo, radioset, checkset})
+        if (used)
+            return used;
+    return nullptr;
 }
 
-void refill_choice_controls(const answer_slots& c)
+void refill_shown_controls(const answer_slots& used)
 {
-    if (c.check)
-        show_param_checkbox(c.check);
-    if (c.combo)
-        show_param_combo(c.combo);
-    if (c.radioset)
-        show_param_radioset(c.radioset);
-    if (c.checkset)
-        show_param_checkset(c.checkset);
+    if (used.edit)
+        show_param_edit(used.edit);
+    if (used.picture)
+        show_param_image(used.picture);
+    if (used.button)
+        show_param_button(used.button);
+    if (used.link)
+        show_param_link(used.link);
+}
+
+void refill_choice_controls(const answer_slots& used)
+{
+    if (used.check)
+        show_param_checkbox(used.check);
+    if (used.combo)
+        show_param_combo(used.combo);
+    if (used.radioset)
+        show_param_radioset(used.radioset);
+    if (used.checkset)
+        show_param_checkset(used.checkset);
 }
 
 int ask_question(TfrChild& child, QWidget* menu_owner)
@@ -59,51 +69,53 @@ int import_file(TfrChild& child)
         return -1;
     byte_list bytes;
     std::string error;
-    if (!read_whole_file(dialog.file_name.toStdString(), bytes, error)) {
+    if (!platform::read_whole_file(dialog.file_name.toStdString(), bytes, error)) {
         platform::show_error(QString::fromStdString(error));
         return -1;
     }
     return child.document().import_file(bytes);
 }
 
-int elm_zdarzenie(TfrChild& child, int code, const answer_slots& c)
+int elm_zdarzenie(TfrChild& child, int code, const answer_slots& used)
 {
+    // What is left to the frame after a refill: a grid or memo that it refills itself.
+    const int refill_left = used.memo ? answer_value_changed : answer_nothing;
     switch (code) {
-    case 0:
-        if (c.edit)
-            show_param_edit(c.edit);
-        refill_choice_controls(c);
-        return c.memo ? 1 : 0;
-    case 1:
-        refill_shown_controls(c);
-        if (c.grid)
-            return 1;
-        refill_choice_controls(c);
-        return c.memo ? 1 : 0;
-    case 2:
-    case 3:
+    case answer_nothing:
+        if (used.edit)
+            show_param_edit(used.edit);
+        refill_choice_controls(used);
+        return refill_left;
+    case answer_value_changed:
+        refill_shown_controls(used);
+        if (used.grid)
+            return answer_value_changed;
+        refill_choice_controls(used);
+        return refill_left;
+    case answer_items_changed:
+    case answer_structure:
         return code;
-    case 4:
-    case 6:
-    case 7:
-        child.popup_code = 0;
+    case answer_popup_closed:
+    case answer_popup_refresh:
+    case answer_popup_rebuild:
+        child.popup_code = answer_nothing;
         return code;
-    case 8: {
+    case answer_question: {
         int choice = ask_question(child, &child);
         if (choice < 0)
-            return 0;
-        return elm_zdarzenie(child, child.document().run_command(std::uint8_t(128 + choice)), c);
+            return answer_nothing;
+        return elm_zdarzenie(child, child.document().run_command(answer_command(choice)), used);
     }
-    case 9: {
+    case answer_import: {
         int answer = import_file(child);
-        return answer < 0 ? 0 : elm_zdarzenie(child, answer, c);
+        return answer < 0 ? answer_nothing : elm_zdarzenie(child, answer, used);
     }
     default:
-        if (code >= 57 && code <= 63) {
+        if (is_popup_answer(code)) {
             child.show_popup(code);
-            return elm_zdarzenie(child, child.popup_code, c);
+            return elm_zdarzenie(child, child.popup_code, used);
         }
         platform::show_message("obsluga_kontrtolek\nelm_zdarzenie()\nco_dalej = " + QString::number(code));
-        return 0;
+        return answer_nothing;
     }
 }

@@ -20,11 +20,14 @@ struct answer_slots {
     QWidget* memo = nullptr;
     QWidget* radioset = nullptr;
     QWidget* checkset = nullptr;
+
+    // The control that was used (the group box of a set), or null when no slot is filled.
+    QWidget* control() const;
 };
 
-// The code for the frame: 2, 3, 4, 6 or 7 as they come; 1 after 0 or 1 when a grid or memo was given
-// (the frame refills it itself); 0 otherwise.
-int elm_zdarzenie(TfrChild& child, int code, const answer_slots& controls);
+// The code for the frame (an answer_code): 2, 3, 4, 6 or 7 as they come; 1 after 0 or 1 when a grid or
+// memo was given (the frame refills it itself); 0 otherwise.
+int elm_zdarzenie(TfrChild& child, int code, const answer_slots& used);
 
 // Refills the used edit box, picture, button and link label with their fillers.
 void refill_shown_controls(const answer_slots& used);

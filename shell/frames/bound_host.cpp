@@ -7,13 +7,13 @@
 #include "shell/binding/fillers.h"
 #include "shell/frames/component_names.h"
 #include "shell/frames/deferred_reaction.h"
-#include "shell/language.h"
+#include "shell/texts/language.h"
 
 namespace {
 
-std::uint32_t id_of(const QObject& control)
+item_id id_of(const QObject& control)
 {
-    return names::item_id(control.objectName().toStdString());
+    return names::item_id_of(control.objectName().toStdString());
 }
 
 // A bound control's name: kind letters, "_", eight hexadecimal digits and the kind letter again (set
@@ -47,6 +47,16 @@ void centre_title(QWidget* label, const QWidget* shape)
         centre_title(label, shape->x(), shape->width());
 }
 
+std::string bound_host::language_form() const
+{
+    return "Tfr_sekcja_" + std::to_string(section_);
+}
+
+void bound_host::apply_language()
+{
+    ::apply_language(components_owner(), language_form());
+}
+
 void bound_host::refresh_frame()
 {
     for (QObject* component : platform::owned_components(components_owner()))
@@ -68,8 +78,8 @@ void bound_host::fill_control(QObject* component)
         return;
     const QString prefix = name.left(3).toLower();
     if (prefix == "lb_") {
-        if (name.size() != 11 || !name.endsWith("000000"))
-            return;
+        if (name.compare(QString::fromStdString(names::title(section())), Qt::CaseInsensitive) != 0)
+            return;   // a title of its own (frame 42's inputs): the frame sets it
         std::uint8_t flags = 0;
         std::string caption = model.query_item(id_of(*control), flags);
         if (auto* title = qobject_cast<platform::label*>(control)) {

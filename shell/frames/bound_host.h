@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "model/sett.h"
 #include "platform/controls.h"
@@ -18,21 +19,29 @@
 #include "shell/frames/cell_markup.h"
 
 class TfrChild;
+class frame_registry;
 namespace platform {
 class cell_grid;
 }
 
 class bound_host : public document_source {
 public:
-    bound_host(TfrChild& child, sett& model) : child(child), model(model) {}
+    // `section` is the frame's number: byte 3 of every item id on it (a section 20 ... 56, or the popup
+    // id 57 ... 63 of a dialog).
+    bound_host(TfrChild& child, sett& model, int section) : child(child), model(model), section_(section) {}
     virtual ~bound_host() = default;
 
     TfrChild& child;
     sett& model;
     sett* bound_document() override { return &model; }
+    int section() const { return section_; }
 
     // The widget whose components are the bound controls (the frame or dialog itself).
     virtual QWidget* components_owner() = 0;
+
+    // The form whose row of interface texts the frame takes (Tfr_sekcja_ + its section number); a frame
+    // whose texts stand under another name overrides it.
+    virtual std::string language_form() const;
 
     // Fills every bound control through its filler, in the order of the layout; a whole-frame title
     // "lb_SS000000" gets the section's caption with a space either side, centred over its shape.
@@ -75,14 +84,22 @@ public:
     virtual QString title_shape() const { return "Shape1"; }
 
     // How the renderer of a frame differs from the common one.
+    // STAND-IN(the grids of frames 24 to 27, 33, 49, 52 to 54): they take these options.
     struct fill_rules {
         cell_style style = common_cells;
-        bool first_window = false;                // every shown cell first gets the window colour
-        bool hidden_cells_decide_cursor = false;  // colour word and cursor decided for hidden cells too
-        bool always_blue = false;                 // the text colour is blue whatever the flags
-        bool keep_cursor = false;                 // the grid's cursor is left as it is
-        bool resize_to_count = false;             // column count := cells, width := cells x column width + 4
-        bool hidden_first_window = false;         // every cell first empty with window colour, hidden ones then button face
+        // Every shown cell first gets the window colour, also one with an empty caption (which the
+        // common renderer leaves as it was).
+        bool reset_shown_cells = false;
+        // Every cell first empty in the window colour (a hidden one then gets the button face).
+        bool reset_every_cell = false;
+        // The colour word and the cursor are decided for hidden cells too, so the last cell decides.
+        bool hidden_cells_decide_cursor = false;
+        // The text has the colour of an enabled cell whatever the flags.
+        bool text_always_enabled = false;
+        // The grid's cursor is left as it is.
+        bool cursor_untouched = false;
+        // Column count := the number of cells, width := cells x column width + 4.
+        bool columns_follow_cell_count = false;
     };
     // Cells 0 ... count - 1 of the current item's grid, each placed by `place` (false ends the fill).
     void fill_cells(platform::cell_grid& grid, const fill_rules& rules, int count,
@@ -91,6 +108,7 @@ public:
     static void clear_cells(platform::cell_grid& grid);
 
     // The run-time row grids of a host: one grid of one row per layout byte (its cell count).
+    // STAND-IN(the row grids of frames 49, 52, 53 and 54): they build their rows with these.
     struct row_rules {
         std::function<int(int row)> column_width = [](int) { return 60; };
         bool resize_existing = false;     // an existing row takes the new cell count and width
@@ -103,6 +121,16 @@ public:
     void row_MouseDown(platform::cell_grid& row, const platform::mouse_press& press);
 
 protected:
+    // Runs after the frame's constructor (frame_registry::create): the language, the standard
+    // handlers, the frame's own handlers, the first refresh, and whatever the kind of frame adds.
+    virtual void complete_construction() = 0;
+    // Puts the frame's interface texts on its components (the rows of language_form()).
+    void apply_language();
+    // The hook for a frame's own handlers: runs once the standard handlers are attached, before the
+    // first refresh (a second grid's mouse handler, a memo's handlers, a timer, rows of its own).
+    // STAND-IN(frames 33, 38, 42 and 53): they attach their own handlers here.
+    virtual void attach_own_handlers() {}
+
     // The answer code of a handler with the control that was used.
     virtual void answer(int code, const answer_slots& used) = 0;
     // The answer code of a row built at run time: the row may not be rebuilt inside its own handler.
@@ -111,6 +139,9 @@ protected:
     void refill_grid(platform::cell_grid& grid);
 
 private:
+    friend class frame_registry;
+
+    int section_;
     std::map<const QObject*, row_rules> row_hosts_;
 };
 

@@ -25,12 +25,15 @@ struct cell_style {
 // The common renderer (frame 22 and the frames that follow it).
 inline constexpr cell_style common_cells{};
 // Frames 25, 26, 27: as the common renderer without the centred paragraph.
+// STAND-IN(frames 25 to 27): their grids' renderer takes it.
 inline constexpr cell_style uncentred_cells{.paragraph = ""};
 // Frame 33's first grid writes the alignment in lower case.
+// STAND-IN(frame 33): its first grid's renderer takes it.
 inline constexpr cell_style lower_centred_cells{.paragraph = "center"};
 // The run-time row grids of frames 49, 52, 53 and 54: the text font is reopened after a script piece.
 inline constexpr cell_style row_cells{.script = script_piece::own_font_reopen};
 // The results panel (frame 32): Arial 8, Symbol 10 followed by Arial 8 again, plain scripts, no paragraph.
+// STAND-IN(frame 32): its grids' renderer takes it.
 inline constexpr cell_style results_cells{.text_size = 8,
                                           .symbol_size = 10,
                                           .symbol_bold = false,

@@ -17,12 +17,12 @@ bool parse_hex(std::string_view text, std::uint32_t& value)
 
 }  // namespace
 
-std::uint32_t item_id(std::string_view name)
+::item_id item_id_of(std::string_view name)
 {
     std::uint32_t value = 0;
     if (name.size() < 11 || !parse_hex(name.substr(3, 8), value))
-        return 0;
-    return value;
+        return {};
+    return ::item_id::unpack(value);
 }
 
 std::string companion(std::string_view name, char letter)
@@ -50,9 +50,9 @@ int member_number(std::string_view member_name)
     return error == std::errc() && end == tail.data() + tail.size() ? value : 0;
 }
 
-std::uint32_t cell_id(std::string_view grid_name, int cell)
+::item_id cell_id(std::string_view grid_name, int cell)
 {
-    return (item_id(grid_name) & 0xFF00FFFFu) | (std::uint32_t(cell & 0xFF) << 16);
+    return item_id_of(grid_name).in_cell(static_cast<std::uint8_t>(cell));
 }
 
 std::string hex2(unsigned value)

@@ -10,10 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/sett.h"
+
 namespace names {
 
-// Characters 4 ... 11 of a name read as a hexadecimal number; 0 when the name does not hold one.
-std::uint32_t item_id(std::string_view name);
+// The item of a bound control: characters 4 ... 11 of its name read as a hexadecimal number; 0 when the
+// name does not hold one.
+::item_id item_id_of(std::string_view name);
 
 // The companion label of a control: its name with the second character replaced ('l' caption, 'u' unit).
 std::string companion(std::string_view name, char letter);
@@ -24,8 +27,8 @@ std::string member(std::string_view group_name, int index);
 // The member number of a set member: its last two characters read as a decimal number (0 when none).
 int member_number(std::string_view member_name);
 
-// The item id of grid cell `cell` (1-based): the grid's item id with byte 2 replaced by the cell.
-std::uint32_t cell_id(std::string_view grid_name, int cell);
+// The item of grid cell `cell` (1-based): the grid's item with the cell in place of its byte 2.
+::item_id cell_id(std::string_view grid_name, int cell);
 
 // The run-time row grid for row `row` (0-based) of a host: "bb_" + section + "00" + row + 1 (both
 // two hexadecimal digits) + characters 10 ... 11 of the host's name + "b".

@@ -1,14 +1,19 @@
 #include "shell/frames/deferred_reaction.h"
 
 #include <QApplication>
-#include <QPointer>
+#include <QTimer>
 
-#include "platform/components.h"
-#include "platform/timer.h"
+#include <algorithm>
 
 namespace {
+
 int running_handlers = 0;
-}
+
+// How long a reaction that found a handler still running waits before it tries again (a modal box or
+// menu of another handler may stay open for long; the reaction does not poll the loop meanwhile).
+constexpr int retry_ms = 20;
+
+}  // namespace
 
 handler_scope::handler_scope()
 {
@@ -27,14 +32,17 @@ bool handler_scope::any_running()
 
 void defer_reaction(QObject* context, std::function<void()> reaction, int delay_ms)
 {
-    auto* clock = new platform::timer(context);
-    clock->set_interval(delay_ms);
-    clock->on_timer = [reaction = std::move(reaction)](platform::timer& sender) {
-        if (handler_scope::any_running())
-            return;   // the timer stays enabled and tries again
-        sender.set_enabled(false);
-        sender.deleteLater();
+    // A single-shot timer of the event loop: 0 ms is the next turn of the loop. It belongs to the
+    // context, so it goes with it, and it deletes itself once the reaction has run.
+    auto* clock = new QTimer(context);
+    clock->setSingleShot(true);
+    QObject::connect(clock, &QTimer::timeout, clock, [clock, reaction = std::move(reaction)] {
+        if (handler_scope::any_running()) {
+            clock->start(retry_ms);
+            return;
+        }
+        clock->deleteLater();
         reaction();
-    };
-    clock->set_enabled(true);
+    });
+    clock->start(std::max(0, delay_ms));
 }

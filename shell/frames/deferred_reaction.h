@@ -19,6 +19,6 @@ public:
     static bool any_running();
 };
 
-// Runs `reaction` once no handler is running any more, through the event loop (a platform timer, so
-// tests fire it at once with platform::timer::fire_enabled_timers). Dropped when `context` is deleted.
+// Runs `reaction` through the event loop `delay_ms` after now (0: on the next turn of the loop), and
+// later while a handler is still running then. Dropped when `context` is deleted first.
 void defer_reaction(QObject* context, std::function<void()> reaction, int delay_ms = 0);

@@ -5,8 +5,8 @@
 #include "shell/child/tfr_child.h"
 #include "shell/frames/component_names.h"
 
-dialog_frame::dialog_frame(TfrChild& child, sett& model, int popup_id, std::span<const platform::layout_row> layout)
-    : platform::form(&child), bound_host(child, model), popup_id_(popup_id)
+dialog_frame::dialog_frame(TfrChild& child, sett& model, int popup_id, platform::layout_tables layout)
+    : platform::form(&child), bound_host(child, model, popup_id)
 {
     setObjectName(QString::fromStdString(names::frame(popup_id)));
     platform::build_layout(this, layout);
@@ -16,6 +16,7 @@ void dialog_frame::complete_construction()
 {
     apply_language();
     attach_standard_handlers();
+    attach_own_handlers();
     if (refresh_when_shown())
         on_show = [this](platform::form&) { refresh_frame(); };
     else
@@ -35,8 +36,8 @@ int dialog_frame::run_modal()
 void dialog_frame::dispatch_answer(int code, const answer_slots& used)
 {
     switch (code) {
-    case 0:
-    case 1: {
+    case answer_nothing:
+    case answer_value_changed: {
         const platform::exit_events_pause refilling;   // a refilled box may lose the focus
         refill_shown_controls(used);
         refill_choice_controls(used);
@@ -47,39 +48,39 @@ void dialog_frame::dispatch_answer(int code, const answer_slots& used)
                 refill_grid(*grid);
         return;
     }
-    case 2:
-    case 3: {
+    case answer_items_changed:
+    case answer_structure: {
         const platform::exit_events_pause refreshing;
         refresh_frame();
         return;
     }
-    case 4:
-    case 6:
-    case 7:
+    case answer_popup_closed:
+    case answer_popup_refresh:
+    case answer_popup_rebuild:
         child.popup_code = stored_code(code);
         answer_stored = true;
         set_modal_result(platform::modal_ok);
         return;
-    case 8: {
+    case answer_question: {
         int choice = ask_question(child, this);
         if (choice >= 0)
-            dispatch_answer(model.run_command(std::uint8_t(128 + choice)), used);
+            dispatch_answer(model.run_command(answer_command(choice)), used);
         return;
     }
-    case 9: {
+    case answer_import: {
         int answer = import_file(child);
         if (answer >= 0)
             dispatch_answer(answer, used);
         return;
     }
     default:
-        if (code >= 57 && code <= nested_popup_limit()) {
+        if (code >= popup_first && code <= nested_popup_limit()) {
             child.show_popup(code);
             int nested = child.popup_code;
-            child.popup_code = 0;
+            child.popup_code = answer_nothing;
             // A nested pop-up that finished answers 6: this dialog's own pop-up is still open in the
             // document, so the dialog stays and shows what changed.
-            if (nested == 6)
+            if (nested == answer_popup_refresh)
                 refresh_frame();
             else
                 dispatch_answer(nested, used);

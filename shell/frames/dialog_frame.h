@@ -12,15 +12,7 @@
 class dialog_frame : public platform::form, public bound_host {
     Q_OBJECT
 public:
-    template <class T, class... Args>
-    static T* create(TfrChild& child, sett& model, Args&&... args)
-    {
-        auto* dialog = new T(child, model, std::forward<Args>(args)...);
-        dialog->complete_construction();
-        return dialog;
-    }
-
-    int popup_id() const { return popup_id_; }
+    int popup_id() const { return section(); }
     QWidget* components_owner() override { return this; }
 
     // Shows the dialog modally, centred on the main window; its modal result.
@@ -34,19 +26,17 @@ public:
     bool answer_stored = false;
 
 protected:
-    dialog_frame(TfrChild& child, sett& model, int popup_id, std::span<const platform::layout_row> layout);
+    dialog_frame(TfrChild& child, sett& model, int popup_id, platform::layout_tables layout);
 
-    virtual void complete_construction();
-    virtual void apply_language() {}
+    // Language, standard handlers, the dialog's own handlers and the first refresh (or, for a dialog
+    // that refreshes when shown, its refresh at showing).
+    void complete_construction() override;
     // The code the dialog leaves in the document window for 4, 6 and 7.
     virtual int stored_code(int code) const { return code; }
     // The highest popup id the dialog opens as a nested dialog.
-    virtual int nested_popup_limit() const { return 62; }
+    virtual int nested_popup_limit() const { return popup_admin_password; }
     // Whether the first refresh waits until the dialog is shown.
     virtual bool refresh_when_shown() const { return false; }
 
     void answer(int code, const answer_slots& used) override { dispatch_answer(code, used); }
-
-private:
-    int popup_id_;
 };

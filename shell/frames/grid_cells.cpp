@@ -29,8 +29,7 @@ void bound_host::hh_MouseDown(platform::cell_grid& grid, const platform::mouse_p
     int cell = cell_number(grid, row, column);
     if (cell <= 0)
         return;
-    std::uint32_t id = names::cell_id(grid.objectName().toStdString(), cell);
-    answer(model.click_item(id, press.secondary()), {.grid = &grid});
+    answer(model.click_item(names::cell_id(grid.objectName().toStdString(), cell), press.secondary()), {.grid = &grid});
 }
 
 void bound_host::fill_grid(platform::cell_grid& grid)
@@ -49,7 +48,7 @@ void bound_host::fill_cells(platform::cell_grid& grid, const fill_rules& rules, 
                             const std::function<bool(int index, int& row, int& column)>& place)
 {
     const std::string name = grid.objectName().toStdString();
-    if (rules.resize_to_count) {
+    if (rules.columns_follow_cell_count) {
         grid.set_col_count(count);
         grid.resize(count * grid.default_col_width() + 4, grid.height());
     }
@@ -59,19 +58,17 @@ void bound_host::fill_cells(platform::cell_grid& grid, const fill_rules& rules, 
             break;
         if (row >= grid.row_count() || column >= grid.col_count())
             continue;
-        std::uint32_t id = names::cell_id(name, i + 1);
-        model.get_item_hint(id);
-        std::uint8_t flags = 0;
-        std::string caption = model.query_item(id, flags);
+        // The cell's hint is asked as every filler asks it, but a cell does not show it.
+        const auto [hint, caption, flags] = ask_item(model, names::cell_id(name, i + 1));
         const bool shown = flags & item_shown, enabled = flags & item_enabled;
-        if (rules.hidden_first_window) {
+        if (rules.reset_every_cell) {
             grid.set_cell(column, row, QString());
             grid.set_cell_color(column, row, platform::colors::window);
         }
-        if (rules.first_window && shown)
+        if (rules.reset_shown_cells && shown)
             grid.set_cell_color(column, row, platform::colors::window);
-        const char* colour = rules.always_blue || enabled ? "clBlue" : "clBlack";
-        if ((shown || rules.hidden_cells_decide_cursor) && !rules.keep_cursor)
+        const char* colour = rules.text_always_enabled || enabled ? "clBlue" : "clBlack";
+        if ((shown || rules.hidden_cells_decide_cursor) && !rules.cursor_untouched)
             grid.set_cell_cursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         if (!shown) {
             grid.set_cell(column, row, QString());
@@ -98,10 +95,8 @@ void bound_host::clear_cells(platform::cell_grid& grid)
 void bound_host::build_row_grids(QWidget& host, const row_rules& rules)
 {
     const std::string host_name = host.objectName().toStdString();
-    std::uint8_t flags = 0;
-    std::uint32_t id = names::item_id(host_name);
-    platform::set_hint(&host, platform::from_model_text(model.get_item_hint(id)));
-    std::string caption = model.query_item(id, flags);
+    const auto [hint, caption, flags] = ask_item(model, names::item_id_of(host_name));
+    platform::set_hint(&host, platform::from_model_text(hint));
     const bool shown = flags & item_shown;
     host.setVisible(shown);
     if (auto* label = platform::find_component_as<platform::label>(
@@ -165,8 +160,8 @@ void bound_host::row_MouseDown(platform::cell_grid& row, const platform::mouse_p
     auto at = row.cell_at(QPoint(press.x, press.y));
     if (!at || row.cell_color(at->col, at->row) == platform::colors::btn_face)
         return;
-    std::uint32_t id = names::cell_id(row.objectName().toStdString(), at->col + 1);
-    answer_from_row(model.click_item(id, press.secondary()), {.grid = &row});
+    answer_from_row(model.click_item(names::cell_id(row.objectName().toStdString(), at->col + 1), press.secondary()),
+                    {.grid = &row});
 }
 
 void bound_host::refill_grid(platform::cell_grid& grid)

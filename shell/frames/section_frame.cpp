@@ -11,14 +11,25 @@
 #include "shell/frames/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
-section_frame::section_frame(TfrChild& child, sett& model, int section,
-                             std::span<const platform::layout_row> layout, placement place)
-    : QFrame(child.client()), bound_host(child, model), section_(section), place_(place)
+section_frame::section_frame(TfrChild& child, sett& model, int section, platform::layout_tables layout, placement place)
+    : QFrame(child.client()), bound_host(child, model, section), place_(place)
 {
     hide();
     setObjectName(QString::fromStdString(names::frame(section)));
     platform::set_owner(this, &child);
     platform::build_layout(this, layout);
+    replace_name_placeholders(this, QString::fromStdString(names::hex2(unsigned(section))), QString());
+}
+
+section_frame::section_frame(QWidget& holder, TfrChild& child, sett& model, int section, const QString& name,
+                             const QString& channel_hex, platform::layout_tables layout)
+    : QFrame(&holder), bound_host(child, model, section)
+{
+    hide();
+    setObjectName(name);
+    platform::set_owner(this, &holder);
+    platform::build_layout(this, layout);
+    replace_name_placeholders(this, QString::fromStdString(names::hex2(unsigned(section))), channel_hex);
 }
 
 void section_frame::complete_construction()
@@ -35,18 +46,24 @@ void section_frame::complete_construction()
         child.fit_client(left + width(), top + height());
     apply_language();
     attach_standard_handlers();
+    attach_own_handlers();
     refresh_frame();
     show();
 }
 
 void section_frame::answer(int code, const answer_slots& used)
 {
-    react_to_answer(dispatch_and_refill(code, used));
+    const int result = dispatch_and_refill(code, used);
+    if (QWidget* control = used.control())
+        after_dispatch(*control);
+    react_to_answer(result);
 }
 
 void section_frame::answer_from_row(int code, const answer_slots& used)
 {
-    int result = dispatch_and_refill(code, used);
+    const int result = dispatch_and_refill(code, used);
+    if (QWidget* control = used.control())
+        after_dispatch(*control);
     defer_reaction(this, [this, result] {
         // A frame that a rebuild has replaced meanwhile (it waits for its deletion) reacts no more.
         if (std::find(child.frames.begin(), child.frames.end(), this) == child.frames.end())
@@ -58,7 +75,7 @@ void section_frame::answer_from_row(int code, const answer_slots& used)
 int section_frame::dispatch_and_refill(int code, const answer_slots& used)
 {
     int result = elm_zdarzenie(child, code, used);
-    if (result == 1) {
+    if (result == answer_value_changed) {
         const platform::exit_events_pause refilling;
         if (used.grid && refills_grid_on_change())
             if (auto* grid = qobject_cast<platform::cell_grid*>(used.grid))
@@ -75,12 +92,12 @@ void section_frame::react_to_answer(int code)
     // focus may be disabled or hidden).
     const platform::exit_events_pause reacting;
     switch (code) {
-    case 2:
-    case 6:
+    case answer_items_changed:
+    case answer_popup_refresh:
         refresh_frame();
         break;
-    case 3:
-    case 7: {
+    case answer_structure:
+    case answer_popup_rebuild: {
         auto& frames = child.frames;
         for (auto* frame : frames)
             if (frame != this)
@@ -88,7 +105,7 @@ void section_frame::react_to_answer(int code)
         frames.erase(std::remove_if(frames.begin(), frames.end(), [this](auto* frame) { return frame != this; }),
                      frames.end());
         byte_list sections = model.get_screen_sections();
-        auto own = std::find(sections.begin(), sections.end(), std::uint8_t(section_));
+        auto own = std::find(sections.begin(), sections.end(), std::uint8_t(section()));
         if (own != sections.end()) {
             sections.erase(own);
             refresh_frame();
@@ -99,7 +116,7 @@ void section_frame::react_to_answer(int code)
             child.build_frames(sections);
         break;
     }
-    case 1:
+    case answer_value_changed:
         break;
     default:
         return;
@@ -133,8 +150,9 @@ void replace_name_placeholders(QObject* owner, const QString& section_hex, const
         QString name = component->objectName();
         if (int at = name.indexOf("ss"); at >= 0)
             name.replace(at, 2, section_hex);
-        if (int at = name.indexOf("ww"); at >= 0)
+        if (int at = name.indexOf("ww"); at >= 0 && !channel_hex.isEmpty())
             name.replace(at, 2, channel_hex);
-        platform::rename_component(component, name);
+        if (name != component->objectName())
+            platform::rename_component(component, name);
     }
 }

@@ -1,12 +1,12 @@
 // An embedded section frame: one section of the current screen inside the document window. A frame
-// class gives its layout, its place and, where it differs from the common pattern, its refresh order
-// and grid renderer; construction, the standard handlers and the reaction to answer codes are here.
+// class gives its number, its layout (one or several row tables) and its place, and, where it differs
+// from the common pattern, its refresh order, grid renderer and own steps; construction, the standard
+// handlers and the reaction to answer codes are here.
 #pragma once
 
 #include <QFrame>
 #include <QPoint>
 
-#include <span>
 
 #include "platform/layout.h"
 #include "shell/frames/bound_host.h"
@@ -22,16 +22,6 @@ public:
         int anchor = 0;             // a frame whose left and top this one's are relative to (0: none)
     };
 
-    // Makes a frame of class T and completes its construction (placement, language, first refresh).
-    template <class T, class... Args>
-    static T* create(TfrChild& child, sett& model, Args&&... args)
-    {
-        auto* frame = new T(child, model, std::forward<Args>(args)...);
-        frame->complete_construction();
-        return frame;
-    }
-
-    int section() const { return section_; }
     QWidget* components_owner() override { return this; }
 
     // The reaction after a handler: refresh (1, 2, 6), rebuild the screen (3, 7), then the frames are
@@ -41,14 +31,22 @@ public:
     virtual void apply_typed_entry();
 
 protected:
-    // Builds the frame from its layout, named "fr_sekcja_" + section, owned by the document window.
-    section_frame(TfrChild& child, sett& model, int section, std::span<const platform::layout_row> layout,
-                  placement place);
+    // Builds the frame from its layout, named "fr_sekcja_" + section, owned by the document window. The
+    // placeholder "ss" in component names becomes the section in hexadecimal (the first "ss" of a name).
+    section_frame(TfrChild& child, sett& model, int section, platform::layout_tables layout, placement place);
+    // A frame standing on `holder` and owned by it (a sub-frame), named `name`; "ww" in component names
+    // becomes `channel_hex` (after "ss" has become the section).
+    section_frame(QWidget& holder, TfrChild& child, sett& model, int section, const QString& name,
+                  const QString& channel_hex, platform::layout_tables layout);
 
-    // Runs after the frame's constructor: place, parent, language, handlers, first refresh.
-    virtual void complete_construction();
-    // The frame's interface texts (frames that show some).
-    virtual void apply_language() {}
+    // Place, language, standard handlers, the frame's own handlers, first refresh, then shown.
+    void complete_construction() override;
+
+    // A frame's own step after a standard handler: runs once the handler's answer has been dispatched
+    // (the control the user used is refilled) and before the frame reacts to the answer (a caption the
+    // refill put back is cleared again, a caption is moved to its row label).
+    // STAND-IN(frames 39, 40, 42, 53 and 54): they run their caption rules here.
+    virtual void after_dispatch(QWidget& used) { (void)used; }
 
     void answer(int code, const answer_slots& used) override;
     // A row's answer is dispatched at once; the frame's reaction waits until the row's handler has
@@ -59,12 +57,11 @@ private:
     // The dispatcher's code, after refilling the grid or memo that an answer of 1 leaves to the frame.
     int dispatch_and_refill(int code, const answer_slots& used);
 
-    int section_;
     placement place_;
 };
 
-// A sub-frame's designed component names hold "ss" for the section and "ww" for the channel: the first
-// of each in every name the owner owns is replaced by the two hexadecimal digits given.
+// The placeholders of designed component names: the first "ss" of every name the owner owns becomes
+// `section_hex`, then the first "ww" of it `channel_hex` (left as it is when that is empty).
 void replace_name_placeholders(QObject* owner, const QString& section_hex, const QString& channel_hex);
 
 // Stacks the frames of a document window by name: every frame of each name in ascending order is

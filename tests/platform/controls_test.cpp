@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <QTest>
 
 #include "platform/components.h"
@@ -192,3 +194,49 @@ TEST_F(controls_test, a_label_sizes_itself_to_its_text)
 }
 
 }  // namespace
+
+TEST_F(controls_test, the_wheel_changes_only_a_focused_list_and_leaves_any_other_to_what_holds_it)
+{
+    // A large screen in a scroll area: an edit box holds the focus, a list stands beside it.
+    QScrollArea area;
+    auto* page = new QWidget;
+    page->resize(300, 3000);
+    area.setWidget(page);
+    area.resize(300, 200);
+    auto* edit = create_component<edit_box>(page, page, "ee_14000103e");
+    auto* list = create_component<combo_box>(page, page, "dd_14000104d");
+    list->move(0, 40);
+    list->set_items({"a", "b", "c"});
+    list->set_item_index(1);
+    int changes = 0, exits = 0;
+    list->on_change = [&](combo_box&) { ++changes; };
+    edit->on_exit = [&](edit_box&) { ++exits; };
+    area.show();
+    QApplication::setActiveWindow(&area);
+    edit->setFocus();
+    QCoreApplication::processEvents();
+
+    // True when the list took the wheel for itself; the window system passes one it leaves to the
+    // parents, up to the scroll area.
+    auto wheel = [&] {
+        const QPointF at(10, 10);
+        QWheelEvent down(at, list->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &down);
+        QCoreApplication::processEvents();
+        return down.isAccepted();
+    };
+    EXPECT_FALSE(wheel());
+    EXPECT_EQ(list->item_index(), 1);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(list->focusPolicy(), Qt::StrongFocus);   // the wheel never takes the focus
+
+    list->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(wheel());
+    EXPECT_EQ(list->item_index(), 2);
+    EXPECT_EQ(changes, 1);
+}
+

@@ -70,6 +70,38 @@ TEST_F(forms_test, modal_results_of_buttons_close_box_and_escape)
     }
 }
 
+TEST_F(forms_test, escape_needs_a_cancel_button_and_enter_presses_the_focused_button)
+{
+    // A form like the start form: only an OK button, and a second button that is no Cancel.
+    struct start_form {
+        form dialog;
+        button* ok = create_component<button>(&dialog, &dialog, "Button1");
+        button* other = create_component<button>(&dialog, &dialog, "Button2");
+        int other_clicks = 0;
+        start_form()
+        {
+            ok->modal_result = modal_ok;
+            other->move(100, 0);
+            other->on_click = [this](button&) { ++other_clicks; };
+        }
+    };
+    start_form f;
+    QTimer::singleShot(0, &f.dialog, [&] {
+        QApplication::setActiveWindow(&f.dialog);
+        QTest::keyClick(&f.dialog, Qt::Key_Escape);
+        EXPECT_TRUE(f.dialog.isVisible());   // no Cancel: Escape does nothing
+        f.other->setFocus();
+        QTest::keyClick(f.other, Qt::Key_Return);
+        EXPECT_EQ(f.other_clicks, 1);
+        EXPECT_TRUE(f.dialog.isVisible());
+        f.ok->setFocus();
+        QTest::keyClick(f.ok, Qt::Key_Return);
+        if (f.dialog.isVisible())
+            f.dialog.set_modal_result(modal_abort);
+    });
+    EXPECT_EQ(f.dialog.show_modal(), modal_ok);
+}
+
 TEST_F(forms_test, a_close_whose_handler_fails_or_refuses_is_refused)
 {
     const scripted_services::installation script;

@@ -98,6 +98,18 @@ TEST(timer_test, the_test_hook_fires_enabled_timers_at_once)
     EXPECT_EQ(timer::fire_enabled_timers(), 0);
 }
 
+TEST(timer_test, a_timer_of_interval_0_fires_neither_on_the_loop_nor_by_the_hook)
+{
+    test_app();
+    timer t;
+    t.set_interval(0);
+    int fired = 0;
+    t.on_timer = [&](timer&) { ++fired; };
+    EXPECT_EQ(timer::fire_enabled_timers(), 0);
+    QTest::qWait(20);
+    EXPECT_EQ(fired, 0);
+}
+
 TEST(timer_test, a_timer_elapses_on_the_message_loop)
 {
     test_app();

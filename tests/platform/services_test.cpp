@@ -8,8 +8,6 @@
 
 #include <stdexcept>
 
-#include "model/sett.h"
-#include "model/message_presenter.h"
 #include "platform/application.h"
 #include "platform/dialogs.h"
 #include "platform/scripted_services.h"
@@ -54,24 +52,6 @@ TEST_F(services_test, the_title_is_no_display_name_that_the_window_system_append
     // K316 v1.00" for the main window); the title belongs to the message boxes only.
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
     EXPECT_EQ(application_title(), "K316 v1.00");
-}
-
-TEST_F(services_test, the_device_message_box_converts_the_model_text_and_has_no_caption)
-{
-    const scripted_services::installation script;
-    install_device_message_presenter();
-    select_device_language(0);   // Polish: code page 1250
-    script->answer_message(modal_yes);
-    EXPECT_TRUE(present_message("Usun\xB9\xE6 warto\x9C\xE6?", message_yes_no));
-    EXPECT_TRUE(present_message("Za du\xBFo.", message_ok));
-    ASSERT_EQ(script->message_log.size(), 2u);
-    EXPECT_EQ(script->message_log[0].text, QString::fromUtf8("Usunąć wartość?"));
-    EXPECT_EQ(script->message_log[0].caption, "");
-    EXPECT_EQ(script->message_log[0].buttons, message_buttons::yes_no);
-    EXPECT_EQ(script->message_log[0].source, message_source::device);
-    EXPECT_EQ(script->message_log[1].buttons, message_buttons::ok);
-    set_message_presenter(nullptr);
-    select_device_language(1);
 }
 
 TEST_F(services_test, class_library_filters_become_qt_name_filters)

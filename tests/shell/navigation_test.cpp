@@ -13,23 +13,25 @@ TEST_F(navigation, ButtonsAndGoToItemsSendTheirCommandCodes)
 {
     mark_documents();
     start();
-    main->menu_klik(1);   // no document: nothing happens
+    main->menu_klik(command_wizard_next);   // no document: nothing happens
     click("MPK_11");
     marked_document& document = *documents[0];
     struct press_case { const char* name; int code; };
+    constexpr int none = -1;
     const press_case presses[] = {
-        {"TB0_0", -1},   // back is disabled at the wizard's first step (the document only records commands)
-        {"TB0_1", 1}, {"TB0_2", 2}, {"TB1_0", 0}, {"TB1_3", 3}, {"TB1_6", 6}, {"MPD_14", 14},
-        {"MPD_14", -1},   // the current group chosen again sends nothing
-        {"TB1_14", -1},
-        {"TB1_4", 4},
+        {"TB0_0", none},   // back is disabled at the wizard's first step (the document only records commands)
+        {"TB0_1", command_wizard_next}, {"TB0_2", command_wizard_finish}, {"TB1_0", command_undo},
+        {"TB1_3", command_forward}, {"TB1_6", go_to_group_command(3)}, {"MPD_14", go_to_group_command(11)},
+        {"MPD_14", none},   // the current group chosen again sends nothing
+        {"TB1_14", none},
+        {"TB1_4", go_to_group_command(1)},
     };
     std::vector<int> expected;
     for (const press_case& p : presses) {
         SCOPED_TRACE(p.name);
         if (QString(p.name).startsWith("MPD")) click(p.name);
         else main->component<platform::tool_button>(p.name)->click();
-        if (p.code >= 0) expected.push_back(p.code);
+        if (p.code != none) expected.push_back(p.code);
         EXPECT_EQ(document.commands, expected);
     }
     EXPECT_TRUE(main->component<platform::tool_button>("TB1_4")->is_down());
@@ -44,8 +46,9 @@ TEST_F(navigation, UnexpectedResultIsShownAndTheScreenStays)
     mark_documents();
     start();
     click("MPK_11");
-    documents[0]->command_result = 5;
-    main->menu_klik(1);
+    constexpr int never_answered = 5;   // no command of the document answers it
+    documents[0]->command_result = never_answered;
+    main->menu_klik(command_wizard_next);
     ASSERT_EQ(script->message_log.size(), 1u);
     EXPECT_EQ(script->message_log[0].text, "frMain, menu_klik()\nco_robic = 5");
     EXPECT_EQ(script->message_log[0].caption, "K316 v1.00");

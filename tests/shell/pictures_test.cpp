@@ -1,5 +1,5 @@
 // The built-in pictures: each of the size its control shows, and the JPEG decoder on good and bad bytes.
-#include "shell/embedded_files.h"
+#include "shell/resources/embedded_files.h"
 #include "shell/jpeg_picture.h"
 
 #include <gtest/gtest.h>

@@ -8,9 +8,10 @@
 #include "platform/menus.h"
 #include "platform/scripted_services.h"
 #include "shell/about_form.h"
+#include "shell/device_messages.h"
 #include "shell/main_window.h"
-#include "shell/child/main_window_link.h"
-#include "shell/ui_texts.h"
+#include "shell/main_window_link.h"
+#include "shell/texts/ui_texts.h"
 #include "tests/platform/qt_test_app.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ public:
     bool is_from_older_version() override { return real_->is_from_older_version(); }
 
     std::vector<int> commands;
-    int command_result = 0;
+    int command_result = answer_nothing;
 
 private:
     std::unique_ptr<sett> real_;
@@ -90,7 +91,7 @@ protected:
         ASSERT_TRUE(directory.isValid());
         platform::set_program_directory(directory.path());
         platform::clear_terminate_request();
-        platform::install_device_message_presenter();
+        install_device_message_presenter();
         set_current_language(language_english);
         select_device_language(language_english);
     }

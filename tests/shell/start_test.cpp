@@ -5,6 +5,7 @@
 #include "platform/menus.h"
 #include "shell/config_file.h"
 
+#include <QKeyEvent>
 #include <QSettings>
 
 namespace {
@@ -94,6 +95,23 @@ TEST_F(program_start, ClosingTheStartFormWithItsCloseBoxEndsTheProgram)
     EXPECT_TRUE(main->child_windows().empty());
     EXPECT_EQ(stored_language_in_file(path("K316.cfg")), 1);   // written with the language shown
     EXPECT_EQ(platform::run_message_loop(), 0);                  // the loop does not run
+}
+
+TEST_F(program_start, EscapeLeavesTheStartFormOpenAndEnterPressesTheFocusedButton)
+{
+    bool open_after_escape = false;
+    start([&](TFoprog& about) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&about, &escape);
+        open_after_escape = about.isVisible();
+        auto* ok = find<QPushButton>(about, "Button1");
+        ok->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(ok, &enter);
+        if (about.isVisible()) about.set_modal_result(platform::modal_abort);   // Enter pressed nothing
+    });
+    EXPECT_TRUE(open_after_escape);
+    EXPECT_FALSE(platform::terminate_requested());
 }
 
 TEST_F(program_start, UnwritableConfigurationIsReportedOnceAndTheChoiceHolds)

@@ -16,10 +16,10 @@
 
 #include "model/sett.h"
 #include "platform/application.h"
-#include "shell/child/registries.h"
+#include "screens/screen_frames.h"
 #include "shell/child/screen_picture.h"
-#include "shell/file_io.h"
-#include "shell/ui_texts.h"
+#include "platform/file_io.h"
+#include "shell/texts/ui_texts.h"
 
 namespace {
 
@@ -32,12 +32,12 @@ int fail(const std::string& message)
 std::unique_ptr<sett> open_document(const std::string& source)
 {
     if (source == "metric")
-        return new_settings(6);
+        return new_settings(settings_type_metric);
     if (source == "imperial")
-        return new_settings(7);
+        return new_settings(settings_type_imperial);
     byte_list bytes;
     std::string error;
-    if (!read_whole_file(source, bytes, error)) {
+    if (!platform::read_whole_file(source, bytes, error)) {
         std::fprintf(stderr, "k316_screen_render: %s\n", error.c_str());
         return nullptr;
     }
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     int number = 0;
     if ((!dialog && screen.rfind("group:", 0) != 0) || !parse_number(screen.substr(screen.find(':') + 1), number))
         return fail("the screen is group:N or dialog:N");
-    if (dialog ? number < 57 || number > 63 : number < 0 || number > 11)
+    if (dialog ? !is_popup_answer(number) : number < 0 || number > command_last_group - command_first_group + 1)
         return fail("screen groups are 0 ... 11, dialogs 57 ... 63");
 
     set_current_language(language);

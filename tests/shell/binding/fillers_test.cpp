@@ -210,7 +210,7 @@ TEST_F(Fillers, AClickOnALinksExtraLabelIsAClickOnTheLink)
     auto* piece = control<platform::label>("bb_16000104b3");
     ASSERT_NE(piece, nullptr);
     doc.take();
-    doc.replies = {1};
+    doc.replies = {answer_value_changed};
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(piece, &press);
     auto calls = doc.take();
@@ -231,32 +231,4 @@ TEST_F(Fillers, BlankLcdBufferShowsAWhitePicture)
         for (int x = 0; x < 160; ++x)
             ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
     EXPECT_EQ(picture->size(), QSize(320, 160));
-}
-
-namespace {
-
-// The inputs frame: the caption labels of a block of inputs stand beside its first input only.
-const platform::layout_row inputs_rows[] = {
-    {K::label, "dl_2A000104d", "", 10, 10, 0, 0, -1, "", ""},
-    {K::label, "dl_2A000704d", "", 10, 40, 0, 0, -1, "", ""},
-    {K::combo_box, "dd_2A000504d", "", 60, 10, 100, 21, 0, "", ""},
-    {K::combo_box, "dd_2A000804d", "", 60, 40, 100, 21, 1, "", ""},
-};
-
-class inputs_frame : public section_frame {
-public:
-    inputs_frame(TfrChild& child, sett& model) : section_frame(child, model, 42, inputs_rows, {}) {}
-};
-
-}  // namespace
-
-TEST_F(Fillers, InputsFrameCombosTakeTheCaptionLabelOfTheirBlocksFirstInput)
-{
-    registry.add_frame(42, [](TfrChild& c, sett& m) { return section_frame::create<inputs_frame>(c, m); });
-    doc.sections = {42};
-    doc.item(0x2A000504).caption = "input 5";
-    doc.item(0x2A000804).caption = "input 8";
-    open();
-    EXPECT_EQ(platform::find_component_as<platform::label>(frame(42), "dl_2A000104d")->caption(), "input 5");
-    EXPECT_EQ(platform::find_component_as<platform::label>(frame(42), "dl_2A000704d")->caption(), "input 8");
 }

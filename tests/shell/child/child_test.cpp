@@ -1,4 +1,6 @@
 #include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "platform/menus.h"
 #include "shell/child/screen_picture.h"
@@ -39,8 +41,8 @@ TEST_F(ChildWindow, BuildsOneFrameForEachKnownSectionInListOrder)
 
 TEST_F(ChildWindow, WizardToolbarShowsTheThreeButtonStates)
 {
-    doc.mode = 0;
-    doc.states = {0, 1, 2};
+    doc.mode = toolbar_wizard;
+    doc.states = {button_up, button_disabled, button_down};
     open();
     EXPECT_TRUE(shown("TBR_zestaw_0"));
     EXPECT_FALSE(shown("TBR_zestaw_1"));
@@ -55,9 +57,10 @@ TEST_F(ChildWindow, WizardToolbarShowsTheThreeButtonStates)
 
 TEST_F(ChildWindow, EditorToolbarSkipsDividersAndChecksTheCurrentGroupWithoutACommand)
 {
-    doc.mode = 1;
-    //            undo redo back fwd  4  5  6  7  8  9 10 11 12 13 14
-    doc.states = {1, 0, 0, 1, 0, 2, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    doc.mode = toolbar_editor;
+    constexpr auto up = button_up, off = button_disabled, down = button_down;
+    //            undo redo back fwd 4   5     6   7    8   9   10  11  12  13  14
+    doc.states = {off, up, up, off, up, down, up, off, up, up, up, up, up, up, up};
     open();
     EXPECT_FALSE(shown("TBR_zestaw_0"));
     EXPECT_TRUE(shown("TBR_zestaw_1"));
@@ -81,12 +84,12 @@ TEST_F(ChildWindow, EditorToolbarSkipsDividersAndChecksTheCurrentGroupWithoutACo
 
 TEST_F(ChildWindow, ActivationShowsThatDocumentsToolbar)
 {
-    doc.mode = 1;
-    doc.states = {0, 0, 0, 0, 2};
+    doc.mode = toolbar_editor;
+    doc.states = {button_up, button_up, button_up, button_up, button_down};
     open();
     auto other_doc = std::make_unique<recording_sett>();
-    other_doc->mode = 0;
-    other_doc->states = {1, 0, 0};
+    other_doc->mode = toolbar_wizard;
+    other_doc->states = {button_disabled, button_up, button_up};
     TfrChild other(main, std::move(other_doc), registry);
     EXPECT_TRUE(shown("TBR_zestaw_0"));
     child->FormActivate();
@@ -101,7 +104,7 @@ TEST_F(ChildWindow, FirstWindowEnablesTheDocumentMenusAndTheLastDisablesThemAndH
 {
     std::vector<std::string> destroyed;
     doc.destroyed_log = &destroyed;
-    doc.mode = 1;
+    doc.mode = toolbar_editor;
     open();
     auto second = std::make_unique<TfrChild>(main, std::make_unique<recording_sett>(), registry);
     EXPECT_EQ(main.menu_calls, std::vector<bool>{true});
@@ -153,21 +156,23 @@ TEST_F(ChildWindow, ClosePromptsOnlyForUnsavedDocumentsAndKeepsTheWindowUnlessTh
 TEST_F(ChildWindow, PopupDialogsCloseTheModelsPopupUnlessTheyLeftAnAnswer)
 {
     open();
+    constexpr int never_answered = 5;   // no operation of the document answers it
     struct {
         const char* what;
         std::function<void(test_dialog&)> user;
         int popup_code;
         std::vector<std::string> actions;
     } cases[] = {
-        {"close box", nullptr, 0, {"run_command 255"}},
-        {"finished with 7", [](test_dialog& d) { d.dispatch_answer(7, {}); }, 7, {}},
-        {"OK without an answer", [](test_dialog& d) { d.dispatch_answer(5, {}); }, 0, {"run_command 255"}},
+        {"close box", nullptr, answer_nothing, {"run_command 255"}},
+        {"finished with 7", [](test_dialog& d) { d.dispatch_answer(answer_popup_rebuild, {}); }, answer_popup_rebuild, {}},
+        {"OK without an answer", [](test_dialog& d) { d.dispatch_answer(never_answered, {}); }, answer_nothing,
+         {"run_command 255"}},
     };
     for (auto& c : cases) {
         test_dialog::script = c.user;
-        child->popup_code = 0;
+        child->popup_code = answer_nothing;
         doc.take();
-        child->show_popup(58);
+        child->show_popup(popup_new_value);
         EXPECT_EQ(child->popup_code, c.popup_code) << c.what;
         EXPECT_EQ(doc.take_actions(), c.actions) << c.what;
     }
@@ -178,8 +183,8 @@ TEST_F(ChildWindow, PopupIdWithoutADialogIsReportedAndOpensNothing)
 {
     registry.clear();
     open();
-    child->show_popup(60);
-    child->show_popup(64);
+    child->show_popup(popup_new_user);
+    child->show_popup(popup_last + 1);
     ASSERT_EQ(ui->message_log.size(), 2u);
     EXPECT_EQ(ui->message_log[0].text, "numer: 60\nnie ma takiego POPupu");
     EXPECT_EQ(ui->message_log[1].text, "numer: 64\nnie ma takiego POPupu");
@@ -189,16 +194,16 @@ TEST_F(ChildWindow, PopupIdWithoutADialogIsReportedAndOpensNothing)
 
 TEST_F(ChildWindow, ScreenPictureGoesToTheGroupAndDrawsItsFrames)
 {
-    doc.mode = 1;
+    doc.mode = toolbar_editor;
     doc.sections = {22};
-    doc.replies = {3};
+    doc.replies = {answer_structure};
     doc.item(0x16000104).caption = "A. Boiler";
     QString error;
     std::vector<std::string> destroyed;
     doc.destroyed_log = &destroyed;
     recording_sett* log = &doc;
     log->on_call = [log](const std::string& call) {
-        if (call == "run_command 8")
+        if (call == "run_command " + std::to_string(go_to_group_command(5)))
             log->sections = {22, 32};
     };
     QImage picture = screen_picture(std::move(owned_doc), {false, 5}, registry, error);
@@ -212,13 +217,13 @@ TEST_F(ChildWindow, ScreenPictureGoesToTheGroupAndDrawsItsFrames)
             drawn += picture.pixel(x, y) != background;
     EXPECT_GT(drawn, 100);
 
-    EXPECT_TRUE(screen_picture(std::make_unique<recording_sett>(), {true, 57}, registry, error).width() > 0);
+    EXPECT_TRUE(screen_picture(std::make_unique<recording_sett>(), {true, popup_configurator}, registry, error).width() > 0);
     frame_registry empty;
-    EXPECT_TRUE(screen_picture(std::make_unique<recording_sett>(), {true, 57}, empty, error).isNull());
+    EXPECT_TRUE(screen_picture(std::make_unique<recording_sett>(), {true, popup_configurator}, empty, error).isNull());
     EXPECT_EQ(error, "dialog 57 has no frame");
 
     auto editor = std::make_unique<recording_sett>();
-    editor->mode = 1;
+    editor->mode = toolbar_editor;
     recording_sett* sent = editor.get();
     std::vector<std::string> actions;
     sent->on_call = [&](const std::string& call) {
@@ -229,3 +234,37 @@ TEST_F(ChildWindow, ScreenPictureGoesToTheGroupAndDrawsItsFrames)
     EXPECT_EQ(error, "group 0 has no \"Go to\" command in the editor");
     EXPECT_TRUE(actions.empty());
 }
+
+TEST_F(ChildWindow, AFrameThatFitsTheWindowSizesItsWindowInTheDocumentAreaAtOnceOrWhenRestored)
+{
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    doc.sections = {22};
+    open();
+    // As the main window puts a document window into its area.
+    QMdiSubWindow* sub = area.addSubWindow(child.get());
+    sub->resize(sub->sizeHint());
+    sub->show();
+    const QSize frame_and_title = sub->size() - child->size();
+    EXPECT_EQ(sub->size(), QSize(560, 474));
+
+    // Frame 33 fits the window (200 x 100): a normal window takes it at once.
+    doc.sections = {33};
+    child->rebuild_screen();
+    EXPECT_EQ(child->size(), QSize(200, 100));
+    EXPECT_EQ(sub->size(), QSize(200, 100) + frame_and_title);
+
+    // A maximized window keeps its size and takes the frame's once it is restored.
+    doc.sections = {22};
+    child->rebuild_screen();
+    sub->resize(600, 500);
+    sub->showMaximized();
+    doc.sections = {33};
+    child->rebuild_screen();
+    EXPECT_TRUE(sub->isMaximized());
+    sub->showNormal();
+    EXPECT_EQ(child->size(), QSize(200, 100));
+    child.reset();
+}
+

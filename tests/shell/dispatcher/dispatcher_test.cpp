@@ -29,15 +29,15 @@ TEST_F(Dispatcher, QuestionMenuSendsTheChosenAnswerAndDispatchesItsCode)
 {
     doc.answers = {"Remove", "Name and password", "Third"};
     struct { int choice; std::vector<std::string> sent; int result; } cases[] = {
-        {2, {"run_command 130"}, 2},
-        {0, {"run_command 128"}, 2},
-        {-1, {}, 0},
+        {2, {"run_command 130"}, answer_items_changed},
+        {0, {"run_command 128"}, answer_items_changed},
+        {-1, {}, answer_nothing},
     };
     for (auto& c : cases) {
         ui->menu_log.clear();
         ui->answer_menu(c.choice);
-        doc.replies = {2};
-        EXPECT_EQ(elm_zdarzenie(*child, 8, {.edit = edit}), c.result) << c.choice;
+        doc.replies = {answer_items_changed};
+        EXPECT_EQ(elm_zdarzenie(*child, answer_question, {.edit = edit}), c.result) << c.choice;
         EXPECT_EQ(doc.take_actions(), c.sent) << c.choice;
         ASSERT_EQ(ui->menu_log.size(), 1u);
         EXPECT_EQ(ui->menu_log[0].items, (QStringList{"Remove", "Name and password", "Third"}));
@@ -52,8 +52,8 @@ TEST_F(Dispatcher, ImportReadsTheChosenFileAndSendsItsBytes)
     const std::string path = dir.filePath("medium.txt").toStdString();
     std::ofstream(path, std::ios::binary) << "#medium\nwater\n";
     ui->answer_file(QString::fromStdString(path));
-    doc.replies = {2};
-    EXPECT_EQ(elm_zdarzenie(*child, 9, {.edit = edit}), 2);
+    doc.replies = {answer_items_changed};
+    EXPECT_EQ(elm_zdarzenie(*child, answer_import, {.edit = edit}), answer_items_changed);
     EXPECT_EQ(doc.take_actions(), std::vector<std::string>{"import_file 14"});
     EXPECT_EQ(std::string(doc.imported.begin(), doc.imported.end()), "#medium\nwater\n");
     ASSERT_EQ(ui->file_log.size(), 1u);
@@ -61,7 +61,7 @@ TEST_F(Dispatcher, ImportReadsTheChosenFileAndSendsItsBytes)
     EXPECT_EQ(ui->file_log[0].default_ext, "txt");
 
     ui->cancel_file();
-    EXPECT_EQ(elm_zdarzenie(*child, 9, {.edit = edit}), 0);
+    EXPECT_EQ(elm_zdarzenie(*child, answer_import, {.edit = edit}), answer_nothing);
     EXPECT_TRUE(doc.take_actions().empty());
 }
 
@@ -74,15 +74,15 @@ TEST_F(Dispatcher, PopupDialogPassesItsCodeBack)
         std::vector<std::string> sent;
     } cases[] = {
         {"accepted", [](test_dialog& d) { d.gg_Click(*platform::find_component_as<platform::button>(&d, "gg_3A000002g")); },
-         7, {"press_item 3A000002"}},
-        {"close box", nullptr, 0, {"run_command 255"}},
+         answer_popup_rebuild, {"press_item 3A000002"}},
+        {"close box", nullptr, answer_nothing, {"run_command 255"}},
     };
     for (auto& c : cases) {
         test_dialog::script = c.user;
-        doc.replies = {7};
-        EXPECT_EQ(elm_zdarzenie(*child, 58, {.edit = edit}), c.result) << c.what;
+        doc.replies = {answer_popup_rebuild};
+        EXPECT_EQ(elm_zdarzenie(*child, popup_new_value, {.edit = edit}), c.result) << c.what;
         EXPECT_EQ(doc.take_actions(), c.sent) << c.what;
-        EXPECT_EQ(child->popup_code, 0) << c.what;
+        EXPECT_EQ(child->popup_code, answer_nothing) << c.what;
     }
 }
 
@@ -97,12 +97,12 @@ TEST_F(Dispatcher, RefreshCodesAndUnknownCodes)
         int result;
         bool refreshes_edit;
     } cases[] = {
-        {"0, edit", 0, {.edit = edit}, 0, true},
-        {"1, edit", 1, {.edit = edit}, 0, true},
-        {"1, grid", 1, {.edit = edit, .grid = grid}, 1, true},
-        {"0, memo", 0, {.memo = memo}, 1, false},
-        {"3", 3, {.edit = edit}, 3, false},
-        {"6", 6, {.edit = edit}, 6, false},
+        {"0, edit", answer_nothing, {.edit = edit}, answer_nothing, true},
+        {"1, edit", answer_value_changed, {.edit = edit}, answer_nothing, true},
+        {"1, grid", answer_value_changed, {.edit = edit, .grid = grid}, answer_value_changed, true},
+        {"0, memo", answer_nothing, {.memo = memo}, answer_value_changed, false},
+        {"3", answer_structure, {.edit = edit}, answer_structure, false},
+        {"6", answer_popup_refresh, {.edit = edit}, answer_popup_refresh, false},
     };
     for (auto& c : cases) {
         doc.take();
@@ -111,7 +111,8 @@ TEST_F(Dispatcher, RefreshCodesAndUnknownCodes)
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "query_item 16000108") == 1, c.refreshes_edit) << c.what;
     }
     EXPECT_TRUE(ui->message_log.empty());
-    EXPECT_EQ(elm_zdarzenie(*child, 5, {.edit = edit}), 0);
+    constexpr int never_answered = 5;   // no operation of the document answers it
+    EXPECT_EQ(elm_zdarzenie(*child, never_answered, {.edit = edit}), answer_nothing);
     ASSERT_EQ(ui->message_log.size(), 1u);
     EXPECT_EQ(ui->message_log[0].text, "obsluga_kontrtolek\nelm_zdarzenie()\nco_dalej = 5");
 }
@@ -126,7 +127,7 @@ TEST_F(Dispatcher, DialogReactsToItsOwnAnswers)
         ++depth;
         if (depth == 1) {
             ui->answer_menu(1);
-            doc.replies = {8, 61, 0, 6};
+            doc.replies = {answer_question, popup_user_password, answer_nothing, answer_popup_refresh};
             d.gg_Click(*platform::find_component_as<platform::button>(&d, "gg_3A000002g"));
             seen.push_back(d.isVisible() ? "open" : "closed");
             d.gg_Click(*platform::find_component_as<platform::button>(&d, "gg_3A000002g"));
@@ -135,7 +136,7 @@ TEST_F(Dispatcher, DialogReactsToItsOwnAnswers)
         }
     };
     doc.answers = {"Remove", "Name and password"};
-    EXPECT_EQ(elm_zdarzenie(*child, 60, {.edit = edit}), 6);
+    EXPECT_EQ(elm_zdarzenie(*child, popup_new_user, {.edit = edit}), answer_popup_refresh);
     EXPECT_EQ(seen, std::vector<std::string>{"open"});
     EXPECT_EQ(doc.take_actions(), (std::vector<std::string>{"press_item 3A000002", "run_command 129", "run_command 255",
                                                             "press_item 3A000002"}));

@@ -4,11 +4,11 @@
 
 TEST(ComponentNames, ItemIdsAndDerivedNames)
 {
-    EXPECT_EQ(names::item_id("ee_18000003e"), 0x18000003u);
-    EXPECT_EQ(names::item_id("dd_2A000A04d03"), 0x2A000A04u);
-    EXPECT_EQ(names::item_id("lb_16000000"), 0x16000000u);
-    EXPECT_EQ(names::item_id("Label1"), 0u);
-    EXPECT_EQ(names::item_id("ee_1800zz03e"), 0u);
+    EXPECT_EQ(names::item_id_of("ee_18000003e"), 0x18000003u);
+    EXPECT_EQ(names::item_id_of("dd_2A000A04d03"), 0x2A000A04u);
+    EXPECT_EQ(names::item_id_of("lb_16000000"), 0x16000000u);
+    EXPECT_EQ(names::item_id_of("Label1"), 0u);
+    EXPECT_EQ(names::item_id_of("ee_1800zz03e"), 0u);
 
     EXPECT_EQ(names::companion("ee_18000003e", 'l'), "el_18000003e");
     EXPECT_EQ(names::companion("ee_18000003e", 'u'), "eu_18000003e");

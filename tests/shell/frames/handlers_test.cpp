@@ -26,7 +26,7 @@ protected:
         doc.sections = {22};
         doc.item(grid_id).layout = {12};
         for (int cell = 1; cell <= 12; ++cell)
-            doc.item(grid_id | std::uint32_t(cell) << 16) = {.caption = "Q", .flags = item_shown | item_enabled};
+            doc.item(item_id::unpack(grid_id).in_cell(std::uint8_t(cell))) = {.caption = "Q", .flags = item_shown | item_enabled};
         doc.item(0x16000102) = {.caption = "Unit", .options = {"a", "b", "c"}, .chosen = 0};
         doc.item(0x16000109) = {.caption = "Mode", .options = {"a", "b", "c"}, .chosen = 0};
         doc.item(0x16000103) = {.caption = "On"};
@@ -137,8 +137,8 @@ TEST_F(Handlers, SystemFrameRendererResizesToItsCellsAndKeepsBlueTextAndTheCurso
     doc.item(0x16010106) = {.caption = "A", .flags = 0x11};
     doc.item(0x16020106) = {.caption = "B", .flags = 0x00};
     doc.item(0x16030106) = {.caption = "", .flags = 0x13};
-    bound_host::fill_rules rules{.style = uncentred_cells, .always_blue = true, .keep_cursor = true,
-                                 .resize_to_count = true, .hidden_first_window = true};
+    bound_host::fill_rules rules{.style = uncentred_cells, .reset_every_cell = true, .text_always_enabled = true,
+                                 .cursor_untouched = true, .columns_follow_cell_count = true};
     frame(22)->fill_cells(*grid, rules, 3, [](int index, int& row, int& column) {
         row = 0;
         column = index;
@@ -164,7 +164,7 @@ TEST_F(Handlers, AnEntryThatLocksItsOwnBoxIsSentOnce)
         if (call.rfind("set_item_text", 0) == 0)
             doc.item(0x16000108).flags = item_shown | item_enabled;
     };
-    doc.replies = {2, 2};
+    doc.replies = {answer_items_changed, answer_items_changed};
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
     QApplication::sendEvent(edit, &enter);
     EXPECT_FALSE(edit->isEnabled());

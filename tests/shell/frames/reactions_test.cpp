@@ -1,4 +1,3 @@
-#include "platform/timer.h"
 #include "shell/frames/deferred_reaction.h"
 #include "tests/shell/support/screen_fixture.h"
 #include "tests/shell/support/test_frames.h"
@@ -36,7 +35,7 @@ TEST_F(Reactions, StructureChangeRebuildsEveryOtherFrameAndRefreshesTheSenderInP
     section_frame* sender = frame(22);
     QPointer<section_frame> old_32 = frame(32);
     doc.take();
-    doc.replies = {3};
+    doc.replies = {answer_structure};
     sender->gg_Click(*platform::find_component_as<platform::button>(sender, "gg_16000107g"));
     EXPECT_EQ(frame(22), sender);
     EXPECT_FALSE(sender->isHidden());
@@ -58,7 +57,7 @@ TEST_F(Reactions, SenderWhoseSectionLeftTheListHidesAndTheListedFramesAreBuilt)
         if (call.rfind("press_item", 0) == 0)
             doc.sections = {33, 34};
     };
-    doc.replies = {7};
+    doc.replies = {answer_popup_rebuild};
     section_frame* sender = frame(22);
     sender->gg_Click(*platform::find_component_as<platform::button>(sender, "gg_16000107g"));
     EXPECT_TRUE(sender->isHidden());
@@ -74,7 +73,7 @@ TEST_F(Reactions, FramesAreStackedByNameAfterEveryReaction)
     doc.sections = {34, 33};   // 34 built first lies below 33 until a reaction stacks them
     open();
     EXPECT_EQ(stacking(), (std::vector<QString>{"fr_sekcja_34", "fr_sekcja_33"}));
-    frame(33)->react_to_answer(1);
+    frame(33)->react_to_answer(answer_value_changed);
     EXPECT_EQ(stacking(), (std::vector<QString>{"fr_sekcja_33", "fr_sekcja_34"}));
 }
 
@@ -82,9 +81,12 @@ TEST_F(Reactions, CodesRefreshTheFrameOrNothing)
 {
     doc.sections = {22};
     open();
+    constexpr int never_answered = 5;   // no operation of the document answers it
     struct { int code; bool refreshes; bool toolbars; } cases[] = {
-        {0, false, false}, {1, false, true}, {2, true, true}, {4, false, false},
-        {5, false, false}, {6, true, true},  {8, false, false},
+        {answer_nothing, false, false},       {answer_value_changed, false, true},
+        {answer_items_changed, true, true},   {answer_popup_closed, false, false},
+        {never_answered, false, false},       {answer_popup_refresh, true, true},
+        {answer_question, false, false},
     };
     for (auto& c : cases) {
         doc.take();
@@ -103,11 +105,12 @@ TEST_F(Reactions, DeferredReactionWaitsUntilNoHandlerRuns)
     {
         handler_scope running;
         defer_reaction(frame(22), [&] { ++runs; }, 50);
-        platform::timer::fire_enabled_timers();
+        run_event_loop(80);
         EXPECT_EQ(runs, 0);
     }
-    platform::timer::fire_enabled_timers();
-    platform::timer::fire_enabled_timers();
+    run_event_loop(80);
+    EXPECT_EQ(runs, 1);
+    run_event_loop(80);
     EXPECT_EQ(runs, 1);
 }
 
@@ -126,7 +129,7 @@ TEST_F(Reactions, TypedEntryThatRebuildsTheScreenBeforeACommandLeavesTheFrameLis
         if (call.rfind("set_item_text", 0) == 0)
             doc.sections = {22, 32, 33, 34};
     };
-    doc.replies = {3};
+    doc.replies = {answer_structure};
     doc.take();
     child->apply_typed_entry();
     EXPECT_EQ(doc.take_actions(), std::vector<std::string>{"set_item_text 16000108 '7' 0 0"});

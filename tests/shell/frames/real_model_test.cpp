@@ -16,7 +16,8 @@ const platform::layout_row wizard_rows[] = {
 
 class wizard_frame : public section_frame {
 public:
-    wizard_frame(TfrChild& child, sett& model) : section_frame(child, model, 20, wizard_rows, {}) {}
+    static constexpr int section_number = 20;
+    wizard_frame(TfrChild& child, sett& model) : section_frame(child, model, section_number, {wizard_rows}, {}) {}
 };
 
 class RealModel : public screen_fixture {
@@ -25,8 +26,8 @@ protected:
     {
         select_device_language(1);
         register_test_frames(registry);
-        registry.add_frame(20, [](TfrChild& c, sett& m) { return section_frame::create<wizard_frame>(c, m); });
-        child = std::make_unique<TfrChild>(main, new_settings(6), registry);
+        registry.add<wizard_frame>();
+        child = std::make_unique<TfrChild>(main, new_settings(settings_type_metric), registry);
     }
     template <class T>
     T* control(const char* name)

@@ -1,4 +1,5 @@
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "platform/colors.h"
 #include "platform/timer.h"
@@ -17,7 +18,8 @@ const platform::layout_row row_frame_rows[] = {
 
 class row_frame : public section_frame {
 public:
-    row_frame(TfrChild& child, sett& model) : section_frame(child, model, 49, row_frame_rows, {}) {}
+    static constexpr int section_number = 49;
+    row_frame(TfrChild& child, sett& model) : section_frame(child, model, section_number, {row_frame_rows}, {}) {}
     void build_rows(QWidget& host) override
     {
         row_rules rules;
@@ -33,7 +35,7 @@ class Rows : public screen_fixture {
 protected:
     Rows()
     {
-        registry.add_frame(49, [](TfrChild& c, sett& m) { return section_frame::create<row_frame>(c, m); });
+        registry.add<row_frame>();
         doc.sections = {49};
         doc.item(0x31000000).caption = "REPORT";
         doc.item(host_id) = {.caption = "Values", .layout = {3, 2}};
@@ -106,30 +108,34 @@ TEST_F(Rows, SubFrameNamesTakeTheirSectionAndChannel)
     EXPECT_NE(platform::find_component(&owner, "Label1"), nullptr);
 }
 
-TEST_F(Rows, ARowsRebuildWaitsUntilItsHandlerHasReturned)
+TEST_F(Rows, ARowsRebuildWaitsUntilItsHandlerHasReturnedAndRunsOnTheNextTurnOfTheEventLoop)
 {
     doc.take();
-    doc.replies = {3};
+    doc.replies = {answer_structure};
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(row("bb_3100010Ab")->viewport(), &press);
     auto calls = doc.take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 0);
-    platform::timer::fire_enabled_timers();
+    run_event_loop();
     calls = doc.take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 1);
+    ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back(), "get_navigation_state");
+    // Nothing is left waiting behind the click.
+    EXPECT_TRUE(child->findChildren<QTimer*>().isEmpty());
+    EXPECT_TRUE(child->findChildren<platform::timer*>().isEmpty());
 }
 
 TEST_F(Rows, ARowsPendingReactionIsDroppedWhenARebuildReplacedItsFrame)
 {
     doc.take();
-    doc.replies = {3};
+    doc.replies = {answer_structure};
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(row("bb_3100010Ab")->viewport(), &press);
     child->rebuild_screen();   // e.g. a toolbar command before the reaction came due
     section_frame* rebuilt = frame(49);
     doc.take();
-    platform::timer::fire_enabled_timers();
+    run_event_loop();
     auto calls = doc.take();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 0);
     EXPECT_EQ(frame(49), rebuilt);

@@ -28,7 +28,7 @@ public:
     std::map<std::uint32_t, fake_item> items;
     byte_list sections;
     byte_list states;
-    std::uint8_t mode = 1;
+    std::uint8_t mode = toolbar_editor;
     string_list answers;             // of the pending question
     std::deque<int> replies;         // answers of the edit operations and commands, in order; 0 when empty
     std::map<int, int> command_replies;   // fixed answers of run_command by code (ahead of `replies`)

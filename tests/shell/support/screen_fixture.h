@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <memory>
 #include <string>
@@ -19,6 +20,18 @@
 #include "shell/frames/section_frame.h"
 #include "tests/shell/support/recording_sett.h"
 #include "platform/scripted_services.h"
+
+// Runs the real event loop for at least `milliseconds` (one turn at 0): timers that come due fire, and
+// posted events and deferred deletions are handled, as after a handler returns in the program.
+inline void run_event_loop(int milliseconds = 0)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (clock.elapsed() < milliseconds);
+}
 
 // The one application object of a test program (offscreen).
 inline QApplication& test_application()
@@ -52,16 +65,16 @@ public:
             {K::tool_divider, "TB1_N1", "TBR_zestaw_1", 0, 0, 0, 0, -1, "", ""},
         };
         if (names.empty())
-            for (int n = 4; n <= 14; ++n) {
+            for (int n = command_first_group; n <= command_last_group; ++n) {
                 names.push_back("TB1_" + std::to_string(n));
                 names.push_back("MPD_" + std::to_string(n));
             }
-        for (int n = 4; n <= 14; ++n)
-            rows.push_back({K::tool_check, names[std::size_t(n - 4) * 2].c_str(), "TBR_zestaw_1", 0, 0, 0, 0, -1, "",
+        for (int n = command_first_group; n <= command_last_group; ++n)
+            rows.push_back({K::tool_check, names[std::size_t(n - command_first_group) * 2].c_str(), "TBR_zestaw_1", 0, 0, 0, 0, -1, "",
                             "group"});
         rows.push_back({K::menu_item, "MPD", "", 0, 0, 0, 0, -1, "Go to", ""});
-        for (int n = 4; n <= 14; ++n)
-            rows.push_back({K::menu_item, names[std::size_t(n - 4) * 2 + 1].c_str(), "MPD", 0, 0, 0, 0, -1, "group",
+        for (int n = command_first_group; n <= command_last_group; ++n)
+            rows.push_back({K::menu_item, names[std::size_t(n - command_first_group) * 2 + 1].c_str(), "MPD", 0, 0, 0, 0, -1, "group",
                             "radio=1"});
         platform::build_layout(this, rows);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "platform/layout.h"
 #include "shell/child/registries.h"
@@ -36,8 +37,9 @@ inline const platform::layout_row every_control_rows[] = {
 
 class every_control_frame : public section_frame {
 public:
+    static constexpr int section_number = 22;
     every_control_frame(TfrChild& child, sett& model)
-        : section_frame(child, model, 22, every_control_rows, {0, 0, false, 0})
+        : section_frame(child, model, section_number, {every_control_rows}, {0, 0, false, 0})
     {
     }
     // As frame 22: every cell is cleared before the grid is filled.
@@ -58,8 +60,13 @@ inline const platform::layout_row button_rows[] = {
 template <int N>
 class button_frame : public section_frame {
 public:
-    button_frame(TfrChild& child, sett& model, placement place = {})
-        : section_frame(child, model, N, button_rows<N>, place)
+    static constexpr int section_number = N;
+    // Frame 32 stands at 662, 0; frame 33 fits the window; frame 34 stands on frame 33.
+    static constexpr placement place = N == 32 ? placement{662, 0, false, 0}
+                                     : N == 33 ? placement{0, 0, true, 0}
+                                     : N == 34 ? placement{0, 0, false, 33}
+                                               : placement{};
+    button_frame(TfrChild& child, sett& model) : section_frame(child, model, N, {button_rows<N>}, place)
     {
         resize(200, 100);
     }
@@ -73,7 +80,7 @@ inline const platform::layout_row dialog_rows[] = {
 
 class test_dialog : public dialog_frame {
 public:
-    test_dialog(TfrChild& child, sett& model, int id = 58) : dialog_frame(child, model, id, dialog_rows)
+    test_dialog(TfrChild& child, sett& model, int id) : dialog_frame(child, model, id, {dialog_rows})
     {
         on_show = [](platform::form& form) {
             if (script)
@@ -86,19 +93,21 @@ public:
     static inline std::function<void(test_dialog&)> script;
 };
 
+// The test dialog as the dialog of pop-up `Id`.
+template <int Id>
+class test_dialog_of : public test_dialog {
+public:
+    static constexpr int section_number = Id;
+    test_dialog_of(TfrChild& child, sett& model) : test_dialog(child, model, Id) {}
+};
+
 // The test frames and dialogs in a registry.
 inline void register_test_frames(frame_registry& registry)
 {
-    registry.add_frame(22, [](TfrChild& c, sett& m) { return section_frame::create<every_control_frame>(c, m); });
-    registry.add_frame(32, [](TfrChild& c, sett& m) {
-        return section_frame::create<button_frame<32>>(c, m, section_frame::placement{662, 0, false, 0});
-    });
-    registry.add_frame(33, [](TfrChild& c, sett& m) {
-        return section_frame::create<button_frame<33>>(c, m, section_frame::placement{0, 0, true, 0});
-    });
-    registry.add_frame(34, [](TfrChild& c, sett& m) {
-        return section_frame::create<button_frame<34>>(c, m, section_frame::placement{0, 0, false, 33});
-    });
-    for (int id = 57; id <= 63; ++id)
-        registry.add_dialog(id, [id](TfrChild& c, sett& m) { return dialog_frame::create<test_dialog>(c, m, id); });
+    registry.add<every_control_frame>();
+    registry.add<button_frame<32>>();
+    registry.add<button_frame<33>>();
+    registry.add<button_frame<34>>();
+    [&]<int... Id>(std::integer_sequence<int, Id...>) { (registry.add<test_dialog_of<popup_first + Id>>(), ...); }
+    (std::make_integer_sequence<int, popup_last - popup_first + 1>());
 }

@@ -1,7 +1,7 @@
 // The interface texts of every form kind, in the order they are set. Text indices are absolute UI text
 // numbers; titles name the component they are centred over. Frame 40's eight labels right of its first
 // totaliser title follow that title's change of width.
-#include "shell/language_tables.h"
+#include "shell/texts/language_tables.h"
 
 #include <array>
 

@@ -1,8 +1,9 @@
 // The document window of the screens inside the real main window, with the real model.
 #include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "platform/menus.h"
-#include "shell/child/main_window_link.h"
+#include "shell/main_window_link.h"
 #include "shell/child/tfr_child.h"
 #include "tests/shell/shell_session.h"
 
@@ -60,7 +61,7 @@ TEST_F(ScreenWindows, FinishingTheWizardAndGoingToAGroupFollowTheDocumentsNaviga
     EXPECT_TRUE(main->component<platform::menu_item>("MPD")->isEnabled());
     auto current_group = [&] {
         int group = 0, down = 0;
-        for (int n = 4; n <= 14; ++n)
+        for (int n = command_first_group; n <= command_last_group; ++n)
             if (button(QString("TB1_%1").arg(n))->is_down()) {
                 ++down;
                 group = n;
@@ -70,9 +71,25 @@ TEST_F(ScreenWindows, FinishingTheWizardAndGoingToAGroupFollowTheDocumentsNaviga
         return group;
     };
     const int first = current_group();
-    const int target = first == 8 ? 9 : 8;   // relay outputs or archives
+    // Relay outputs or archives: the buttons are numbered by their commands.
+    const int relay_outputs = go_to_group_command(5), archives = go_to_group_command(6);
+    const int target = first == relay_outputs ? archives : relay_outputs;
     ASSERT_TRUE(button(QString("TB1_%1").arg(target))->isEnabled());
     button(QString("TB1_%1").arg(target))->click();
     EXPECT_EQ(current_group(), target);
     EXPECT_FALSE(main->component<platform::menu_item>(QString("MPD_%1").arg(first))->isChecked());
 }
+
+TEST_F(ScreenWindows, ADocumentWindowRestoredFromMaximizedHasItsNormalSize)
+{
+    start();
+    main->show();
+    click("MPK_11");
+    platform::process_messages();
+    QMdiSubWindow* sub = main->document_area()->currentSubWindow();
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+    sub->showNormal();
+    EXPECT_EQ(sub->size(), QSize(560, 474));
+}
+

@@ -1,10 +1,12 @@
-// Whole-file reading and writing for the file commands.
+// Whole-file reading and writing (the class library's file streams) for the file commands and the import.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
+
+namespace platform {
 
 // Reads the whole file. False with a message naming the file when it cannot be opened or read, or is no
 // file (a directory or a device).
@@ -13,3 +15,5 @@ bool read_whole_file(const std::string& path, std::vector<std::uint8_t>& bytes, 
 // Writes the bytes to a temporary file in the same directory and renames it over the path, so that a
 // failed write never leaves a truncated file behind. False with a message naming the file on failure.
 bool write_file_safely(const std::string& path, std::span<const std::uint8_t> bytes, std::string& error);
+
+}  // namespace platform

@@ -1,6 +1,6 @@
 // The interface text table: every block complete, the telling rows exact, and the shape of each
 // translation (blanks around titles, line breaks) the same as the English text's.
-#include "shell/ui_texts.h"
+#include "shell/texts/ui_texts.h"
 
 #include <gtest/gtest.h>
 

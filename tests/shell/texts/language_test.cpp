@@ -3,9 +3,9 @@
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "platform/layout.h"
-#include "shell/language.h"
-#include "shell/language_tables.h"
-#include "shell/ui_texts.h"
+#include "shell/texts/language.h"
+#include "shell/texts/language_tables.h"
+#include "shell/texts/ui_texts.h"
 #include "tests/platform/qt_test_app.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "shell/ui_texts.h"
+#include "shell/texts/ui_texts.h"
 
-#include "shell/embedded_files.h"
+#include "shell/resources/embedded_files.h"
 
 #include <array>
 #include <cstdio>

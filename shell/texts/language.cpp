@@ -1,11 +1,11 @@
-#include "shell/language.h"
+#include "shell/texts/language.h"
 
 #include "platform/cell_grid.h"
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
-#include "shell/language_tables.h"
-#include "shell/ui_texts.h"
+#include "shell/texts/language_tables.h"
+#include "shell/texts/ui_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "shell/child/main_window_link.h"
+#include "shell/main_window_link.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,5 +1,5 @@
 // Safe writing: a write either replaces the whole file or leaves the old one untouched.
-#include "shell/file_io.h"
+#include "platform/file_io.h"
 
 #include <QTemporaryDir>
 
@@ -8,6 +8,8 @@
 #include <filesystem>
 
 namespace {
+
+using namespace platform;
 
 using bytes = std::vector<std::uint8_t>;
 

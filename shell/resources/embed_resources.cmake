@@ -2,7 +2,7 @@
 # Run as a script: cmake -DOUT=<file.cpp> -DROOT=<resources dir> -P embed_resources.cmake
 file(GLOB FILES ${ROOT}/ui/*.txt ${ROOT}/images/*.png ${ROOT}/images/*.jpg ${ROOT}/typical/*.set)
 list(SORT FILES)
-set(body "// Generated from the files in resources/; do not edit.\n#include \"shell/embedded_files.h\"\n\nnamespace {\n")
+set(body "// Generated from the files in resources/; do not edit.\n#include \"shell/resources/embedded_files.h\"\n\nnamespace {\n")
 set(table "")
 set(n 0)
 foreach(f ${FILES})

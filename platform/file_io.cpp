@@ -1,9 +1,10 @@
-#include "shell/file_io.h"
+#include "platform/file_io.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace platform {
 namespace {
 
 std::string file_error(const char* what, const std::string& path, const QString& reason)
@@ -11,7 +12,7 @@ std::string file_error(const char* what, const std::string& path, const QString&
     return std::string(what) + " \"" + path + "\". " + reason.toStdString();
 }
 
-}
+}  // namespace
 
 bool read_whole_file(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error)
 {
@@ -52,3 +53,5 @@ bool write_file_safely(const std::string& path, std::span<const std::uint8_t> by
     }
     return true;
 }
+
+}  // namespace platform

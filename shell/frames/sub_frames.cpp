@@ -1,0 +1,65 @@
+#include "shell/frames/sub_frames.h"
+
+#include "platform/components.h"
+
+namespace {
+
+// The wait between a sub-frame's answer and its frame's reaction.
+constexpr int deferral_ms = 50;
+
+}  // namespace
+
+sub_frame_host::sub_frame_host(TfrChild& child, sett& model, int section, platform::layout_tables layout,
+                               placement place)
+    : section_frame(child, model, section, layout, place)
+{
+    Timer1 = platform::create_component<platform::timer>(this, this, "Timer1");
+    Timer1->set_enabled(false);
+    Timer1->set_interval(deferral_ms);
+    Timer1->on_timer = [this](platform::timer& sender) { Timer1Timer(sender); };
+}
+
+void sub_frame_host::defer_answer(int code)
+{
+    platform::set_tag(Timer1, code);
+    Timer1->set_interval(deferral_ms);
+    Timer1->set_enabled(true);
+}
+
+void sub_frame_host::Timer1Timer(platform::timer& sender)
+{
+    sender.set_enabled(false);
+    react_to_answer(platform::tag_of(&sender));
+}
+
+void sub_frame_host::apply_typed_entry()
+{
+    section_frame::apply_typed_entry();
+    for (QObject* component : platform::owned_components(this))
+        if (auto* sub = qobject_cast<sub_frame*>(component))
+            sub->apply_typed_entry();
+}
+
+sub_frame::sub_frame(sub_frame_host& frame, sett& model, const QString& section_hex, const QString& channel_hex,
+                     platform::layout_tables layout)
+    : section_frame(frame, frame.child, model, section_hex.toInt(nullptr, 16), frame.objectName() + "we" + channel_hex,
+                    channel_hex, layout),
+      section_hex(section_hex), channel_hex(channel_hex)
+{
+}
+
+void sub_frame::react_to_answer(int code)
+{
+    switch (code) {
+    case answer_value_changed:
+    case answer_items_changed:
+    case answer_structure:
+    case answer_popup_refresh:
+    case answer_popup_rebuild:
+        if (auto* frame = qobject_cast<sub_frame_host*>(parentWidget()))
+            frame->defer_answer(code);
+        break;
+    default:
+        break;
+    }
+}
