@@ -1,0 +1,64 @@
+#include "model/formula/formula_compile.h"
+
+#include "model/formula/formula_parser.h"
+#include "model/formula/formula_text.h"
+#include "model/formula/formula_units.h"
+
+namespace {
+
+bool is_relay_owner(int owner) { return owner >= formula_relay_owner; }
+
+formula_error whole_formula(std::uint8_t code, const Wyraz& tree)
+{
+    return {code, tree.start, static_cast<std::uint16_t>(tree.end - tree.start)};
+}
+
+}  // namespace
+
+formula_error check_formula_tree(std::unique_ptr<Wyraz>& tree, int owner, const formula_environment& environment,
+                                 unit_record& unit)
+{
+    const bool units = environment.checks_units(owner);
+    formula_check context(environment, units);
+    const int wanted = is_relay_owner(owner) ? wanted_logical : wanted_number;
+    if (auto replacement = tree->check(context, wanted, unit)) tree = std::move(replacement);
+    if (context.failed()) return context.error();
+    if (!units || is_relay_owner(owner)) return {};
+    const unit_table& table = environment.units();
+    if (owner < formula_main_value_count) {
+        if (!is_mass_flow(table, unit)) return whole_formula(formula_wrong_quantity, *tree);
+    } else if (!is_known_unit(table, unit)) {
+        return whole_formula(formula_unknown_quantity, *tree);
+    }
+    return {};
+}
+
+compiled_formula compile_coded_formula(std::string_view coded, int owner, const formula_environment& environment)
+{
+    compiled_formula result;
+    result.coded = std::string(coded.substr(0, coded.find('\0')));
+    parsed_formula parsed = parse_formula(result.coded, environment);
+    if (parsed.error) {
+        result.error = parsed.error;
+        return result;
+    }
+    result.tree = std::move(parsed.tree);
+    result.error = check_formula_tree(result.tree, owner, environment, result.unit);
+    result.tree->compile(result.dependencies, result.size);
+    return result;
+}
+
+compiled_formula compile_formula(std::string_view text, int owner, std::size_t capacity, const value_states& states,
+                                 const formula_environment& environment)
+{
+    coded_formula coded;
+    const formula_error error = text_to_coded(text, capacity, environment.symbols(), states, coded);
+    if (error || coded.bytes.empty()) {
+        compiled_formula result;
+        result.error = error ? error : formula_error{is_relay_owner(owner) ? formula_empty_relay : formula_empty, 0, 0};
+        return result;
+    }
+    compiled_formula result = compile_coded_formula(coded.bytes, owner, environment);
+    if (result.error) result.error = error_in_text(coded, result.error);
+    return result;
+}
