@@ -12,7 +12,8 @@ namespace {
 // The flow formula of a main-application value: every term a mass flow, in kg/h and t/h.
 constexpr std::string_view flow_formula =
     "(A.qm + A.qmR) * 0.5 + A.qv * A.ro * (1 - 0.025) - (A.qm - A.qmR * 2.5e-1) / (3 + 4.5) + "
-    "A.qv * (A.ro - 12.75) * 1.5e-2 + sqrt(16) * A.qm - (A.qm + A.qmR + A.qv * A.ro) * 0.001 + A.qv * A.ro / 400 + 7";
+    "A.qv * (A.ro - 12.75) * 1.5e-2 + sqrt(16) * A.qm - (A.qm + A.qmR + A.qv * A.ro) * 0.001 + "
+    "A.qv * A.ro / 400 + 7";
 static_assert(flow_formula.size() == 200);
 
 constexpr int flow_owner = 0;   // value 0 of application A: its formula must give a mass flow
@@ -26,7 +27,8 @@ void compile_formula_bench(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        compiled_formula result = compile_formula(flow_formula, flow_owner, formula_pool_capacity, states, formulas);
+        compiled_formula result =
+            compile_formula(flow_formula, flow_owner, formula_pool_capacity, states, formulas);
         benchmark::DoNotOptimize(result.tree.get());
     }
 }

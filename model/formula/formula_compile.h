@@ -20,22 +20,39 @@ struct compiled_formula {
     int size = 0;                    // bytes of the device's compiled form
 };
 
-// Checks a parsed tree as the formula of `owner`: a relay output's formula must be logical, a value's
-// numeric; with units checked (as the environment says for the owner) the units must agree, a value of a
-// main application (0..53) must be a mass flow (error 22) and an auxiliary value (54..61) must be of a
-// unit the table knows (error 21). The tree may be replaced by its folded form; on an error it stays
-// whole. Positions of the error are coded bytes.
-formula_error check_formula_tree(std::unique_ptr<Wyraz>& tree, int owner, const formula_environment& environment,
-                                 unit_record& unit);
+// What the result of a formula must be, when units are checked.
+enum result_requirement : std::uint8_t {
+    require_nothing = 0,
+    require_known_unit = 1,   // a quantity the unit table knows (error 21)
+    require_mass_flow = 2,    // a mass flow of any scale (error 22)
+};
+
+// How a formula is checked: with physical units or on plain numbers, and what its result must be.
+struct check_mode {
+    bool units = true;
+    result_requirement requirement = require_nothing;
+};
+
+// How the formula of `owner` is checked when the user enters it: units as the environment says for the
+// owner; the formula of a value of a main application (0..53) must give a mass flow, that of an
+// auxiliary value (54..61) a quantity the unit table knows. A relay output's formula must be logical.
+check_mode entered_formula_mode(int owner, const formula_environment& environment);
+
+// Checks a parsed tree as the formula of `owner` (logical for a relay output, else numeric) in `mode`.
+// The tree may be replaced by its folded form; on an error it stays whole. Positions of the error are
+// coded bytes.
+formula_error check_formula_tree(std::unique_ptr<Wyraz>& tree, int owner, check_mode mode,
+                                 const formula_environment& environment, unit_record& unit);
 
 // Parses and checks a coded formula of `owner` (a formula read from the pool, or a built-in one). The
 // dependencies and the size are those of the tree whenever it could be parsed, also when the check failed.
 // Positions of the error are coded bytes.
-compiled_formula compile_coded_formula(std::string_view coded, int owner, const formula_environment& environment);
+compiled_formula compile_coded_formula(std::string_view coded, int owner, check_mode mode,
+                                       const formula_environment& environment);
 
-// Compiles the text form of a formula of `owner`, which may take `capacity` coded bytes (the terminating
-// NUL not counted), with the value states that the dependency closure gives for the owner. A text without
-// anything but spaces gives error 15 (16 for a relay output). Positions of the error are characters of
-// the text.
+// Compiles the text form of a formula of `owner` as the user enters it (entered_formula_mode). It may take
+// `capacity` coded bytes (the terminating NUL not counted); the value states are those the dependency
+// closure gives for the owner. A text without anything but spaces gives error 15 (16 for a relay output).
+// Positions of the error are characters of the text.
 compiled_formula compile_formula(std::string_view text, int owner, std::size_t capacity, const value_states& states,
                                  const formula_environment& environment);

@@ -7,7 +7,8 @@ dependency_set dependency_closure(const formula_data& data, int value)
     for (bool grew = true; grew;) {
         grew = false;
         for (int v = 0; v < formula_value_count; ++v) {
-            if ((closure & value_bit(v)) == 0 && (data.dependencies[static_cast<std::size_t>(v)] & closure) != 0) {
+            const dependency_set reads = data.dependencies[static_cast<std::size_t>(v)];
+            if ((closure & value_bit(v)) == 0 && (reads & closure) != 0) {
                 closure |= value_bit(v);
                 grew = true;
             }

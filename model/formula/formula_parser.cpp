@@ -190,7 +190,8 @@ std::unique_ptr<Wyraz> formula_parser::number()
 std::unique_ptr<Wyraz> formula_parser::function()
 {
     const std::uint16_t start = here();
-    auto node = std::make_unique<Wyr_Fcja>(start, start, static_cast<std::uint8_t>(at(position_) - coded_function_offset));
+    const auto code = static_cast<std::uint8_t>(at(position_) - coded_function_offset);
+    auto node = std::make_unique<Wyr_Fcja>(start, start, code);
     ++position_;
     for (int i = 0; i < node->count; ++i) {
         std::unique_ptr<Wyraz> argument = parse(ends_argument, 0);
@@ -213,7 +214,9 @@ std::unique_ptr<Wyraz> formula_parser::application_constant(std::uint8_t byte)
     const int k = byte - coded_first_quantity;
     const int application = k & 3;
     const int index = k >> 2;
-    if (application >= formula_main_application_count || index >= formula_application_quantity_count) return nullptr;
+    if (application >= formula_main_application_count || index >= formula_application_quantity_count) {
+        return nullptr;
+    }
     const formula_constant constant = environment_.application_quantity(application, index);
     ++position_;
     return std::make_unique<Wyr_St>(static_cast<std::uint16_t>(position_ - 1), here(), constant.value,

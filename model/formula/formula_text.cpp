@@ -256,7 +256,8 @@ std::string coded_to_text(std::string_view coded, const symbol_pool& symbols)
         if (byte == 0) break;
         if (byte >= coded_first_value) {
             const int v = byte - coded_first_value;
-            const value_symbol* symbol = v < formula_value_count ? &symbols[static_cast<std::size_t>(v)] : nullptr;
+            const value_symbol* symbol = nullptr;
+            if (v < formula_value_count) symbol = &symbols[static_cast<std::size_t>(v)];
             if (symbol && symbol->application < formula_application_count && !symbol_view(*symbol).empty()) {
                 text += formula_application_letters[symbol->application];
                 text += '.';

@@ -5,7 +5,7 @@
 namespace {
 
 // Texts in the display character set: 0xB3 the superscript 3, 0xF4 the degree sign.
-constexpr const char* fixed_unit_texts[] = {"Pa", "K", "kg/m\xB3", "\xF4" "C", "kPa|a", "kJ/kg", "kg/s"};
+constexpr const char* fixed_unit_texts[] = {"Pa", "K", "kg/m\xB3", ("\xF4" "C"), "kPa|a", "kJ/kg", "kg/s"};
 
 }  // namespace
 
@@ -20,7 +20,9 @@ physical_function describe_physical(int code)
     const fixed_unit property = code % 2 != 0 ? fixed_density : fixed_enthalpy;
     if (code == node_saturation_temperature) return {{fixed_pascal}, fixed_celsius};
     if (code == node_saturation_pressure) return {{fixed_kelvin}, fixed_absolute_kilopascal};
-    if (code >= node_first_density_pt && code < node_first_density_t) return {{fixed_pascal, fixed_kelvin}, property};
+    if (code >= node_first_density_pt && code < node_first_density_t) {
+        return {{fixed_pascal, fixed_kelvin}, property};
+    }
     if (code >= node_first_density_t && code < node_first_flow_element) return {{fixed_kelvin}, property};
     return {{fixed_pascal, fixed_density, fixed_pascal, fixed_kelvin}, fixed_mass_flow};
 }

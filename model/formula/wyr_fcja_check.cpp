@@ -160,7 +160,8 @@ void Wyr_Fcja::compare(formula_check& context, int first, unit_record& unit,
         if (right_bare && !left_bare) units[second] = units[first];
     }
     if (!same_quantity(units[first], units[second])) {
-        context.fail(code == node_choose ? formula_alternatives_differ : formula_compared_quantities_differ, *this);
+        const bool choice = code == node_choose;
+        context.fail(choice ? formula_alternatives_differ : formula_compared_quantities_differ, *this);
         return;
     }
     unit = units[second].scale > units[first].scale ? units[second] : units[first];

@@ -83,7 +83,7 @@ TEST(FormulaCheck, CodedOperandsAreBroughtToTheUnitsTheyMeet)
     const fixture_formulas formulas;
     for (const coded_case& c : cases) {
         SCOPED_TRACE(c.tree);
-        const compiled_formula result = compile_coded_formula(c.coded, c.owner, formulas);
+        const compiled_formula result = compile_coded_as_entered(formulas, c.coded, c.owner);
         EXPECT_EQ(result.error, c.error);
         if (!c.error) {
             EXPECT_EQ(tree_text(*result.tree), c.tree);
@@ -98,10 +98,22 @@ TEST(FormulaCheck, PhysicalFunctionsUseTheBaseUnitsOfTheImperialTable)
 {
     fixture_formulas formulas(true);
     formulas.add(a_T, 0, "T", 49);   // degrees F
-    const compiled_formula result = compile_coded_formula("\x44\x85)", x_c, formulas);
+    const compiled_formula result = compile_coded_as_entered(formulas, "\x44\x85)", x_c);
     ASSERT_FALSE(result.error);
     EXPECT_EQ(tree_text(*result.tree), "(f16 (+ (* v5 0.555556) 255.372))");
     EXPECT_EQ(formulas.units().find_record(result.unit), 33);   // psi|a: kPa absolute has no user entry
+}
+
+TEST(FormulaCheck, BuiltInFormulaOfAnotherQuantityHasNoRequirement)
+{
+    const fixture_formulas formulas;
+    // The saturation temperature of the pressure: the built-in formula of the temperature value.
+    const std::string coded = "\x43\x84)";
+    const check_mode built_in{true, require_nothing};
+    const compiled_formula result = compile_coded_formula(coded, a_T, built_in, formulas);
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(formulas.units().find_record(result.unit), 56);
+    EXPECT_EQ(compile_coded_as_entered(formulas, coded, a_T).error.code, formula_wrong_quantity);
 }
 
 TEST(FormulaCheck, ConstantPartsAreFolded)
@@ -136,7 +148,7 @@ TEST(FormulaCheck, ConstantsWithUnitsFoldInTheirUnits)
 {
     const fixture_formulas formulas;
     // The nominal water pressure (kPa|a) plus 1: one kPa more, still an absolute pressure.
-    const compiled_formula result = compile_coded_formula("\x59\x01" "1", x_c, formulas);
+    const compiled_formula result = compile_coded_as_entered(formulas, "\x59\x01" "1", x_c);
     ASSERT_FALSE(result.error);
     EXPECT_EQ(tree_text(*result.tree), "102.33");
     EXPECT_EQ(formulas.units().find_record(result.unit), 32);

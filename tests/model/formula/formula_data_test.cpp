@@ -80,7 +80,9 @@ TEST(FormulaData, UsesAreCountedAndRemoved)
     result.tree->count_uses(counts, -1, 0);
     EXPECT_FALSE(counts.used(a_qm));
     EXPECT_EQ(counts.plain_uses[a_qm], 2);
-    for (int threshold = 1; threshold <= formula_threshold_count; ++threshold) EXPECT_EQ(counts.uses[a_qm][threshold], 0);
+    for (int threshold = 1; threshold <= formula_threshold_count; ++threshold) {
+        EXPECT_EQ(counts.uses[a_qm][threshold], 0);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/formula/formula_compile.h"
 #include "model/formula/formula_environment.h"
 #include "model/formula/wyraz.h"
 #include "model/params/number_text.h"
@@ -107,4 +108,11 @@ inline std::string tree_text(const Wyraz& node)
     text += function.code < std::size(names) ? names[function.code] : "f" + std::to_string(function.code);
     for (int i = 0; i < function.count; ++i) text += " " + tree_text(*function.operands[i]);
     return text + ")";
+}
+
+// A coded formula of `owner`, checked as the formula parameter checks what the user enters.
+inline compiled_formula compile_coded_as_entered(const fixture_formulas& formulas, std::string_view coded,
+                                                 int owner)
+{
+    return compile_coded_formula(coded, owner, entered_formula_mode(owner, formulas), formulas);
 }

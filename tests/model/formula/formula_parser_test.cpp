@@ -115,7 +115,7 @@ TEST(FormulaParser, DeepestNestingThatFitsTheLimit)
     std::string sum = "1";
     for (int i = 0; i < depth; ++i) sum += "\x01" "1";
     for (const std::string& coded : {nested, sum}) {
-        const compiled_formula result = compile_coded_formula(coded, x_c, formulas);
+        const compiled_formula result = compile_coded_as_entered(formulas, coded, x_c);
         ASSERT_TRUE(result.tree);
         EXPECT_EQ(result.error.code, formula_unknown_quantity);   // a plain number: checked, folded, refused
         EXPECT_TRUE(result.tree->is_constant());
@@ -133,7 +133,7 @@ TEST(FormulaParser, AnyBytesGiveATreeOrAnError)
     const value_states states = formula_value_states(formula_data{}, x_c, formulas);
     auto exercise = [&](const std::string& coded) {
         for (const int owner : {int{x_c}, int{a_qm}, formula_relay_owner}) {
-            const compiled_formula result = compile_coded_formula(coded, owner, formulas);
+            const compiled_formula result = compile_coded_as_entered(formulas, coded, owner);
             ASSERT_TRUE(result.tree || result.error);
             EXPECT_LE(result.error.position + result.error.length, coded.size() + 1);
         }
