@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/document/sett_qr7.h"
-#include "model/params/param.h"
+#include "model/root/param.h"
 #include "model/sett.h"
 
 namespace {

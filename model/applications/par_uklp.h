@@ -4,7 +4,7 @@
 
 #include "model/applications/installation.h"
 #include "model/applications/par_ukl.h"
-#include "model/document/tree_interfaces.h"
+#include "model/tree/tree_interfaces.h"
 
 class Par_WybUkl;
 class Par_Liczba;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "model/document/users_area.h"
+#include "model/file/users_area.h"
 #include "model/file/file_layout.h"
 
 using users_block = std::array<std::uint8_t, users_block_size>;

@@ -7,40 +7,27 @@
 #include <initializer_list>
 
 #include "model/document/position.h"
+#include "model/tree/context.h"
 
 class sett_qr7;
-
-// Operations of the screen engine (the document's operation byte on the way in).
-enum screen_operation : std::uint8_t {
-    operation_caption = 1,
-    operation_help = 2,
-    operation_edit = 3,
-    operation_popup_done = 4,
-};
 
 // Presentation kinds the section table gives beyond those of options and numbers.
 constexpr std::uint8_t kind_grid_layout = 248;    // a row grid asks for its layout
 constexpr std::uint8_t kind_current_value = 255;  // the value of the document's position
 constexpr std::uint8_t kind_totaliser_variant = 251;   // + instance: 252 to 255 pick variant 0 to 3
 
-constexpr std::uint8_t path_end = 255;
-constexpr int path_size = 10;
 constexpr std::uint8_t no_totaliser_variant = 255;
-constexpr const char application_letters[] = "ABCXYZ";
 
-struct screen_item {
+// The item id's bytes: the section, the grid cell (1-based, 0 for a plain control), the instance (the
+// 1-based block of a frame that repeats one) and the field.
+struct screen_item : item_id {
     sett_qr7& doc;
-    std::uint32_t id;
-    std::uint8_t section;
-    std::uint8_t cell;       // C: 1-based grid cell, 0 for a plain control
-    std::uint8_t instance;   // I: 1-based block of a frame that repeats one
-    std::uint8_t field;      // F
     std::uint8_t operation;
     bool wizard;
-    position where;          // group (the step in the wizard), system S, value V
+    position where;          // group (the step in the wizard), system, value
 
-    std::uint8_t S() const { return where.system; }
-    std::uint8_t V() const { return where.value; }
+    std::uint8_t system() const { return where.system; }
+    std::uint8_t value() const { return where.value; }
     bool secondary() const;  // an edit with the secondary mouse button
 };
 
@@ -53,7 +40,7 @@ struct item_route {
         walk,         // a path through a parameter tree
     };
     outcome what = outcome::hidden;
-    std::array<std::uint8_t, path_size> path{};
+    item_path_bytes path{};
     int length = 0;
     bool sets_kind = false;          // otherwise the presentation kind keeps its value
     std::uint8_t kind = 0;

@@ -20,8 +20,6 @@ enum media_field : std::uint8_t {
 };
 constexpr int add_medium_text = 629;           // "ADD A NEW ONE"
 constexpr int add_characteristic_text = 630;
-constexpr std::uint8_t import_medium = 0;
-constexpr std::uint8_t import_characteristic = 1;
 
 // Column I of row C of a media or characteristics list; column 0 is the list's length.
 void answer_record_list(const screen_item& item, item_route& route, const std::vector<media_entry>& records,

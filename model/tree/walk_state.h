@@ -16,6 +16,6 @@ struct walk_state {
     std::string* report_text = nullptr;      // the text report being built
 };
 
-extern walk_state walk;
+extern walk_state current_walk;
 
 constexpr std::uint8_t report_indent_limit = 40;

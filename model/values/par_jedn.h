@@ -18,9 +18,9 @@ public:
     explicit Par_JednL(const char* name) : Par_Poj(name) {}
 
     void reset() override { unit = 0; }
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
     // Moves what `transfer` moves: every copy of a selectable group keeps its own unit.
-    void transfer_copy(image_cursor& cursor, std::uint8_t mode) override { transfer(cursor, mode); }
+    void transfer_copy(image_cursor& cursor, transfer_mode mode) override { transfer(cursor, mode); }
     bool report_line(std::string& buffer) override;
     void fill() override;
     std::uint8_t apply() override;
@@ -45,7 +45,7 @@ public:
     explicit Par_JednD(const char* name) : Par_JednL(name) {}
 
     void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
     void fill() override;
     std::uint8_t apply() override;
     unit_record record() const override;

@@ -106,10 +106,10 @@ TEST(Applications, SteamSaturationSelectorsCountOnlyWhileDetecting)
     // While detecting, the group reports its settings; "Both" events read in full.
     EXPECT_EQ(f.choose(f.root(), {4, 0, 5, 4}, 1, presentation_list), 1);
     std::string report;
-    walk.report_text = &report;
+    current_walk.report_text = &report;
     std::string buffer;
     np.report_line(buffer);
-    walk.report_text = nullptr;
+    current_walk.report_text = nullptr;
     EXPECT_EQ(report, "Steam saturation\r\n  Detect -> Yes\r\n  Margin = 0.00 K\r\n"
                       "  Event -> Both saturation and superheating\r\n  Send a text -> No");
 
@@ -228,12 +228,13 @@ TEST(Applications, ApplicationQuantitiesCarryTheirUnits)
 TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
 {
     application_fixture f;
-    application_links& links = installation_links();
+    f.register_installation();
+    fake_installation& links = f.installation;
     const installation_record gas{11, 14, 4, 0, 0, 1};
-    links.replay_answers = [&](const installation_answers& a) {
+    links.replay = [&](const installation_answers& a) {
         return a[0] == 8 ? gas : installation_record{};
     };
-    links.derive_values = [](Par_UklP& app) {
+    links.derive = [](Par_UklP& app) {
         for (int q = 0; q < 18; ++q)
             app.values()->value(q)->set_derived(app.description.code == 14 ? state_absent : state_computed, 'G');
     };
@@ -249,11 +250,11 @@ TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
     // The finished configurator: unchanged answers and refused configurations change nothing.
     installation_answers offered{};
     bool accept = false;
-    links.configurator_answers = [&](popup*, installation_answers& out) {
+    links.answers = [&](popup*, installation_answers& out) {
         out = offered;
         return true;
     };
-    links.apply_configuration = [&](Par_UklP& app, const installation_record& d) {
+    links.apply = [&](Par_UklP& app, const installation_record& d) {
         if (accept) app.description = d;
         return accept;
     };
@@ -269,6 +270,7 @@ TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
     EXPECT_EQ(b.description, installation_record{});
 
     // The application as an item: its picture and name; its screen in the editor, nothing in the wizard.
+    f.doc.groups.configurator = nullptr;   // no configurator to draw the picture
     f.doc.lcd.fill(1);
     f.walk(f.root(), {4, 1}, 1);
     EXPECT_EQ(std::count(f.doc.lcd.begin(), f.doc.lcd.end(), 0), lcd_width * lcd_height);   // no picture yet
@@ -286,7 +288,8 @@ TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
 TEST(Applications, ReportOfAnApplication)
 {
     application_fixture f;
-    installation_links().walked_steps = [](const installation_answers&) {
+    f.register_installation();
+    f.installation.walked = [](const installation_answers&) {
         return std::vector<std::pair<std::string, std::string>>{
             {"Choose the type of mea-\nsurement and installation.", "The flow and heat of\nsteam"}};
     };
@@ -294,12 +297,12 @@ TEST(Applications, ReportOfAnApplication)
     a.description = {0, 14, 2, 0, 0, 1};
     a.values()->value(4)->set_derived(state_measured, 'D');
     std::string report;
-    walk.report_text = &report;
-    walk.report_indent = 2;
+    current_walk.report_text = &report;
+    current_walk.report_indent = 2;
     std::string buffer;
     a.report_line(buffer);
-    walk.report_text = nullptr;
-    walk.report_indent = 0;
+    current_walk.report_text = nullptr;
+    current_walk.report_indent = 0;
     const char* expected[] = {
         "A.[No tag]\r\n    Installation\r\n        Choose the type of measurement and installation. -> "
         "The flow and heat of steam\r\n",
@@ -310,7 +313,7 @@ TEST(Applications, ReportOfAnApplication)
     };
     for (const char* part : expected) EXPECT_NE(report.find(part), std::string::npos) << part << "\n---\n" << report;
     EXPECT_EQ(report.find("Gas"), std::string::npos);
-    EXPECT_EQ(walk.walked_application, 255);
+    EXPECT_EQ(current_walk.walked_application, 255);
 }
 
 TEST(Applications, FileRoundTripKeepsEveryByte)

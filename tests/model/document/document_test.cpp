@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/document/current_document.h"
+#include "model/tree/context.h"
 #include "model/document/sett_qr7.h"
 #include "model/file/users_block.h"
 #include "model/sett.h"
@@ -50,10 +50,11 @@ TEST(Document, NewSettingsOfEachUnitSet)
     };
     for (const unit_case c : {unit_case{6, false, 86, 49.999f, 16529.2f, 0.0f, 800.0f},
                               unit_case{7, true, 76, 0.5f, 163.0f, 32.0f, 1472.0f}}) {
+        tree_context* const served_before = current_document;
         auto s = new_settings(c.type);
         ASSERT_NE(s, nullptr);
         sett_qr7& d = doc_of(s);
-        EXPECT_EQ(current_document, &d);
+        EXPECT_EQ(current_document, served_before);   // making a document puts the served one back
         EXPECT_EQ(d.imperial, c.imperial);
         EXPECT_EQ(d.unit_count, c.unit_count);
         EXPECT_EQ(d.pressure_min, c.p_min);
@@ -152,8 +153,8 @@ TEST(Document, UndoRingStartsWithThePresentState)
     d.changes = 9;
     d.reset_undo();
     EXPECT_EQ(d.changes, 0);
-    EXPECT_EQ(d.ring_position, 0);
-    const std::uint8_t* snap = d.snapshot(0);
+    EXPECT_EQ(d.undo.ring_position, 0);
+    const std::uint8_t* snap = d.undo.snapshot(0).data();
     EXPECT_EQ(snap[10], 5);
     EXPECT_EQ(snap[image_checksum_offset + 3], 6);
     const users_block packed = pack_users(d.users);
@@ -167,11 +168,11 @@ TEST(Document, CurrentDocumentFollowsTheServedDocumentAndIsClearedWithIt)
 {
     auto a = new_settings(6);
     auto b = new_settings(6);
-    EXPECT_EQ(current_document, b.get());
+    current_document = &doc_of(b);
     // An operation serves its own document and puts the pointer back when it ends.
     std::uint8_t flags = 0;
     a->query_item(0x16000101, flags);
-    EXPECT_EQ(current_document, b.get());
+    EXPECT_EQ(current_document, &doc_of(b));
     EXPECT_EQ(flags, item_shown | item_enabled | item_editable);
     b.reset();
     EXPECT_EQ(current_document, nullptr);
@@ -251,7 +252,7 @@ struct logging_popup final : popup {
     void fill(std::uint32_t item) override
     {
         log.push_back(name + " fill " + std::to_string(item));
-        auto& d = *current_document;
+        tree_context& d = *current_document;
         d.caption = "\xE4";   // rho in the display character set
         d.value_text = "1\xC4";
         d.option_list = {"\xE4"};
@@ -277,11 +278,12 @@ TEST(Document, TopPopupFillsTheItemAndTextsLeaveConverted)
     std::vector<std::string> log;
     auto s = new_settings(6);
     sett_qr7& d = doc_of(s);
-    // Each registers itself in the document that it is made for.
-    new logging_popup(log, "bottom");
-    new logging_popup(log, "top");
-    new logging_question(log);
-    ASSERT_EQ(d.popup_count, 2);
+    // Each goes to the document that it is made for.
+    current_document = &d;
+    open_popup<logging_popup>(log, "bottom");
+    open_popup<logging_popup>(log, "top");
+    raise_question<logging_question>(log);
+    ASSERT_EQ(d.popups.count(), 2);
 
     std::uint8_t flags = 0;
     EXPECT_EQ(s->query_item(0x3B010203, flags), "\x19");

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/document/current_document.h"
+#include "model/tree/context.h"
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
 #include "tests/model/document/fake_values.h"
@@ -98,7 +98,7 @@ struct engine_fixture : ::testing::Test {
     test_question* ask(action answer_action, std::vector<const char*> answers = {"Remove"})
     {
         current_document = &doc();
-        return new test_question(log, std::move(answers), std::move(answer_action));
+        return raise_question<test_question>(log, std::move(answers), std::move(answer_action));
     }
 
     // An edit of the barometric pressure as its edit box sends it; answers the edit's code.
@@ -114,7 +114,7 @@ struct engine_fixture : ::testing::Test {
     int change_settings(std::uint8_t value)
     {
         ask([this, value](std::uint32_t) {
-            current_document->image[changed_byte] = value;
+            doc().image[changed_byte] = value;
             return std::uint8_t{2};
         });
         return s->run_command(128);
@@ -125,7 +125,7 @@ struct engine_fixture : ::testing::Test {
     int open_popup(const std::string& name, action edit_action, std::uint8_t id = 59, std::uint32_t asking_item = 0)
     {
         ask([this, name, id, edit_action](std::uint32_t) {
-            new test_popup(log, name, id, edit_action);
+            ::open_popup<test_popup>(log, name, id, edit_action);
             return std::uint8_t{0};
         })->item_id = asking_item;
         return s->run_command(128);

@@ -194,7 +194,7 @@ TEST_F(navigation_test, HistoryKeepsTheLast256Positions)
 struct fake_line final : Par_Poj {
     std::uint8_t shown = 1;
     fake_line() : Par_Poj("line") {}
-    std::uint8_t available() override { return shown; }
+    line_availability available() override { return static_cast<line_availability>(shown); }
 };
 
 struct fake_element final : Par_Gr {
@@ -205,7 +205,7 @@ struct fake_element final : Par_Gr {
         static const text_ref options[] = {fixed_ref("0"), fixed_ref("1"), fixed_ref("2"), end_ref()};
         type = add(0, new Par_Opcja("type", options));
     }
-    std::uint8_t available() override { return shown; }
+    line_availability available() override { return static_cast<line_availability>(shown); }
 };
 
 struct fake_application final : Par_Gr, installation_description {

@@ -14,14 +14,14 @@ struct popup_question_test : engine_fixture {
         make();
         ASSERT_EQ(s->run_command(2), answer_structure);   // the editor
     }
-    std::uint8_t open_count() { return doc().popup_count; }
+    std::uint8_t open_count() { return doc().popups.count(); }
 };
 
 TEST_F(popup_question_test, QuestionAnswersAreListedAndAnsweredWith128PlusN)
 {
     // A pop-up's edit raises the question, so that it arises inside an action.
     ASSERT_EQ(open_popup("p", [this](std::uint32_t) {
-                  new test_question(log, {"Remove", "Name and \xE4"}, [](std::uint32_t index) {
+                  raise_question<test_question>(log, std::vector<const char*>{"Remove", "Name and \xE4"}, [](std::uint32_t index) {
                       return static_cast<std::uint8_t>(index == 1 ? 2 : 0);
                   });
                   return std::uint8_t{0};
@@ -51,7 +51,7 @@ TEST_F(popup_question_test, PopupOpensWithTheItemOfItsActionAndClosesWith255)
 {
     EXPECT_EQ(s->run_command(255), answer_nothing);   // none open
     ASSERT_EQ(open_popup("bottom", [this](std::uint32_t) {
-                  new test_popup(log, "nested", 62, nullptr);
+                  ::open_popup<test_popup>(log, "nested", 62, nullptr);
                   return std::uint8_t{0};
               }, 60, 0x38000103),
               60);
@@ -75,7 +75,7 @@ TEST_F(popup_question_test, FinishedPopupsAnswerByTheirPlaceOnTheStack)
     // The nested pop-up finishes with 6; it is deleted, not the one under it.
     std::uint8_t nested_result = 1;
     ASSERT_EQ(open_popup("bottom", [this, &nested_result](std::uint32_t) {
-                  new test_popup(log, "nested", 61, [&nested_result](std::uint32_t) { return nested_result; });
+                  ::open_popup<test_popup>(log, "nested", 61, [&nested_result](std::uint32_t) { return nested_result; });
                   return std::uint8_t{0};
               }),
               59);
@@ -92,7 +92,7 @@ TEST_F(popup_question_test, FinishedPopupsAnswerByTheirPlaceOnTheStack)
 TEST_F(popup_question_test, PopupFinishingWhileOpeningAnotherDeletesItselfOnly)
 {
     ASSERT_EQ(open_popup("first", [this](std::uint32_t) {
-                  new test_popup(log, "second", 57, nullptr);
+                  ::open_popup<test_popup>(log, "second", 57, nullptr);
                   return std::uint8_t{4};   // finished, and opened the next one
               }),
               59);
@@ -107,7 +107,7 @@ TEST_F(popup_question_test, PopupFinishingWhileOpeningAnotherDeletesItselfOnly)
 TEST_F(popup_question_test, ASixthPopupIsRefused)
 {
     action open_next = [this, &open_next](std::uint32_t) {
-        new test_popup(log, "p" + std::to_string(open_count() + 1), 58, open_next);
+        ::open_popup<test_popup>(log, "p" + std::to_string(open_count() + 1), 58, open_next);
         return std::uint8_t{0};
     };
     ASSERT_EQ(open_popup("p1", open_next, 58), 58);
@@ -122,8 +122,8 @@ TEST_F(popup_question_test, ASixthPopupIsRefused)
 TEST_F(popup_question_test, WorkInAnOpenPopupIsOneUndoStepWhenItFinishes)
 {
     std::uint8_t result = 1;
-    ASSERT_EQ(open_popup("editing", [&result](std::uint32_t) {
-                  ++current_document->image[changed_byte];
+    ASSERT_EQ(open_popup("editing", [this, &result](std::uint32_t) {
+                  ++doc().image[changed_byte];
                   return result;
               }),
               59);
@@ -134,7 +134,7 @@ TEST_F(popup_question_test, WorkInAnOpenPopupIsOneUndoStepWhenItFinishes)
     s->press_item(0);
     EXPECT_EQ(open_count(), 0);
     EXPECT_TRUE(s->is_modified());
-    EXPECT_EQ(doc().undo_count, 1);
+    EXPECT_EQ(doc().undo.undo_count, 1);
     EXPECT_EQ(s->run_command(0), answer_structure);
     EXPECT_EQ(doc().image[changed_byte], 0);
 }
@@ -144,7 +144,7 @@ TEST_F(popup_question_test, EditOperationsHandTheirInputToTheEngine)
     std::string seen;
     std::uint8_t flags_seen = 0;
     ASSERT_EQ(open_popup("input", [&](std::uint32_t) {
-                  sett_qr7& d = *current_document;
+                  tree_context& d = *current_document;
                   seen = d.entered_text ? d.entered_text : "(none)";
                   flags_seen = d.item_flags;
                   return std::uint8_t{0};
@@ -159,8 +159,8 @@ TEST_F(popup_question_test, EditOperationsHandTheirInputToTheEngine)
     EXPECT_EQ(doc().chosen_index, 3);
     s->click_picture(1, true, 159, 79);
     EXPECT_EQ(flags_seen, item_secondary);
-    EXPECT_EQ(doc().x, 159);
-    EXPECT_EQ(doc().y, 79);
+    EXPECT_EQ(doc().picture_x, 159);
+    EXPECT_EQ(doc().picture_y, 79);
 
     s->set_item_text(1, "12.5", 2, 1);
     EXPECT_EQ(seen, "12.5");
@@ -191,18 +191,19 @@ TEST_F(popup_question_test, AnOperationDuringAMessageBoxIsRefused)
               }),
               59);
     auto other = new_settings(6);
+    current_document = &doc_of(*other);
     EXPECT_EQ(s->press_item(1), 1);
     EXPECT_EQ(nested, (std::vector<int>{0, 0, 0, 0, 0, 1}));
     EXPECT_EQ(open_count(), 1);
     EXPECT_EQ(doc().where.group, 1);
     // The pointer goes back to the document served before.
-    EXPECT_EQ(current_document, static_cast<sett_qr7*>(other.get()));
+    EXPECT_EQ(current_document, &doc_of(*other));
 }
 
 TEST_F(popup_question_test, AnImportRequestAsksForAFileUntilTheNextAction)
 {
     ASSERT_EQ(open_popup("configurator", [](std::uint32_t) {
-                  new import_request(0);
+                  request_import(import_medium);
                   return std::uint8_t{0};
               }),
               59);

@@ -43,7 +43,7 @@ struct screen_sweep_test : engine_fixture {
         }
         ASSERT_EQ(doc().where.group, group);
         ASSERT_FALSE(s->is_modified());
-        ASSERT_EQ(doc().popup_count, 0);
+        ASSERT_EQ(doc().popups.count(), 0);
     }
 };
 

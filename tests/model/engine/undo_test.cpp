@@ -68,7 +68,7 @@ TEST_F(undo_test, AnActionThatChangesNothingLeavesNoStep)
     EXPECT_EQ(presenter.texts.size(), 1u);
     ASSERT_EQ(change_settings(0x11), answer_items_changed);
     ASSERT_EQ(change_settings(0x11), answer_items_changed);   // the same value again
-    EXPECT_EQ(doc().undo_count, 2);
+    EXPECT_EQ(doc().undo.undo_count, 2);
     EXPECT_EQ(s->run_command(0), answer_structure);
     EXPECT_EQ(s->run_command(0), answer_structure);
     EXPECT_FALSE(s->is_modified());
@@ -117,7 +117,7 @@ TEST_F(undo_test, UndoAndRedoAtTheEndsOfTheRingDoNothing)
     EXPECT_EQ(s->run_command(0), answer_nothing);
     EXPECT_EQ(s->run_command(1), answer_nothing);
     EXPECT_FALSE(s->is_modified());
-    EXPECT_EQ(doc().ring_position, 0);
+    EXPECT_EQ(doc().undo.ring_position, 0);
 }
 
 }  // namespace

@@ -6,17 +6,18 @@
 #include <string>
 #include <utility>
 
-#include "model/document/current_document.h"
+#include "model/tree/context.h"
 #include "model/document/screen_engine.h"
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
 #include "model/tree/par.h"
 #include "tests/model/document/fake_values.h"
 
-constexpr std::uint32_t item_id(int section, int instance, int field, int cell = 0)
+// The id of field `field` of block `instance` of a section's frame, in grid cell `cell`.
+constexpr std::uint32_t frame_item(int section, int instance, int field, int cell = 0)
 {
-    return static_cast<std::uint32_t>(section) << 24 | static_cast<std::uint32_t>(cell) << 16 |
-           static_cast<std::uint32_t>(instance) << 8 | static_cast<std::uint32_t>(field);
+    return item_id{static_cast<std::uint8_t>(section), static_cast<std::uint8_t>(cell),
+                   static_cast<std::uint8_t>(instance), static_cast<std::uint8_t>(field)};
 }
 
 // A root that answers every walk itself: its caption is the path it was given ("4.0.17"), its help
@@ -28,7 +29,7 @@ struct echo_root final : Par_Gr {
     echo_root() : Par_Gr("", 0) {}
     std::uint8_t menu_action(std::uint8_t, std::uint8_t, std::uint8_t) override
     {
-        sett_qr7& doc = *current_document;
+        tree_context& doc = *current_document;
         ++walks;
         kind_seen = doc.presentation_kind;
         std::string path;
@@ -103,7 +104,7 @@ struct screen_fixture {
             doc.item_flags = secondary ? item_secondary : 0;
             if (operation == 2) doc.caption.clear();
         }
-        run_screen_engine(id);
+        run_screen_engine(doc, id);
         return doc.operation;
     }
     std::string caption(std::uint32_t id)

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/params/number_text.h"
 #include "model/params/par_liczba.h"
 #include "tests/model/tree/tree_fixture.h"
 
@@ -19,30 +18,6 @@ struct number_holder : Par_Gr {
 };
 
 }  // namespace
-
-TEST(Numbers, ParsingAndFormatting)
-{
-    struct parse_case {
-        const char* text;
-        float value;
-        int fraction;
-    };
-    const parse_case cases[] = {
-        {"12,5", 12.5f, 1}, {"12.5", 12.5f, 1}, {"  -0", 0.0f, 0},  {"-0.0", 0.0f, 1}, {"+3", 3.0f, 0},
-        {"", 0.0f, 0},      {"7x9", 7.0f, 0},   {"1.2.3", 1.2f, 1}, {"-1.25", -1.25f, 2},
-    };
-    for (const parse_case& c : cases) {
-        const parsed_number n = parse_number(c.text);
-        EXPECT_EQ(n.value, c.value) << c.text;
-        EXPECT_EQ(n.fraction_digits, c.fraction) << c.text;
-        if (c.value == 0.0f) {
-            EXPECT_FALSE(std::signbit(n.value)) << c.text;
-        }
-    }
-    EXPECT_EQ(format_limit(0.5f), "0.5");
-    EXPECT_EQ(format_limit(100.0f), "100");
-    EXPECT_EQ(format_limit(-999.9f), "-999.9");
-}
 
 TEST(Numbers, EditsAgainstLimitsDigitsAndDecimals)
 {
@@ -201,9 +176,9 @@ TEST(Numbers, SecondNumberIsEditedOnItsOwn)
     EXPECT_EQ(pair->decimals, 2);
     std::array<std::uint8_t, 10> image{};
     image_cursor at = image.data();
-    pair->transfer(at, 1);
+    pair->transfer(at, transfer_write);
     EXPECT_EQ(at - image.data(), 10);
     at = image.data();
-    pair->transfer_copy(at, 1);
+    pair->transfer_copy(at, transfer_write);
     EXPECT_EQ(at - image.data(), 5);   // copies hold only the first number
 }

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "model/params/general_settings.h"
-#include "model/params/param.h"
+#include "model/root/general_settings.h"
+#include "model/root/param.h"
 #include "model/tree/par.h"
 #include "tests/model/tree/tree_fixture.h"
 

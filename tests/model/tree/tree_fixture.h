@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/document/current_document.h"
+#include "model/tree/context.h"
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
 #include "model/tree/par.h"
@@ -17,6 +17,7 @@ struct tree_fixture {
 
     tree_fixture()
     {
+        current_document = &doc;   // the parameters that a test makes register in this document
         set_message_presenter([this](const std::string& text, int) {
             messages.push_back(text);
             return true;

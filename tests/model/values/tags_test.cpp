@@ -130,7 +130,7 @@ TEST(Symbols, EditsAreCheckedForLengthUseAndWidth)
     };
     value_fixture f;
     Par_Symb symbol;
-    walk.walked_application = 0;
+    current_walk.walked_application = 0;
     for (const symbol_case& c : cases) {
         f.messages.clear();
         f.doc.entered_text = c.text;
@@ -140,7 +140,7 @@ TEST(Symbols, EditsAreCheckedForLengthUseAndWidth)
             EXPECT_EQ(f.messages[0], c.message);
         }
     }
-    walk.walked_application = 255;
+    current_walk.walked_application = 255;
     f.doc.entered_text = nullptr;
     std::uint8_t bytes[2] = {};
     image_cursor at = bytes;

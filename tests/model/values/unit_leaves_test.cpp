@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/params/par_liczba.h"
 #include "model/values/par_jedn.h"
 #include "model/values/par_jednw.h"
@@ -8,10 +10,32 @@
 
 namespace {
 
-// Plugs value links in for one test.
-struct links_guard {
-    value_links& links = process_value_links();
-    ~links_guard() { links = value_links{}; }
+// The input assignment and the formulas as one test registers them in its document.
+struct fake_links final : value_input_links, formula_usage {
+    tree_context& doc;
+    std::function<void(int)> share, changed;
+    std::function<bool(int)> used;
+    explicit fake_links(tree_context& d) : doc(d)
+    {
+        doc.groups.value_inputs = this;
+        doc.groups.formulas = this;
+    }
+    ~fake_links() override
+    {
+        doc.groups.value_inputs = nullptr;
+        doc.groups.formulas = nullptr;
+    }
+    int assigned_input_mode(int) override { return -1; }
+    bool protocol_input(int) override { return false; }
+    void unit_changed(int v) override
+    {
+        if (changed) changed(v);
+    }
+    void share_unit(int v) override
+    {
+        if (share) share(v);
+    }
+    bool used_in_formula(int v) override { return used && used(v); }
 };
 
 }  // namespace
@@ -19,9 +43,9 @@ struct links_guard {
 TEST(UnitLeaves, ValueUnitOffersTheUnitsOfItsQuantity)
 {
     value_fixture f;
-    links_guard guard;
+    fake_links links(f.doc);
     std::vector<int> shared;
-    guard.links.share_unit = [&](int v) { shared.push_back(v); };
+    links.share = [&](int v) { shared.push_back(v); };
     f.present(2);
     f.walk(f.root(), {4, 0, 14, 2, 0}, 1, presentation_list);
     EXPECT_EQ(f.doc.option_list, (string_list{"g/s", "kg/s", "kg/h", "t/h"}));
@@ -122,11 +146,11 @@ TEST(UnitLeaves, TypedUnitIsCheckedStoredAndMovedWithItsText)
 TEST(UnitLeaves, ValueUnitElsewhereRefusesAnotherQuantityUnderAFormula)
 {
     value_fixture f;
-    links_guard guard;
+    fake_links links(f.doc);
     std::vector<int> changed;
     bool used = true;
-    guard.links.used_in_formula = [&](int) { return used; };
-    guard.links.unit_changed = [&](int v) { changed.push_back(v); };
+    links.used = [&](int) { return used; };
+    links.changed = [&](int v) { changed.push_back(v); };
 
     Par_JednW unit("Unit", 4);   // the pressure of A: MPa|a
     f.doc.presentation_kind = presentation_list;
