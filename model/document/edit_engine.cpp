@@ -39,6 +39,7 @@ int sett_qr7::choose_option(std::uint32_t item_id, std::uint8_t index)
 {
     operation_scope scope(*this);
     if (scope.refused()) return answer_nothing;
+    if ((flags_of(item_id) & takes_choice) != takes_choice) return refuse_edit();
     chosen_index = index;
     item_flags = 0;
     return run_edit_engine(item_id);
@@ -48,6 +49,7 @@ int sett_qr7::set_item_text(std::uint32_t item_id, const std::string& text, int 
 {
     operation_scope scope(*this);
     if (scope.refused()) return answer_nothing;
+    if ((flags_of(item_id) & takes_text) != takes_text) return refuse_edit();
     selection_length = length;
     selection_start = start;
     std::string entered = text;
