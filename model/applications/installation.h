@@ -53,6 +53,7 @@ struct medium {
 };
 
 // Medium `code` (0..13); null for no medium and for user media.
+// STAND-IN(application configurator): no caller until then.
 const medium* medium_of(std::uint8_t code);
 
 // Main application a (0..2) of the current document; null for any other number.

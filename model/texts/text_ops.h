@@ -11,6 +11,7 @@
 std::string join_hyphenated_lines(std::string_view text);
 
 // The decimal number made of the leading digits (0 without any); saturates at the largest unsigned.
+// STAND-IN(name and password pop-up): no caller until then.
 unsigned parse_unsigned(std::string_view text);
 
 // The value formatted with the given number of decimals after a "." (0 to 9; others are brought into
@@ -36,6 +37,7 @@ parsed_number parse_number(std::string_view text);
 
 // Sorts {name, value} pairs by name in ascending unsigned byte order. A selection sort that takes the
 // first smallest of the rest, so the resulting order of equal names is the device's.
+// STAND-IN(media import): no caller until then.
 template <class Value>
 void sort_pairs_by_name(std::vector<std::pair<std::string, Value>>& pairs)
 {
@@ -49,7 +51,9 @@ void sort_pairs_by_name(std::vector<std::pair<std::string, Value>>& pairs)
 
 // A name numbered n + 1: the part before "$", the current device text 723, n + 1 as two digits and the
 // part after "$"; a name without "$" gets the text and the number appended.
+// STAND-IN(measurement inputs): no caller until then.
 std::string numbered_name(std::string_view name, int n);
 
 // Clears bit 7 of every character (national letters become their base letters); returns the length.
+// STAND-IN(name and password pop-up): no caller until then.
 std::size_t clear_bit7(std::string& text);

@@ -15,7 +15,6 @@ public:
     virtual void select_copy(std::uint8_t k);
     void name_text(std::string& buffer) override;
     std::uint8_t selected() const { return selected_; }
-    int copy_count() const { return copies_; }
 
 protected:
     std::uint8_t selected_ = 0;
