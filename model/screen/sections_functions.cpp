@@ -17,30 +17,36 @@ struct function_field {
     std::uint8_t length;
     std::uint8_t path[3];
     int kind;
-    std::uint8_t floor;
+    std::uint8_t floor = answer_nothing;
 };
 
 constexpr std::uint8_t messages = root_text_messages;
 constexpr function_field text_message_fields[] = {
-    {3, 2, {messages, 0}, 3, 0},        {4, 2, {messages, 0}, 8, 0},        {5, 2, {messages, 1}, by_instance, 0},
-    {6, 2, {messages, 2}, 4, 0},        {7, 2, {messages, 3}, 4, 0},        {8, 2, {messages, 4}, 4, 0},
-    {9, 3, {messages, 5, 0}, grid, 0},  {10, 3, {messages, 5, 1}, grid, 0}, {11, 3, {messages, 5, 2}, 1, 2},
-    {12, 3, {messages, 5, 3}, 1, 0},    {13, 3, {messages, 5, 4}, 1, 0},    {14, 3, {messages, 5, 5}, 1, 0},
+    {3, 2, {messages, 0}, 3},
+    {4, 2, {messages, 0}, 8},
+    {5, 2, {messages, 1}, by_instance},
+    {6, 2, {messages, 2}, 4},
+    {7, 2, {messages, 3}, 4},
+    {8, 2, {messages, 4}, 4},
+    {9, 3, {messages, 5, 0}, grid},
+    {10, 3, {messages, 5, 1}, grid},
+    {11, 3, {messages, 5, 2}, 1, answer_items_changed},
+    {12, 3, {messages, 5, 3}, 1},
+    {13, 3, {messages, 5, 4}, 1},
+    {14, 3, {messages, 5, 5}, 1},
 };
 
 constexpr std::uint8_t main_archive = root_main_archive;
 constexpr std::uint8_t hourly_archive = root_hourly_archive;
 constexpr function_field archive_fields[] = {
-    {3, 2, {main_archive, 0}, 1, 0},         {4, 2, {main_archive, 1}, 1, 0},
-    {5, 2, {main_archive, 2}, grid, 0},      {6, 2, {main_archive, 3}, 1, 0},
-    {7, 2, {main_archive, 4}, 1, 0},         {8, 2, {root_screens_mirror, 9}, 3, 0},
-    {9, 2, {hourly_archive, 0}, grid, 0},    {10, 2, {hourly_archive, 1}, grid, 0},
+    {3, 2, {main_archive, 0}, 1},      {4, 2, {main_archive, 1}, 1},     {5, 2, {main_archive, 2}, grid},
+    {6, 2, {main_archive, 3}, 1},      {7, 2, {main_archive, 4}, 1},     {8, 2, {root_screens_mirror, 9}, 3},
+    {9, 2, {hourly_archive, 0}, grid}, {10, 2, {hourly_archive, 1}, grid},
 };
 
 constexpr function_field other_settings_fields[] = {
-    {48, 1, {root_barometric_pressure}, 8, 0}, {49, 1, {root_device_tag}, 0, 0},
-    {50, 1, {root_daylight_saving}, 4, 0},     {51, 2, {root_month_start, 0}, 1, 0},
-    {52, 2, {root_month_start, 1}, 1, 0},
+    {48, 1, {root_barometric_pressure}, 8}, {49, 1, {root_device_tag}, 0},       {50, 1, {root_daylight_saving}, 4},
+    {51, 2, {root_month_start, 0}, 1},      {52, 2, {root_month_start, 1}, 1},
 };
 
 int kind_of(const screen_item& item, int kind)
@@ -70,7 +76,8 @@ void route_relay_output(const screen_item& item, item_route& route)   // 50
         route.hide();
         return;
     }
-    route.to({root_relays, item.instance - 1, below[item.field - 3]}).as(1).at_least(item.field == 3 ? 2 : 0);
+    route.to({root_relays, item.instance - 1, below[item.field - 3]}).as(1);
+    if (item.field == 3) route.at_least(answer_items_changed);
 }
 
 constexpr int website_password_text = 593;   // "Password"
@@ -83,15 +90,16 @@ constexpr std::uint8_t rs485_kinds[7] = {1, 8, 1, 1, 3, 1, 1};
 struct output_field {
     std::uint8_t below;
     int kind;
-    std::uint8_t floor;
+    std::uint8_t floor = answer_nothing;
 };
-constexpr output_field output_fields[5] = {{0, grid, 2}, {1, 8, 0}, {2, 8, 0}, {3, 3, 0}, {3, 8, 0}};
+constexpr output_field output_fields[5] = {{0, grid, answer_items_changed}, {1, 8}, {2, 8}, {3, 3}, {3, 8}};
 
 void route_other_settings(const screen_item& item, item_route& route)   // 54
 {
     const int f = item.field;
     if (f >= 16 && f <= 22) {
-        route.to({root_rs485, f - 16}).as(rs485_kinds[f - 16]).at_least(f == 16 ? 2 : 0);
+        route.to({root_rs485, f - 16}).as(rs485_kinds[f - 16]);
+        if (f == 16) route.at_least(answer_items_changed);
     } else if (f == 38) {
         if (item.operation == operation_caption) answer_device_text(item, website_password_text);
         if (item.operation == operation_edit) engine_open_password_popup(website_password_mode);

@@ -16,7 +16,8 @@ constexpr std::uint8_t assignment_grid = 2;
 void route_assignment(const screen_item& item, item_route& route)   // 41
 {
     if (item.instance == assignment_grid)
-        route.to({root_input_assignment}).as(static_cast<std::uint8_t>(item.cell - 1)).at_least(3);   // cell 0: the current value
+        // Cell 0 of the grid: the current value.
+        route.to({root_input_assignment}).as(static_cast<std::uint8_t>(item.cell - 1)).at_least(answer_structure);
     else
         route.list(list_removable | list_style_letter);
 }
@@ -71,7 +72,7 @@ void route_input(const screen_item& item, item_route& route)   // 42
     if (f >= first_input_field && f < first_input_field + static_cast<int>(std::size(input_fields))) {
         const input_field& c = input_fields[f - first_input_field];
         route.then({c.below}).as(c.kind);
-        if (f <= 6 || f == 16) route.at_least(2);
+        if (f <= 6 || f == 16) route.at_least(answer_items_changed);
         if (f == 24 || f == 25) route.named(device_text(value_caption_text));
     } else if (f >= first_reaction_field && f < first_reaction_field + static_cast<int>(std::size(reaction_fields))) {
         const input_field& c = reaction_fields[f - first_reaction_field];

@@ -96,7 +96,7 @@ void route_media(const screen_item& item, item_route& route) { answer_media(item
 void route_admin(const screen_item& item, item_route& route)
 {
     switch (item.field) {
-    case 3: route.to({0, item.instance - 1}).as(3).at_least(2).numbered = true; return;
+    case 3: route.to({0, item.instance - 1}).as(3).at_least(answer_items_changed).numbered = true; return;
     case 4: route.to({2}).as(1); return;
     case 5: route.to({3}).as(1); return;
     case 6:

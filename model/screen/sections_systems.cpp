@@ -21,32 +21,33 @@ struct application_field {
     std::uint8_t below[2];
     std::uint8_t kind;
     int caption;   // device text of the caption override
-    std::uint8_t floor;
+    std::uint8_t floor = answer_nothing;
 };
 
-constexpr std::uint8_t saturation = app_steam_saturation;   // then its child: detect, margin, ..., send text
+// Below the steam saturation group: 0 detect, 1 margin, 2 and 3 the relay selectors, 4 event, 5 send text.
+constexpr std::uint8_t saturation = app_steam_saturation;
 constexpr application_field application_fields[] = {
-    {3, 1, {app_tag}, 0, none, 0},
-    {4, 0, {}, 0, none, 0},
-    {5, 1, {app_installation}, 0, none, 0},
-    {6, 1, {app_nominal_water_pressure}, 8, none, 2},
-    {7, 2, {saturation, 0}, 3, none, 2},
-    {8, 2, {saturation, 1}, 8, none, 0},
-    {9, 2, {saturation, 2}, 1, none, 0},
-    {10, 2, {saturation, 3}, 1, none, 0},
-    {11, 2, {saturation, 4}, 6, 424, 0},
-    {12, 2, {saturation, 4}, 5, 425, 0},
-    {13, 1, {app_steam_dryness}, 8, none, 0},
-    {14, 2, {saturation, 5}, 3, none, 0},
-    {16, 1, {app_reference_pressure}, 8, none, 2},
-    {17, 1, {app_reference_temperature}, 8, none, 2},
-    {18, 1, {app_reference_properties}, 1, none, 0},
-    {19, 1, {app_reference_properties}, 2, none, 0},
-    {20, 1, {app_reference_properties}, 3, none, 0},
-    {21, 1, {app_gas}, 8, none, 2},
-    {32, 1, {app_gas}, 1, none, 2},
-    {33, 1, {app_nominal_gas_pressure}, 8, none, 2},
-    {34, 1, {app_nominal_gas_temperature}, 8, none, 2},
+    {3, 1, {app_tag}, 0, none},
+    {4, 0, {}, 0, none},
+    {5, 1, {app_installation}, 0, none},
+    {6, 1, {app_nominal_water_pressure}, 8, none, answer_items_changed},
+    {7, 2, {saturation, 0}, 3, none, answer_items_changed},
+    {8, 2, {saturation, 1}, 8, none},
+    {9, 2, {saturation, 2}, 1, none},
+    {10, 2, {saturation, 3}, 1, none},
+    {11, 2, {saturation, 4}, 6, 424},
+    {12, 2, {saturation, 4}, 5, 425},
+    {13, 1, {app_steam_dryness}, 8, none},
+    {14, 2, {saturation, 5}, 3, none},
+    {16, 1, {app_reference_pressure}, 8, none, answer_items_changed},
+    {17, 1, {app_reference_temperature}, 8, none, answer_items_changed},
+    {18, 1, {app_reference_properties}, 1, none},
+    {19, 1, {app_reference_properties}, 2, none},
+    {20, 1, {app_reference_properties}, 3, none},
+    {21, 1, {app_gas}, 8, none, answer_items_changed},
+    {32, 1, {app_gas}, 1, none, answer_items_changed},
+    {33, 1, {app_nominal_gas_pressure}, 8, none, answer_items_changed},
+    {34, 1, {app_nominal_gas_temperature}, 8, none, answer_items_changed},
 };
 
 constexpr int application_title = 265;   // "SETTINGS OF MAIN APPLICATION $"
@@ -122,7 +123,7 @@ void route_flow_element(const screen_item& item, item_route& route, int element)
     const element_field& f = element_fields[index];
     route.then({element});
     if (f.below != none) route.then({f.below});
-    route.as(f.kind).at_least(item.field == 4 ? 3 : 2);
+    route.as(f.kind).at_least(item.field == 4 ? answer_structure : answer_items_changed);
     if (f.caption) route.named(f.caption);
 }
 

@@ -87,18 +87,18 @@ struct column {
     std::uint8_t field;
     std::uint8_t below;
     std::uint8_t kind;
-    std::uint8_t floor;
-    int caption;   // device text of the caption override
+    int caption = none;   // device text of the caption override
+    std::uint8_t floor = answer_nothing;
 };
 
 constexpr column auxiliary_columns[] = {
-    {3, 4, 0, 0, none},  {4, 5, 0, 0, none},  {5, 3, 1, 0, none},  {6, 3, 0, 0, none},
-    {8, 0, 1, 2, none},  {9, 1, 1, 2, none},  {10, 2, 0, 0, none}, {11, 2, 1, 0, none},
+    {3, 4, 0},  {4, 5, 0},  {5, 3, 1},  {6, 3, 0},
+    {8, 0, 1, none, answer_items_changed},  {9, 1, 1, none, answer_items_changed},  {10, 2, 0}, {11, 2, 1},
 };
 
 constexpr column threshold_columns[] = {
-    {3, 0, 2, 2, none}, {4, 1, 8, 0, none}, {5, 2, 8, 0, none},  {6, 3, 1, 0, none},  {7, 4, 1, 0, none},
-    {8, 5, 6, 0, 500},  {9, 5, 5, 0, 501},  {10, 6, 3, 0, none}, {11, 7, 1, 0, none}, {12, 8, 3, 0, none},
+    {3, 0, 2, none, answer_items_changed}, {4, 1, 8},  {5, 2, 8},   {6, 3, 1},  {7, 4, 1},
+    {8, 5, 6, 500},                        {9, 5, 5, 501}, {10, 6, 3}, {11, 7, 1}, {12, 8, 3},
 };
 
 // The route below the path already in `route` for the field's column, or hidden without one.
@@ -171,7 +171,7 @@ void route_totaliser(const screen_item& item, item_route& route)   // 40
     }
     route.to({root_totalisers_mirror, item.system(), item.value(), variant, totaliser_children[variant][column]})
         .as(totaliser_kinds[column])
-        .at_least(item.field == 3 ? 3 : 0);
+        .at_least(item.field == 3 ? answer_structure : answer_nothing);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/sett.h"
 #include "model/tree/text_ref.h"
 
 class popup;
@@ -41,7 +42,7 @@ public:
     explicit Linia(const char* name) : name_(name) {}
     virtual ~Linia() = default;
     virtual line_availability available() { return line_active; }
-    virtual std::uint8_t enter() { return 0; }
+    virtual std::uint8_t enter() { return answer_nothing; }
     const char* name() const { return name_ ? name_ : ""; }
 
 private:
@@ -76,9 +77,9 @@ public:
     virtual void transfer_copy(image_cursor&, transfer_mode) {}
     // Writes the report line into `buffer`; false when the parameter has appended its own lines.
     virtual bool report_line(std::string& buffer) = 0;
-    virtual std::uint8_t menu_action(std::uint8_t, std::uint8_t, std::uint8_t) { return 0; }
+    virtual std::uint8_t menu_action(std::uint8_t, std::uint8_t, std::uint8_t) { return answer_nothing; }
     virtual void fill() {}
-    virtual std::uint8_t apply() { return 0; }
+    virtual std::uint8_t apply() { return answer_nothing; }
     virtual std::uint8_t own_help() { return 0; }
     virtual std::uint8_t popup_done(popup*);
 
