@@ -48,8 +48,8 @@ TEST(Document, NewSettingsOfEachUnitSet)
         int unit_count;
         float p_min, p_max, t_min, t_max;
     };
-    for (const unit_case c : {unit_case{6, false, 86, 49.999f, 16529.2f, 0.0f, 800.0f},
-                              unit_case{7, true, 76, 0.5f, 163.0f, 32.0f, 1472.0f}}) {
+    for (const unit_case c : {unit_case{settings_type_metric, false, 86, 49.999f, 16529.2f, 0.0f, 800.0f},
+                              unit_case{settings_type_imperial, true, 76, 0.5f, 163.0f, 32.0f, 1472.0f}}) {
         tree_context* const served_before = current_document;
         auto s = new_settings(c.type);
         ASSERT_NE(s, nullptr);
@@ -83,13 +83,13 @@ TEST(Document, NewSettingsOfEachUnitSet)
 TEST(Document, NewSettingsAreDeterministic)
 {
     // Nothing but defaults and zeros: two new documents write the same file.
-    EXPECT_EQ(new_settings(7)->save_file(), new_settings(7)->save_file());
-    EXPECT_EQ(new_settings(6)->save_file().size(), 11674u);
+    EXPECT_EQ(new_settings(settings_type_imperial)->save_file(), new_settings(settings_type_imperial)->save_file());
+    EXPECT_EQ(new_settings(settings_type_metric)->save_file().size(), 11674u);
 }
 
 TEST(Document, SavedFileReadsBackIntoAnEqualDocumentInTheEditor)
 {
-    auto s = new_settings(7);
+    auto s = new_settings(settings_type_imperial);
     sett_qr7& d = doc_of(s);
     d.users.users[0].name = {'Z', 'o', 'e'};
     d.users.users[0].password = 123;
@@ -131,7 +131,7 @@ TEST(Document, SavedFileReadsBackIntoAnEqualDocumentInTheEditor)
 
 TEST(Document, ReadingZeroesThe64MediaBytesAfterTheRecords)
 {
-    auto s = new_settings(6);
+    auto s = new_settings(settings_type_metric);
     sett_qr7& d = doc_of(s);
     put_media_record(d.media, 0, 'Q', "Oil", 64, true);
     d.read_trees();
@@ -144,7 +144,7 @@ TEST(Document, ReadingZeroesThe64MediaBytesAfterTheRecords)
 
 TEST(Document, UndoRingStartsWithThePresentState)
 {
-    auto s = new_settings(6);
+    auto s = new_settings(settings_type_metric);
     sett_qr7& d = doc_of(s);
     d.image[10] = 5;
     d.media[3] = 6;
@@ -166,24 +166,24 @@ TEST(Document, UndoRingStartsWithThePresentState)
 
 TEST(Document, CurrentDocumentFollowsTheServedDocumentAndIsClearedWithIt)
 {
-    auto a = new_settings(6);
-    auto b = new_settings(6);
+    auto a = new_settings(settings_type_metric);
+    auto b = new_settings(settings_type_metric);
     current_document = &doc_of(b);
     // An operation serves its own document and puts the pointer back when it ends.
     std::uint8_t flags = 0;
-    a->query_item(0x16000101, flags);
+    a->query_item(item_id{22, 0, 1, 1}, flags);
     EXPECT_EQ(current_document, &doc_of(b));
     EXPECT_EQ(flags, item_shown | item_enabled | item_editable);
     b.reset();
     EXPECT_EQ(current_document, nullptr);
-    a->get_item_hint(0x16000101);
+    a->get_item_hint(item_id{22, 0, 1, 1});
     a->export_text();
     EXPECT_EQ(current_document, nullptr);
 }
 
 TEST(Document, GettersReturnTheExchangeArea)
 {
-    auto s = new_settings(6);
+    auto s = new_settings(settings_type_metric);
     sett_qr7& d = doc_of(s);
     d.value_text = "12.5";
     d.unit_text = "kPa";
@@ -203,7 +203,7 @@ TEST(Document, GettersReturnTheExchangeArea)
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(s->get_answer_list(), (string_list{"One", "Two"}));
     // A hint replaces only the caption.
-    s->get_item_hint(0x16000101);
+    s->get_item_hint(item_id{22, 0, 1, 1});
     EXPECT_EQ(s->get_edit_text(), "12.5");
     EXPECT_EQ(s->get_lcd_picture().size(), 12800u);
 }
@@ -230,7 +230,7 @@ TEST(Document, UsageMask)
         {"output value out of range", 4, true, 200, 62, 1},
     };
     for (const usage_case& c : cases) {
-        auto s = new_settings(6);
+        auto s = new_settings(settings_type_metric);
         sett_qr7& d = doc_of(s);
         auto values = std::make_unique<fake_values>();
         values->give(60, c.application);
@@ -259,15 +259,15 @@ struct logging_popup final : popup {
         d.item_flags = item_shown;
     }
     void help(std::uint32_t item) override { log.push_back(name + " help " + std::to_string(item)); }
-    std::uint8_t edit(std::uint32_t) override { return 0; }
-    std::uint8_t popup_id() override { return 59; }
+    std::uint8_t edit(std::uint32_t) override { return answer_nothing; }
+    std::uint8_t popup_id() override { return popup_formula; }
     ~logging_popup() override { log.push_back(name + " deleted"); }
 };
 
 struct logging_question final : context {
     std::vector<std::string>& log;
     explicit logging_question(std::vector<std::string>& l) : context(""), log(l) {}
-    std::uint8_t answer(std::uint8_t) override { return 0; }
+    std::uint8_t answer(std::uint8_t) override { return answer_nothing; }
     ~logging_question() override { log.push_back("question deleted"); }
 };
 
@@ -276,7 +276,7 @@ struct logging_question final : context {
 TEST(Document, TopPopupFillsTheItemAndTextsLeaveConverted)
 {
     std::vector<std::string> log;
-    auto s = new_settings(6);
+    auto s = new_settings(settings_type_metric);
     sett_qr7& d = doc_of(s);
     // Each goes to the document that it is made for.
     current_document = &d;
@@ -286,13 +286,15 @@ TEST(Document, TopPopupFillsTheItemAndTextsLeaveConverted)
     ASSERT_EQ(d.popups.count(), 2);
 
     std::uint8_t flags = 0;
-    EXPECT_EQ(s->query_item(0x3B010203, flags), "\x19");
+    EXPECT_EQ(s->query_item(item_id{popup_formula, 1, 2, 3}, flags), "\x19");
     EXPECT_EQ(flags, item_shown);
     EXPECT_EQ(s->get_edit_text(), "1\x1A");
     std::uint8_t chosen = 0;
     EXPECT_EQ(s->get_option_list(chosen), string_list{"\x19"});
-    s->get_item_hint(0x3B000001);
-    EXPECT_EQ(log, (std::vector<std::string>{"top fill " + std::to_string(0x010203), "top help 1"}));
+    s->get_item_hint(item_id{popup_formula, 0, 0, 1});
+    // A pop-up receives the item id without its section.
+    const std::uint32_t in_popup = item_id{0, 1, 2, 3};
+    EXPECT_EQ(log, (std::vector<std::string>{"top fill " + std::to_string(in_popup), "top help 1"}));
 
     // The document takes down its pop-ups bottom first, then the pending question.
     log.clear();

@@ -75,7 +75,7 @@ struct test_question final : context {
 // Settings byte that the tests change directly: it lies in the display screens' part of the image.
 constexpr std::size_t changed_byte = 200;
 // The barometric pressure on the screen of other settings (group 8): a number of 50 to 110 kPa.
-constexpr std::uint32_t barometric_pressure_item = 0x36000030;
+constexpr std::uint32_t barometric_pressure_item = item_id{54, 0, 0, 48};
 
 struct engine_fixture : ::testing::Test {
     recording_presenter presenter;
@@ -85,7 +85,7 @@ struct engine_fixture : ::testing::Test {
 
     sett_qr7& doc() { return doc_of(*s); }
 
-    void make(int type = 6) { s = new_settings(type); }
+    void make(int type = settings_type_metric) { s = new_settings(type); }
     void open_file(const byte_list& file) { s = read_settings_file(file); }
 
     // Stand-in values: value v belongs to application a (see fake_values).
@@ -115,20 +115,20 @@ struct engine_fixture : ::testing::Test {
     {
         ask([this, value](std::uint32_t) {
             doc().image[changed_byte] = value;
-            return std::uint8_t{2};
+            return std::uint8_t{answer_items_changed};
         });
-        return s->run_command(128);
+        return s->run_command(answer_command(0));
     }
 
     // Opens a pop-up as an answer of a question raised by item `asking_item`, as the users list does;
     // answers the pop-up id.
-    int open_popup(const std::string& name, action edit_action, std::uint8_t id = 59, std::uint32_t asking_item = 0)
+    int open_popup(const std::string& name, action edit_action, std::uint8_t id = popup_formula, std::uint32_t asking_item = 0)
     {
         ask([this, name, id, edit_action](std::uint32_t) {
             ::open_popup<test_popup>(log, name, id, edit_action);
-            return std::uint8_t{0};
+            return std::uint8_t{answer_nothing};
         })->item_id = asking_item;
-        return s->run_command(128);
+        return s->run_command(answer_command(0));
     }
 
     byte_list navigation(std::uint8_t expected_mode)

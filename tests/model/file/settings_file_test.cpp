@@ -53,7 +53,7 @@ file_t with_version(const file_t& f, const std::string& version)
 // A valid metric file with one user, one medium record and a marked image.
 file_t valid_file(std::size_t media_records = 1)
 {
-    auto doc = new_settings(6);
+    auto doc = new_settings(settings_type_metric);
     auto* d = static_cast<sett_qr7*>(doc.get());
     d->users.users[3].name = {'E', 'v', 'a'};
     d->users.users[3].password = 4711;

@@ -12,12 +12,12 @@ void expect_hidden(screen_fixture& f, std::uint32_t id)
 {
     SCOPED_TRACE(testing::Message() << std::hex << id);
     f.doc.caption = "stale";
-    f.run(id, 1);
+    f.run(id, operation_caption);
     EXPECT_EQ(f.doc.item_flags, 0);
     EXPECT_EQ(f.doc.caption, "");
-    f.run(id, 2);
+    f.run(id, operation_help);
     EXPECT_EQ(f.doc.caption, "");
-    EXPECT_EQ(f.run(id, 3), 0);
+    EXPECT_EQ(f.run(id, operation_edit), answer_nothing);
 }
 
 }  // namespace
@@ -68,13 +68,13 @@ TEST(ScreenHidden, GeneralSettingsShowOnTheOtherSettingsScreen)
     EXPECT_EQ(f.doc.get_edit_text(), "101.33");
     EXPECT_EQ(f.doc.unit_text, "kPa");
     EXPECT_EQ(f.doc.presentation_kind, 8);
-    f.run(frame_item(54, 0, 48), 2);
+    f.run(frame_item(54, 0, 48), operation_help);
     EXPECT_EQ(f.doc.caption, device_text(39));
 
     // Daylight saving as an inverted check box: "Auto adjust" is option 0, so the box is checked.
     EXPECT_EQ(f.doc.query_item(frame_item(54, 0, 50), flags), "DST");
     EXPECT_NE(flags & item_checked, 0);
-    f.run(frame_item(54, 0, 50), 3);
+    f.run(frame_item(54, 0, 50), operation_edit);
     EXPECT_EQ(f.doc.operation, 1);
     f.doc.query_item(frame_item(54, 0, 50), flags);
     EXPECT_EQ(flags & item_checked, 0);
@@ -121,7 +121,7 @@ TEST(ScreenHidden, PathsPastTheirGroupsAreHidden)
     for (const span_case& c : cases) {
         for (int field = c.first_shown; field <= c.last_shown; ++field) {
             if (c.section == 33 && field == 6) continue;   // the value's own group line, [1, 1, 6]
-            f.run(frame_item(c.section, 0, field), 1);
+            f.run(frame_item(c.section, 0, field), operation_caption);
             EXPECT_NE(f.doc.item_flags, 0) << c.section << " " << field;
         }
         for (int field = c.first_hidden; field <= c.last_hidden; ++field) {
@@ -148,7 +148,7 @@ TEST(ScreenHidden, IdsOutsideTheirRangesAreHiddenWithoutAWalk)
     EXPECT_EQ(root->walks, 0);
 
     // The distance to saturation keeps its value list.
-    f.run(frame_item(33, 0, 34), 1);
+    f.run(frame_item(33, 0, 34), operation_caption);
     EXPECT_EQ(f.doc.grid_layout, byte_list{1});
 
     // The current output line of the display screens is not part of the wizard.

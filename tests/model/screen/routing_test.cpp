@@ -107,7 +107,7 @@ TEST(ScreenRouting, ItemIdsReachTheirPaths)
         EXPECT_EQ(f.doc.presentation_kind, c.kind == kept ? sentinel_kind : c.kind);
         EXPECT_NE(f.doc.item_flags, 0);
         // The override replaces the help text too; without one the help is the walk's own.
-        f.run(c.id, 2);
+        f.run(c.id, operation_help);
         EXPECT_EQ(f.doc.caption, c.caption ? std::string(c.caption) : "help " + std::string(c.path));
     }
 }
@@ -121,24 +121,24 @@ TEST(ScreenRouting, AnswerFloorsRaiseOnlyChanges)
         std::uint8_t walk_answer, answer;
     };
     const floor_case cases[] = {
-        {frame_item(24, 0, 6), 1, 2},   // floor 2
-        {frame_item(24, 0, 6), 0, 0},   // nothing changed stays nothing
-        {frame_item(24, 0, 6), 3, 3},   // above the floor stays
-        {frame_item(45, 0, 4), 1, 3},   // the flow element's type rebuilds the screen
-        {frame_item(45, 0, 5), 1, 2},
-        {frame_item(40, 1, 3), 1, 3},
-        {frame_item(41, 2, 9, 1), 2, 3},
-        {frame_item(42, 1, 16), 1, 2},
-        {frame_item(42, 1, 17), 1, 1},
-        {frame_item(54, 1, 67, 1), 1, 2},
-        {frame_item(24, 0, 8), 1, 1},   // no floor
+        {frame_item(24, 0, 6), answer_value_changed, answer_items_changed},   // raised to the floor
+        {frame_item(24, 0, 6), answer_nothing, answer_nothing},   // nothing changed stays nothing
+        {frame_item(24, 0, 6), answer_structure, answer_structure},   // above the floor stays
+        {frame_item(45, 0, 4), answer_value_changed, answer_structure},   // the flow element's type rebuilds the screen
+        {frame_item(45, 0, 5), answer_value_changed, answer_items_changed},
+        {frame_item(40, 1, 3), answer_value_changed, answer_structure},
+        {frame_item(41, 2, 9, 1), answer_items_changed, answer_structure},
+        {frame_item(42, 1, 16), answer_value_changed, answer_items_changed},
+        {frame_item(42, 1, 17), answer_value_changed, answer_value_changed},
+        {frame_item(54, 1, 67, 1), answer_value_changed, answer_items_changed},
+        {frame_item(24, 0, 8), answer_value_changed, answer_value_changed},   // no floor
     };
     for (const floor_case& c : cases) {
         f.at(2);
         root->edit_answer = c.walk_answer;
-        EXPECT_EQ(f.run(c.id, 3), c.answer) << std::hex << c.id;
+        EXPECT_EQ(f.run(c.id, operation_edit), c.answer) << std::hex << c.id;
     }
-    EXPECT_EQ(f.run(frame_item(24, 0, 6), 4), 7);   // a finished pop-up passes the opener's answer
+    EXPECT_EQ(f.run(frame_item(24, 0, 6), operation_popup_done), answer_popup_rebuild);   // a finished pop-up passes the opener's answer
 }
 
 TEST(ScreenRouting, ProtectedCommandsAreNumberedInTheirCaptionsOnly)
@@ -149,7 +149,7 @@ TEST(ScreenRouting, ProtectedCommandsAreNumberedInTheirCaptionsOnly)
     EXPECT_EQ(f.caption(frame_item(56, 2, 3, 4)), "2. 0.1");
     EXPECT_EQ(f.doc.item_cell, 4);
     EXPECT_EQ(f.caption(frame_item(56, 3, 3)), "3. 0.2");
-    f.run(frame_item(56, 2, 3), 2);
+    f.run(frame_item(56, 2, 3), operation_help);
     EXPECT_EQ(f.doc.caption, "help 0.1");
 }
 
@@ -161,7 +161,7 @@ TEST(ScreenRouting, TotaliserVariantIsClickableOnlyWhenOn)
     f.values.masks.mask[20] = 0b0010;   // variant 2 only
     f.at(3, 1, 20);
     for (int instance = 1; instance <= 4; ++instance) {
-        f.run(frame_item(40, instance, 7), 1);
+        f.run(frame_item(40, instance, 7), operation_caption);
         EXPECT_EQ(f.doc.presentation_kind, 251 + instance);
         EXPECT_NE(f.doc.item_flags & item_shown, 0);
         EXPECT_EQ((f.doc.item_flags & item_enabled) != 0, instance == 2) << instance;

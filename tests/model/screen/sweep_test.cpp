@@ -15,7 +15,7 @@ TEST(ScreenSweep, EveryFieldOfEverySectionAnswers)
                             {7, 9, 200, false}, {40, 255, 255, true}};   // beyond every table
     const int instances[] = {0, 1, 3, 13, 255};
     const int cells[] = {0, 1, 255};
-    for (int type : {6, 7}) {
+    for (int type : {settings_type_metric, settings_type_imperial}) {
         screen_fixture f(type);
         for (const place& p : places) {
             f.at(p.group, p.system, p.value, p.wizard);

@@ -70,7 +70,7 @@ TEST(TreeWalk, CaptionsFollowThePath)
         {{3}, "Hidden", true},
     };
     for (const caption_case& c : cases) {
-        f.walk(t.root, c.path, 1, presentation_list);
+        f.walk(t.root, c.path, operation_caption, presentation_list);
         EXPECT_EQ(f.doc.caption, c.caption);
         EXPECT_EQ((f.doc.item_flags & item_enabled) != 0, c.enabled) << c.caption;
         EXPECT_EQ(f.doc.option_list, (string_list{"No", "Yes"})) << c.caption;
@@ -79,11 +79,11 @@ TEST(TreeWalk, CaptionsFollowThePath)
     EXPECT_EQ(f.doc.item_path[0], 3);   // the addressed level stays unmarked
 
     // A child index the group does not have is a hidden item.
-    f.walk(t.root, {9}, 1);
+    f.walk(t.root, {9}, operation_caption);
     EXPECT_EQ(f.doc.item_flags, 0);
-    f.walk(t.root, {1, 7}, 1);
+    f.walk(t.root, {1, 7}, operation_caption);
     EXPECT_EQ(f.doc.item_flags, 0);
-    EXPECT_EQ(f.walk(t.root, {1, 7}, 3), 0);
+    EXPECT_EQ(f.walk(t.root, {1, 7}, operation_edit), answer_nothing);
 }
 
 TEST(TreeWalk, HelpTexts)
@@ -102,7 +102,7 @@ TEST(TreeWalk, HelpTexts)
     };
     for (const help_case& c : cases) {
         f.doc.caption = "kept";
-        f.walk(t.root, c.path, 2);
+        f.walk(t.root, c.path, operation_help);
         EXPECT_EQ(f.doc.caption, c.caption);
     }
 }
@@ -111,10 +111,10 @@ TEST(TreeWalk, EditsReachTheAddressedItem)
 {
     tree_fixture f;
     small_tree t;
-    EXPECT_EQ(f.choose(t.root, {1, 0}, 1, presentation_list), 1);
+    EXPECT_EQ(f.choose(t.root, {1, 0}, 1, presentation_list), answer_value_changed);
     EXPECT_EQ(t.beta->value, 1);
-    EXPECT_EQ(f.choose(t.root, {1, 0}, 1, presentation_list), 0);
-    EXPECT_EQ(f.walk(t.root, {0}, 4), 7);   // a finished pop-up answers the opener's default
+    EXPECT_EQ(f.choose(t.root, {1, 0}, 1, presentation_list), answer_nothing);
+    EXPECT_EQ(f.walk(t.root, {0}, operation_popup_done), answer_popup_rebuild);   // a finished pop-up answers the opener's default
 }
 
 TEST(TreeWalk, ReportLeavesOutInactiveLinesAndCutsTheApplicationMark)
