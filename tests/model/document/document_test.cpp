@@ -3,28 +3,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/tree/context.h"
 #include "model/document/sett_qr7.h"
 #include "model/file/users_block.h"
 #include "model/sett.h"
+#include "model/tree/context.h"
+#include "tests/model/capturing_presenter.h"
 #include "tests/model/document/fake_values.h"
 #include "tests/model/file/media_record.h"
 
 namespace {
 
 sett_qr7& doc_of(const std::unique_ptr<sett>& s) { return *static_cast<sett_qr7*>(s.get()); }
-
-struct silent_presenter {
-    std::vector<std::string> texts;
-    silent_presenter()
-    {
-        set_message_presenter([this](const std::string& t, int) {
-            texts.push_back(t);
-            return true;
-        });
-    }
-    ~silent_presenter() { set_message_presenter(nullptr); }
-};
 
 struct fake_outputs final : current_outputs {
     std::array<std::uint8_t, 2> value{255, 255};
@@ -35,7 +24,7 @@ struct fake_outputs final : current_outputs {
 
 TEST(Document, NewSettingsOnlyForTheTwoUnitSets)
 {
-    silent_presenter seen;
+    capturing_presenter seen;
     for (int type : {-1, 0, 1, 5, 8, 255}) EXPECT_EQ(new_settings(type), nullptr) << type;
     EXPECT_TRUE(seen.texts.empty());
 }
@@ -106,7 +95,7 @@ TEST(Document, SavedFileReadsBackIntoAnEqualDocumentInTheEditor)
     EXPECT_FALSE(s->is_modified());
     EXPECT_EQ(file.size(), 10u + 192 + 11664);
 
-    silent_presenter seen;
+    capturing_presenter seen;
     auto back = read_settings_file(file);
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(seen.texts.empty());

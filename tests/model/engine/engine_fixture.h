@@ -10,28 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "model/tree/context.h"
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
+#include "model/tree/context.h"
+#include "tests/model/capturing_presenter.h"
 #include "tests/model/document/fake_values.h"
 
 namespace engine_test {
 
 inline sett_qr7& doc_of(sett& s) { return static_cast<sett_qr7&>(s); }
-
-struct recording_presenter {
-    std::vector<std::string> texts;
-    std::function<void()> during_message;   // what the user does while the box is open
-    recording_presenter()
-    {
-        set_message_presenter([this](const std::string& text, int) {
-            texts.push_back(text);
-            if (during_message) during_message();
-            return true;
-        });
-    }
-    ~recording_presenter() { set_message_presenter(nullptr); }
-};
 
 // An action done inside a pop-up's edit or a question's answer; answers the code to return.
 using action = std::function<std::uint8_t(std::uint32_t item)>;
@@ -78,7 +65,7 @@ constexpr std::size_t changed_byte = 200;
 constexpr std::uint32_t barometric_pressure_item = item_id{54, 0, 0, 48};
 
 struct engine_fixture : ::testing::Test {
-    recording_presenter presenter;
+    capturing_presenter presenter;
     std::vector<std::string> log;   // outlives the document: its pop-ups log their deletion
     fake_values fakes;
     std::unique_ptr<sett> s;

@@ -17,6 +17,7 @@
 #include "model/file/users_block.h"
 #include "model/sett.h"
 #include "model/tree/par.h"
+#include "tests/model/capturing_presenter.h"
 
 namespace {
 
@@ -190,13 +191,6 @@ std::vector<hostile_case> single_groups(const valid_settings& v)
     return make_cases(v, changes);
 }
 
-struct silent_presenter {
-    silent_presenter()
-    {
-        set_message_presenter([](const std::string&, int) { return true; });
-    }
-    ~silent_presenter() { set_message_presenter(nullptr); }
-};
 
 const std::vector<std::string> edit_texts = {"", "-", "1e39", "nan", "12,5", std::string(300, '9'), "-1e-39"};
 constexpr std::uint8_t option_choices[] = {0, 1, 254, 255};
@@ -291,7 +285,7 @@ void drive(sett& s, std::span<const block_cell> block_and_cell = blocks_and_cell
 }
 
 struct hostile_file_test : ::testing::TestWithParam<int> {
-    silent_presenter presenter;
+    capturing_presenter presenter;
     const valid_settings valid = make_valid(GetParam());
 
     void open_and_drive(const std::vector<hostile_case>& cases, std::span<const block_cell> block_and_cell)

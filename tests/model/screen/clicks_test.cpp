@@ -22,7 +22,7 @@ struct clicks_fixture : screen_fixture {
 TEST(ScreenClicks, SelectorMovesToAnotherSystemOnly)
 {
     clicks_fixture f;
-    ASSERT_EQ(f.doc.go_to_position(5, 255, 255), 3);
+    ASSERT_EQ(f.doc.go_to_position(group_relays, keep_position, keep_position), answer_structure);
     EXPECT_EQ(f.doc.click_item(frame_item(50, 0, 2, 3), false), answer_structure);   // A, B, Y: the third is Y
     EXPECT_EQ(f.where(), (position{5, 4, 0}));
     EXPECT_EQ(f.doc.click_item(frame_item(50, 0, 2, 3), false), answer_nothing);   // already there

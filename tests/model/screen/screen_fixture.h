@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "model/tree/context.h"
 #include "model/document/screen_engine.h"
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
+#include "model/tree/context.h"
 #include "model/tree/par.h"
 #include "tests/model/document/fake_values.h"
 

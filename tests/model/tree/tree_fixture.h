@@ -5,25 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "model/tree/context.h"
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
+#include "model/tree/context.h"
 #include "model/tree/par.h"
+#include "tests/model/capturing_presenter.h"
 
 struct tree_fixture {
     std::unique_ptr<sett> owner = new_settings(settings_type_metric);
     sett_qr7& doc = *static_cast<sett_qr7*>(owner.get());
-    std::vector<std::string> messages;
+    capturing_presenter presenter;
+    std::vector<std::string>& messages = presenter.texts;
 
     tree_fixture()
     {
         current_document = &doc;   // the parameters that a test makes register in this document
-        set_message_presenter([this](const std::string& text, int) {
-            messages.push_back(text);
-            return true;
-        });
     }
-    ~tree_fixture() { set_message_presenter(nullptr); }
 
     // Runs operation `op` on the item at `path` below `root`, as the screen engine does.
     std::uint8_t walk(Par_Gr& root, std::vector<std::uint8_t> path, screen_operation op, std::uint8_t kind = 0)

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "model/applications/par_uklp.h"
+#include "model/tree/walk_state.h"
 #include "model/values/par_jedn.h"
 #include "model/values/par_kanu.h"
 #include "model/values/quantities.h"
 #include "model/values/value_names.h"
-#include "model/tree/walk_state.h"
 #include "tests/model/tree/tree_fixture.h"
 
 namespace {

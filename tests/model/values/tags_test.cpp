@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "model/tree/walk_state.h"
 #include "model/values/par_opis.h"
 #include "model/values/par_symb.h"
-#include "model/tree/walk_state.h"
 #include "tests/model/values/value_fixture.h"
 
 namespace {
