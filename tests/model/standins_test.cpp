@@ -23,7 +23,7 @@ const kept_count kept_counts[] = {
     {"platform", 0},
     {"shell", 0},
     {"screens", 0},
-    {"tools", 0},
+    {"tools", 1},
 };
 
 int count_tags(const fs::path& folder)
