@@ -118,6 +118,30 @@ struct engine_fixture : ::testing::Test {
         return s->run_command(answer_command(0));
     }
 
+    // Every screen of new settings of a settings_type: the wizard's steps, then each screen group of the
+    // editor, and with `every_system` the application and value groups once more for each system.
+    void visit_every_screen(int type, const std::function<void()>& visit, bool every_system = false)
+    {
+        make(type);
+        do {
+            SCOPED_TRACE(testing::Message() << "wizard step " << int{doc().where.group});
+            visit();
+        } while (s->run_command(command_wizard_next) == answer_structure);
+        ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
+        for (int group = group_systems_and_results; group <= last_screen_group; ++group) {
+            SCOPED_TRACE(testing::Message() << "group " << group);
+            s->run_command(go_to_group_command(group));
+            visit();
+        }
+        if (!every_system) return;
+        for (std::uint8_t group : {group_application, group_value}) {
+            for (std::uint8_t system = 0; system < application_count; ++system) {
+                SCOPED_TRACE(testing::Message() << "group " << int{group} << " system " << int{system});
+                if (doc().go_to_position(group, system, keep_position) == answer_structure) visit();
+            }
+        }
+    }
+
     byte_list navigation(std::uint8_t expected_mode)
     {
         std::uint8_t mode = 255;

@@ -61,24 +61,7 @@ TEST_F(refused_edits_test, EveryItemThatDoesNotTakeAnEditRefusesIt)
 {
     for (settings_type type : {settings_type_metric, settings_type_imperial}) {
         SCOPED_TRACE(type);
-        make(type);
-        // The wizard's steps, then every screen group of the editor and every system of groups 2 and 3.
-        do {
-            SCOPED_TRACE(int{doc().where.group});
-            sweep_screen();
-        } while (s->run_command(command_wizard_next) == answer_structure);
-        ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
-        for (int group = group_systems_and_results; group <= last_screen_group; ++group) {
-            SCOPED_TRACE(group);
-            s->run_command(go_to_group_command(group));
-            sweep_screen();
-        }
-        for (std::uint8_t group : {group_application, group_value}) {
-            for (std::uint8_t system = 0; system < application_count; ++system) {
-                SCOPED_TRACE(testing::Message() << "group " << int{group} << " system " << int{system});
-                if (doc().go_to_position(group, system, keep_position) == answer_structure) sweep_screen();
-            }
-        }
+        visit_every_screen(type, [this] { sweep_screen(); }, true);
         EXPECT_FALSE(s->is_modified());
     }
     EXPECT_GT(refused, 0);

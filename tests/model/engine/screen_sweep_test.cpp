@@ -51,18 +51,8 @@ TEST_F(screen_sweep_test, EveryFieldOfEveryScreenAnswersInBothUnitSets)
 {
     for (int type : {settings_type_metric, settings_type_imperial}) {
         SCOPED_TRACE(type);
-        make(type);
         swept_sections.clear();
-        do {
-            SCOPED_TRACE(int{doc().where.group});
-            sweep_screen();
-        } while (s->run_command(command_wizard_next) == answer_structure);
-        ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
-        for (int group = group_systems_and_results; group <= last_screen_group; ++group) {
-            SCOPED_TRACE(group);
-            s->run_command(go_to_group_command(group));
-            sweep_screen();
-        }
+        visit_every_screen(type, [this] { sweep_screen(); });
         EXPECT_TRUE(swept_sections.contains(33));
         EXPECT_TRUE(swept_sections.contains(53));
         EXPECT_TRUE(swept_sections.contains(54));
