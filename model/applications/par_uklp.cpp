@@ -88,7 +88,8 @@ void Par_UklP::reset()
 void Par_UklP::rebuild_installation()
 {
     const group_registry& groups = current_document->groups;
-    description = groups.configurator ? groups.configurator->replay_answers(installation()->answers) : installation_record{};
+    description = groups.configurator ? groups.configurator->replay_answers(installation()->answers)
+                                      : installation_record{};
     if (groups.installation_values) {
         groups.installation_values->derive_values(*this);
         return;

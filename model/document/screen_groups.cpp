@@ -10,7 +10,8 @@
 namespace {
 
 // Frames of the groups that show one frame each; groups 2, 3 and 4 are made of several.
-constexpr std::array<std::uint8_t, last_screen_group + 1> single_section = {20, 22, 0, 0, 0, 50, 52, 53, 54, 49, 55, 56};
+constexpr std::array<std::uint8_t, last_screen_group + 1> single_section = {
+    20, 22, 0, 0, 0, 50, 52, 53, 54, 49, 55, 56};
 
 // The frame of an application's screen by its installation code: steam, other media, gas, none.
 std::uint8_t system_section(std::uint8_t installation_code)

@@ -78,8 +78,10 @@ void run_screen_engine(sett_qr7& doc, std::uint32_t packed_id)
         answer_system_selector(item, route);
     } else {
         // The measurement sections lie below a main application: the instance's (20, 22) or the position's.
-        if (is_measurement_section(item.section))
-            route.to({root_main_applications, item.section == 20 || item.section == 22 ? item.instance - 1 : item.system()});
+        if (is_measurement_section(item.section)) {
+            const int application = item.section == 20 || item.section == 22 ? item.instance - 1 : item.system();
+            route.to({root_main_applications, application});
+        }
         route_item(item, route);
     }
 

@@ -95,7 +95,9 @@ void route_main_screen(const screen_item& item, item_route& route)
         route.done();
         return;
     case main_screen_grid: return answer_grid(item, route);
-    case 3: route.to({root_screens_mirror, system + 1, system, item.instance, 0}).as(1).at_least(answer_items_changed); return;
+    case 3:
+        route.to({root_screens_mirror, system + 1, system, item.instance, 0}).as(1).at_least(answer_items_changed);
+        return;
     case 4: route.to({root_screens_mirror, system + 1, system, item.instance}).as(3); return;
     case 7: route.to({root_screens_mirror, system + 1, system, 0}).as(3); return;
     case 8: route.to({root_screens_mirror, system + 1, system + first_screen_line}).as(3); return;

@@ -109,7 +109,8 @@ struct engine_fixture : ::testing::Test {
 
     // Opens a pop-up as an answer of a question raised by item `asking_item`, as the users list does;
     // answers the pop-up id.
-    int open_popup(const std::string& name, action edit_action, std::uint8_t id = popup_formula, std::uint32_t asking_item = 0)
+    int open_popup(const std::string& name, action edit_action, std::uint8_t id = popup_formula,
+                   std::uint32_t asking_item = 0)
     {
         ask([this, name, id, edit_action](std::uint32_t) {
             ::open_popup<test_popup>(log, name, id, edit_action);

@@ -180,7 +180,8 @@ TEST_F(navigation_test, HistoryKeepsTheLast256Positions)
 {
     make();
     ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
-    for (int i = 0; i < 300; ++i) ASSERT_EQ(s->run_command(go_to_group_command(i % 2 ? group_relays : group_archives)), answer_structure);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(s->run_command(go_to_group_command(i % 2 ? group_relays : group_archives)), answer_structure);
     int backs = 0;
     while (s->run_command(command_back) == answer_structure) ++backs;
     EXPECT_EQ(backs, 255);

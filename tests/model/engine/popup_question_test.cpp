@@ -21,7 +21,8 @@ TEST_F(popup_question_test, QuestionAnswersAreListedAndAnsweredWith128PlusN)
 {
     // A pop-up's edit raises the question, so that it arises inside an action.
     ASSERT_EQ(open_popup("p", [this](std::uint32_t) {
-                  raise_question<test_question>(log, std::vector<const char*>{"Remove", "Name and \xE4"}, [](std::uint32_t index) {
+                  const std::vector<const char*> answers = {"Remove", "Name and \xE4"};
+                  raise_question<test_question>(log, answers, [](std::uint32_t index) {
                       return static_cast<std::uint8_t>(index == 1 ? answer_items_changed : answer_nothing);
                   });
                   return std::uint8_t{answer_nothing};

@@ -48,7 +48,8 @@ struct refused_edits_test : engine_fixture {
                     if (!takes_choice) {
                         for (std::uint8_t option : {0, 1}) ASSERT_EQ(s->choose_option(id, option), answer_nothing);
                     }
-                    for (const std::string& text : typed_texts) ASSERT_EQ(s->set_item_text(id, text, 0, 0), answer_nothing);
+                    for (const std::string& text : typed_texts)
+                        ASSERT_EQ(s->set_item_text(id, text, 0, 0), answer_nothing);
                     ASSERT_TRUE(state() == before);
                     ++refused;
                 }

@@ -23,7 +23,8 @@ TEST_F(undo_test, UndoOnAFreshFileRestoresItsBytesAndTheScreenOfTheChange)
 {
     const byte_list file = open_saved_new_settings();
     EXPECT_FALSE(can_undo());
-    ASSERT_EQ(s->run_command(go_to_group_command(group_other_settings)), answer_structure);   // the screen of the change: group 8
+    // The screen of the change.
+    ASSERT_EQ(s->run_command(go_to_group_command(group_other_settings)), answer_structure);
     ASSERT_EQ(edit_pressure("105"), answer_value_changed);
     EXPECT_TRUE(s->is_modified());
     EXPECT_TRUE(can_undo());

@@ -211,7 +211,8 @@ TEST(ScreenAnswers, PasswordButtons)
     f.at(8);
     EXPECT_EQ(f.caption(frame_item(54, 0, 38)), "Password");
     EXPECT_EQ(f.run(frame_item(54, 0, 38), operation_edit), answer_nothing);
-    EXPECT_EQ(f.run(frame_item(54, 0, 38), operation_popup_done), answer_popup_closed);   // the finished pop-up hands nothing back
+    // The finished pop-up hands nothing back.
+    EXPECT_EQ(f.run(frame_item(54, 0, 38), operation_popup_done), answer_popup_closed);
     f.at(11);
     EXPECT_EQ(f.caption(frame_item(56, 0, 6)), "CHANGE THE ADMIN PASSWORD");
     EXPECT_EQ(f.run(frame_item(56, 0, 6), operation_popup_done), answer_popup_closed);

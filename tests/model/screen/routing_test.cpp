@@ -138,7 +138,8 @@ TEST(ScreenRouting, AnswerFloorsRaiseOnlyChanges)
         root->edit_answer = c.walk_answer;
         EXPECT_EQ(f.run(c.id, operation_edit), c.answer) << std::hex << c.id;
     }
-    EXPECT_EQ(f.run(frame_item(24, 0, 6), operation_popup_done), answer_popup_rebuild);   // a finished pop-up passes the opener's answer
+    // A finished pop-up passes the opener's answer.
+    EXPECT_EQ(f.run(frame_item(24, 0, 6), operation_popup_done), answer_popup_rebuild);
 }
 
 TEST(ScreenRouting, ProtectedCommandsAreNumberedInTheirCaptionsOnly)
