@@ -1,12 +1,19 @@
 #include "model/screen/path_probe.h"
 
+#include <typeinfo>
+
 #include "model/params/standins.h"
 #include "model/screen/screen_item.h"
 #include "model/tree/par.h"
 
 namespace {
 
-bool is_standin(Par* node) { return dynamic_cast<standin_group*>(node) || dynamic_cast<standin_bytes*>(node); }
+// Both stand-in classes are final: their exact types tell them, without a search of the class tree.
+bool is_standin(Par* node)
+{
+    const std::type_info& type = typeid(*node);
+    return type == typeid(standin_group) || type == typeid(standin_bytes);
+}
 
 struct probe {
     Par* reached = nullptr;   // the node at the path's end, if the steps got there

@@ -36,14 +36,11 @@ unsigned parse_unsigned(std::string_view text)
 
 std::string format_decimals(double value, int decimals)
 {
-    char format[] = "%.0f";
-    format[2] = static_cast<char>('0' + std::clamp(decimals, 0, 9));
-    const int n = std::snprintf(nullptr, 0, format, value);
+    // Room for the largest double: 309 integer digits, a sign, a point and nine decimals.
+    char buffer[352];
+    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 9), value);
     if (n <= 0) return {};
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), format, value);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
+    return std::string(buffer, std::min(static_cast<std::size_t>(n), sizeof buffer - 1));
 }
 
 namespace {

@@ -6,24 +6,6 @@
 #include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 
-void transfer_byte(image_cursor& cursor, transfer_mode mode, std::uint8_t& field)
-{
-    if (writes_image(mode))
-        *cursor = field;
-    else
-        field = *cursor;
-    ++cursor;
-}
-
-void transfer_float(image_cursor& cursor, transfer_mode mode, float& field)
-{
-    if (writes_image(mode))
-        std::memcpy(cursor, &field, sizeof field);
-    else
-        std::memcpy(&field, cursor, sizeof field);
-    cursor += sizeof field;
-}
-
 // A finished pop-up that the item did not open itself: the screen is rebuilt.
 std::uint8_t Par::popup_done(popup*) { return answer_popup_rebuild; }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,23 @@ constexpr bool writes_image(transfer_mode mode) { return (mode & transfer_write)
 
 // Moves one byte, or one float, between a parameter's field and the image at the cursor in the direction
 // of `mode`, and steps the cursor past it.
-void transfer_byte(image_cursor& cursor, transfer_mode mode, std::uint8_t& field);
-void transfer_float(image_cursor& cursor, transfer_mode mode, float& field);
+inline void transfer_byte(image_cursor& cursor, transfer_mode mode, std::uint8_t& field)
+{
+    if (writes_image(mode))
+        *cursor = field;
+    else
+        field = *cursor;
+    ++cursor;
+}
+
+inline void transfer_float(image_cursor& cursor, transfer_mode mode, float& field)
+{
+    if (writes_image(mode))
+        std::memcpy(cursor, &field, sizeof field);
+    else
+        std::memcpy(&field, cursor, sizeof field);
+    cursor += sizeof field;
+}
 
 // What a line's available() answers.
 enum line_availability : std::uint8_t {
