@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr std::uint32_t without_section = 0xFFFFFF;
 constexpr std::size_t entered_text_limit = 4999;   // the work buffer holds 5,000 bytes with the NUL
 
 // What an item must show to take a chosen option, and a typed text.
@@ -79,7 +78,7 @@ int sett_qr7::refuse_edit()
     return answer_nothing;
 }
 
-int sett_qr7::run_edit_engine(std::uint32_t item_id)
+int sett_qr7::run_edit_engine(std::uint32_t packed_id)
 {
     item_flags &= item_secondary;
     popups.begin_action();
@@ -89,7 +88,7 @@ int sett_qr7::run_edit_engine(std::uint32_t item_id)
 
     if (popup* top = popups.top()) {
         const bool only_popup = popups.count() == 1;
-        operation = top->edit(item_id & without_section);
+        operation = top->edit(item_id::unpack(packed_id).without_section());
         if (operation == popup_finished) {
             if (only_popup) {
                 // The item that opened the pop-up takes its result (popup_done) and answers for it.
@@ -102,16 +101,16 @@ int sett_qr7::run_edit_engine(std::uint32_t item_id)
         }
     } else {
         operation = operation_edit;
-        run_screen_engine(*this, item_id);
+        run_screen_engine(*this, packed_id);
     }
     popups.drop_refused();
 
     if (popup* opened = popups.opened()) {
-        opened->opening_item = item_id;
+        opened->opening_item = packed_id;
         return opened->popup_id();
     }
     if (question) {
-        question->item_id = item_id;
+        question->item_id = packed_id;
         for (std::string& answer : option_list) convert_device_text(answer, convert_to_windows);
         return answer_question;
     }

@@ -10,12 +10,6 @@
 #include "model/texts/device_text_convert.h"
 #include "model/tree/par.h"
 
-namespace {
-
-constexpr std::uint32_t without_section = 0xFFFFFF;   // what a pop-up receives of an item id
-
-}  // namespace
-
 sett_qr7::sett_qr7(int type)
 {
     const serving_scope serving(*this);
@@ -72,17 +66,18 @@ void sett_qr7::run_derived_tables()
     build_derived_tables({values, groups.totaliser_menu, auxiliary_order, where, users}, derived);
 }
 
-void sett_qr7::describe_item(std::uint32_t item_id, screen_operation asked)
+void sett_qr7::describe_item(std::uint32_t packed_id, screen_operation asked)
 {
     if (popup* top = popups.top()) {
+        const std::uint32_t in_popup = item_id::unpack(packed_id).without_section();
         if (asked == operation_caption)
-            top->fill(item_id & without_section);
+            top->fill(in_popup);
         else
-            top->help(item_id & without_section);
+            top->help(in_popup);
         return;
     }
     operation = asked;
-    run_screen_engine(*this, item_id);
+    run_screen_engine(*this, packed_id);
 }
 
 std::uint8_t sett_qr7::flags_of(std::uint32_t item_id)

@@ -17,5 +17,5 @@ void engine_ask_remove_record(std::uint8_t identifier);
 // password); the edit engine answers with its popup id.
 void engine_open_password_popup(char mode);
 // The caption of process value `value` into the document caption in a value_caption_style; `variant`
-// 0 to 3 names one of its totalisers (no_totaliser_variant none).
+// 0 to 3 names one of its totalisers (no_variant: the value itself).
 void engine_value_caption(sett_qr7& doc, std::uint8_t value, std::uint8_t style, std::uint8_t variant);

@@ -16,10 +16,8 @@ constexpr std::uint8_t kind_grid_layout = 248;    // a row grid asks for its lay
 constexpr std::uint8_t kind_current_value = 255;  // the value of the document's position
 constexpr std::uint8_t kind_totaliser_variant = 251;   // + instance: 252 to 255 pick variant 0 to 3
 
-constexpr std::uint8_t no_totaliser_variant = 255;
-
-// The item id's bytes: the section, the grid cell (1-based, 0 for a plain control), the instance (the
-// 1-based block of a frame that repeats one) and the field.
+// The item: its id's bytes (the section, the 1-based grid cell or 0 for a plain control, the 1-based
+// instance of a frame that repeats a block, and the field), the document and what it is asked.
 struct screen_item : item_id {
     sett_qr7& doc;
     std::uint8_t operation;

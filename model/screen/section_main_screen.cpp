@@ -1,11 +1,12 @@
-// Section 53: the display screens of system S, with the grid of its main screen. Row 1 of the grid is
-// the system's value row, each further row a row of main screen codes.
+// Section 53: the display screens of the position's system, with the grid of its main screen. Row 1 of
+// the grid is the system's value row, each further row a row of main screen codes.
 #include "model/document/sett_qr7.h"
 #include "model/root/param.h"
 #include "model/screen/answered_texts.h"
 #include "model/screen/engine_links.h"
 #include "model/screen/section_table.h"
 #include "model/sett.h"
+#include "model/values/value_names.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void answer_grid(const screen_item& item, item_route& route)
     }
 
     int value = -1;
-    std::uint8_t variant = no_totaliser_variant;
+    std::uint8_t variant = no_variant;
     if (item.instance == 1) {
         if (item.cell <= d.row_length[system] && item.cell <= d.value_rows[system].size())
             value = d.value_rows[system][item.cell - 1];

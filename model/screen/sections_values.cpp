@@ -66,7 +66,7 @@ void route_main_value(const screen_item& item, item_route& route)   // 34 to 36
             return;
         }
         engine_value_caption(item.doc, static_cast<std::uint8_t>(value), value_style_letter | value_style_tag,
-                             no_totaliser_variant);
+                             no_variant);
         route.done();
         return;
     }

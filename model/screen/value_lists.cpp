@@ -56,7 +56,7 @@ void run_value_list(const screen_item& item, item_route& route)
     const bool removable = (mode & list_removable) && v >= first_auxiliary_value;
     route.done();
     if (item.operation == operation_caption) {
-        engine_value_caption(doc, v, mode & list_style, no_totaliser_variant);
+        engine_value_caption(doc, v, mode & list_style, no_variant);
         if ((mode & (list_own_part | list_added_part)) == (list_own_part | list_added_part) && v == item.value())
             doc.item_flags |= item_highlighted;
         if (item.wizard && !removable) doc.item_flags &= static_cast<std::uint8_t>(~item_enabled);
