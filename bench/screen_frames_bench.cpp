@@ -78,7 +78,7 @@ std::unique_ptr<recording_sett> document()
     auto doc = std::make_unique<recording_sett>();
     doc->sections = {22};
     for (int i = 0; i < 256; ++i) {
-        auto& item = doc->item(item_id{22, 0, 1, static_cast<std::uint8_t>(i)});
+        auto& item = doc->item(item_id{0x16, 0, 1, std::uint8_t(i)});
         item.caption = "Caption m\x17";
         item.edit_text = "12.5";
         item.unit = "m\x18/h";

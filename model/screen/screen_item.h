@@ -47,7 +47,7 @@ struct item_route {
     std::uint8_t list_mode = 0;
     std::uint8_t clear_flags = 0;    // item flags the caption loses after the walk
     bool numbered = false;           // the caption gets the instance digit, "." and " " in front
-    std::uint8_t answer = 0;         // of an answered item, for operations 3 and 4
+    std::uint8_t answer = answer_nothing;   // of an answered item, for an edit and a finished pop-up
 
     // A path from the root. An index that cannot stand in a path (outside 0..127, where bit 7 would
     // read as a level already entered) makes the item hidden.
@@ -60,7 +60,7 @@ struct item_route {
     item_route& list(std::uint8_t mode) { what = outcome::value_list; list_mode = mode; return *this; }
     item_route& hide() { what = outcome::hidden; return *this; }
     // The rule has answered; `edit_answer` is the answer of an edit (a finished pop-up answers 4).
-    item_route& done(std::uint8_t edit_answer = 0);
+    item_route& done(std::uint8_t edit_answer = answer_nothing);
 };
 
 // The presentation kind of cell C of row grid row I: 8 x (I - 1) + (C - 1), or the layout request for
