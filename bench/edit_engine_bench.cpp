@@ -6,13 +6,12 @@
 
 namespace {
 
-constexpr std::uint32_t barometric_pressure_item = 0x36000030;   // section 54, field 48
-constexpr std::uint8_t undo_command = 0;
+constexpr std::uint32_t barometric_pressure_item = item_id{54, 0, 0, 48};
 
 std::unique_ptr<sett> editor_document()
 {
     set_message_presenter([](const std::string&, int) { return true; });
-    return read_settings_file(new_settings(6)->save_file());
+    return read_settings_file(new_settings(settings_type_metric)->save_file());
 }
 
 void BM_accepted_number_edit(benchmark::State& state)
@@ -36,7 +35,7 @@ void BM_undo(benchmark::State& state)
         state.PauseTiming();
         doc->set_item_text(barometric_pressure_item, texts[i ^= 1], 0, 0);
         state.ResumeTiming();
-        if (doc->run_command(undo_command) == answer_nothing) state.SkipWithError("nothing to undo");
+        if (doc->run_command(command_undo) == answer_nothing) state.SkipWithError("nothing to undo");
     }
 }
 BENCHMARK(BM_undo)->Unit(benchmark::kMicrosecond);

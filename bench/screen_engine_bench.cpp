@@ -11,8 +11,8 @@ namespace {
 
 std::uint32_t item(int section, int instance, int field, int cell = 0)
 {
-    return static_cast<std::uint32_t>(section) << 24 | static_cast<std::uint32_t>(cell) << 16 |
-           static_cast<std::uint32_t>(instance) << 8 | static_cast<std::uint32_t>(field);
+    return item_id{static_cast<std::uint8_t>(section), static_cast<std::uint8_t>(cell),
+                   static_cast<std::uint8_t>(instance), static_cast<std::uint8_t>(field)};
 }
 
 // The items of the current outputs, communication and other settings screen (section 54): every
@@ -29,10 +29,10 @@ std::vector<std::uint32_t> other_settings_items()
 
 void BM_query_screen_items(benchmark::State& state)
 {
-    auto doc = new_settings(6);
+    auto doc = new_settings(settings_type_metric);
     auto& d = *static_cast<sett_qr7*>(doc.get());
     d.start_editor();
-    d.where.group = 8;
+    d.where.group = group_other_settings;
     d.run_derived_tables();
     const std::vector<std::uint32_t> items = other_settings_items();
     std::uint8_t flags = 0;
@@ -51,7 +51,7 @@ BENCHMARK(BM_query_screen_items)->Unit(benchmark::kMicrosecond);
 // added values and the auxiliary systems' lists, each cell captioned.
 void BM_query_value_lists(benchmark::State& state)
 {
-    auto doc = new_settings(6);
+    auto doc = new_settings(settings_type_metric);
     auto& d = *static_cast<sett_qr7*>(doc.get());
     fake_values values;
     for (int v = 0; v < process_value_count; ++v) {
@@ -78,7 +78,7 @@ BENCHMARK(BM_query_value_lists)->Unit(benchmark::kMicrosecond);
 // Every field 0 to 255 of one section, as an upper bound of what one screen can ask.
 void BM_query_every_field(benchmark::State& state)
 {
-    auto doc = new_settings(6);
+    auto doc = new_settings(settings_type_metric);
     static_cast<sett_qr7*>(doc.get())->start_editor();
     std::uint8_t flags = 0;
     for (auto _ : state) {

@@ -13,7 +13,7 @@ namespace {
 // 16 media and 16 characteristics filling the whole block.
 std::unique_ptr<sett> full_document()
 {
-    auto doc = new_settings(6);
+    auto doc = new_settings(settings_type_metric);
     auto& d = *static_cast<sett_qr7*>(doc.get());
     std::size_t at = 0;
     for (int i = 0; i < 2 * user_entries_per_kind; ++i) {

@@ -86,6 +86,8 @@ struct item_id {
                 static_cast<std::uint8_t>(id >> 8), static_cast<std::uint8_t>(id)};
     }
     constexpr item_id in_cell(std::uint8_t grid_cell) const { return {section, grid_cell, instance, field}; }
+    // The id as a pop-up receives it: without its section byte.
+    constexpr item_id without_section() const { return {0, cell, instance, field}; }
     constexpr operator std::uint32_t() const { return packed(); }
     friend constexpr bool operator==(const item_id&, const item_id&) = default;
 };

@@ -2,9 +2,8 @@
 
 #include "model/applications/par_uklp.h"
 #include "model/applications/reference_conditions.h"
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
 #include "model/params/par_liczba.h"
+#include "model/tree/context.h"
 #include "model/units/unit_table.h"
 
 namespace {

@@ -1,8 +1,7 @@
 #include "model/applications/installation.h"
 
 #include "model/applications/par_uklp.h"
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
+#include "model/tree/context.h"
 
 namespace {
 
@@ -39,16 +38,4 @@ Par_UklP* main_application_object(std::uint8_t application)
 {
     if (!current_document || application >= main_application_count) return nullptr;
     return dynamic_cast<Par_UklP*>(current_document->groups.applications[application]);
-}
-
-std::uint8_t installation_code_of(std::uint8_t application)
-{
-    const Par_UklP* main = main_application_object(application);
-    return main ? main->description.code : no_medium;
-}
-
-application_links& installation_links()
-{
-    static application_links links;
-    return links;
 }

@@ -5,15 +5,15 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "model/tree/tree_interfaces.h"
+
 class Par_UklP;
 class popup;
 
-constexpr std::uint8_t no_medium = 14;
 constexpr int medium_count = 14;
 constexpr int installation_answer_count = 10;
 
@@ -53,35 +53,37 @@ struct medium {
 };
 
 // Medium `code` (0..13); null for no medium and for user media.
+// STAND-IN(application configurator): no caller until then.
 const medium* medium_of(std::uint8_t code);
-
-constexpr bool is_gas(std::uint8_t code) { return code >= 10 && code <= 13; }
 
 // Main application a (0..2) of the current document; null for any other number.
 Par_UklP* main_application_object(std::uint8_t application);
 
-// The installation code of main application a of the current document; 14 when there is none.
-std::uint8_t installation_code_of(std::uint8_t application);
-
-// What other groups give the applications. Each is plugged in by its own group when that is built;
-// until then an application keeps the initial description and none of its values is present.
-struct application_links {
-    // The configurator: the description that stored answers lead to.
-    std::function<installation_record(const installation_answers&)> replay_answers;
+// The application configurator: the pop-up that walks the installation questions and what follows from
+// its answers. It registers itself in its document (groups.configurator); until then an application
+// keeps the initial description and draws no picture.
+class installation_configurator {
+public:
+    virtual ~installation_configurator() = default;
+    // The description that stored answers lead to.
+    virtual installation_record replay_answers(const installation_answers& answers) = 0;
     // The installation picture of a description into the LCD preview (with the application, or none).
-    std::function<void(const installation_record&, Par_UklP*)> draw_installation;
+    virtual void draw_installation(const installation_record& description, Par_UklP* application) = 0;
     // Opens the configurator pop-up on a copy of the answers.
-    std::function<void(Par_UklP&, const installation_answers&)> open_configurator;
+    virtual void open_configurator(Par_UklP& application, const installation_answers& answers) = 0;
     // The answers of a finished configurator pop-up; false when the pop-up is not one.
-    std::function<bool(popup*, installation_answers&)> configurator_answers;
+    virtual bool configurator_answers(popup* finished, installation_answers& answers) = 0;
     // The steps walked with the answers: each step's question and the text of the option chosen.
-    std::function<std::vector<std::pair<std::string, std::string>>(const installation_answers&)> walked_steps;
-
-    // The installation-derived values: states, medium marks and formulas of the 18 values from the
-    // application's description.
-    std::function<void(Par_UklP&)> derive_values;
-    // Applies a new description to the application; false when it is refused (nothing changed).
-    std::function<bool(Par_UklP&, const installation_record&)> apply_configuration;
+    virtual std::vector<std::pair<std::string, std::string>> walked_steps(const installation_answers& answers) = 0;
 };
 
-application_links& installation_links();
+// The installation-derived values: states, medium marks and formulas of the 18 values of a main
+// application from its description. Registered in its document (groups.installation_values); until then
+// none of an application's values is present.
+class installation_derivation {
+public:
+    virtual ~installation_derivation() = default;
+    virtual void derive_values(Par_UklP& application) = 0;
+    // Applies a new description to the application; false when it is refused (nothing changed).
+    virtual bool apply_configuration(Par_UklP& application, const installation_record& description) = 0;
+};

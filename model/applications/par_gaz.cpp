@@ -4,11 +4,10 @@
 
 #include "model/applications/par_uklp.h"
 #include "model/applications/reference_conditions.h"
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
-#include "model/params/number_text.h"
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
+#include "model/texts/text_ops.h"
+#include "model/tree/context.h"
 #include "model/units/unit_table.h"
 
 namespace {
@@ -51,7 +50,7 @@ double Par_Gaz::table_constant() const { return value < gas_constants.size() ? g
 
 void Par_Gaz::fill()
 {
-    sett_qr7& doc = *current_document;
+    tree_context& doc = *current_document;
     const bool number_asked = doc.presentation_kind == presentation_number;
     if (number_asked) doc.caption = device_text(text_gas_density);
     Par_UklP* owner = main_application_object(application_);
@@ -62,7 +61,7 @@ void Par_Gaz::fill()
     // A named gas: its density follows from its constant and the reference conditions.
     doc.item_flags &= static_cast<std::uint8_t>(~item_editable);
     const double scale = doc.units->entry(unit).scale;
-    doc.value_text = format_number(static_cast<float>(gas_constant(*owner, false) / scale), density_decimals);
+    doc.value_text = format_decimals(static_cast<float>(gas_constant(*owner, false) / scale), density_decimals);
     std::string u;
     unit_text(u, unit);
     doc.unit_text = u.substr(1);

@@ -77,14 +77,14 @@ void Par_NP::reset()
     follow_detection();
 }
 
-std::uint8_t Par_NP::transfer(image_cursor& cursor, std::uint8_t mode)
+std::uint8_t Par_NP::transfer(image_cursor& cursor, transfer_mode mode)
 {
     const std::uint8_t answer = Par_Gr::transfer(cursor, mode);
     follow_detection();
     return answer;
 }
 
-void Par_NP::layout(image_cursor& cursor, std::uint8_t mode)
+void Par_NP::layout(image_cursor& cursor, transfer_mode mode)
 {
     Par_Gr::layout(cursor, mode);
     follow_detection();

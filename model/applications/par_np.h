@@ -13,8 +13,8 @@ public:
     Par_NP();
 
     void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
-    void layout(image_cursor& cursor, std::uint8_t mode) override;
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
+    void layout(image_cursor& cursor, transfer_mode mode) override;
     // Everything but "Detect" only while detection is on.
     bool child_available(int i) override;
 

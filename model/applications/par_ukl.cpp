@@ -2,9 +2,8 @@
 
 #include "model/applications/par_uklp.h"
 #include "model/applications/pending_parts.h"
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 #include "model/values/par_kan.h"
 #include "model/values/par_opis.h"
@@ -26,8 +25,8 @@ const text_ref* auxiliary_application_help()
 // Keeps the walked application for the length of a walk.
 class walking_application {
 public:
-    explicit walking_application(std::uint8_t a) { walk.walked_application = a; }
-    ~walking_application() { walk.walked_application = 255; }
+    explicit walking_application(std::uint8_t a) { current_walk.walked_application = a; }
+    ~walking_application() { current_walk.walked_application = no_application; }
     walking_application(const walking_application&) = delete;
     walking_application& operator=(const walking_application&) = delete;
 };

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "model/tree/par.h"
+#include "model/tree/tree_interfaces.h"
 
 class Par_Opis;
 
-class Par_Ukl : public Par_Gr {
+class Par_Ukl : public Par_Gr, public measurement_application {
 public:
     // Application `number` (0..5) with `extra` children before the last three (auxiliary values line,
     // input assignment line, tag), which the subclass fills.
@@ -20,7 +21,7 @@ public:
     // Letter, "." and tag.
     void name_text(std::string& buffer) override;
     // Whether the application shows anywhere: an auxiliary value belongs to it.
-    virtual bool in_use();
+    bool in_use() override;
 
     std::uint8_t number() const { return number_; }
     Par_Opis* tag() const;

@@ -5,12 +5,11 @@
 #include "model/applications/par_wybukl.h"
 #include "model/applications/pending_parts.h"
 #include "model/applications/pktodn.h"
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
 #include "model/lcd/lcd.h"
 #include "model/params/par_liczba.h"
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/context.h"
 #include "model/values/par_kanu.h"
 #include "model/values/par_opis.h"
 #include "model/values/quantities.h"
@@ -37,7 +36,7 @@ const text_ref* main_application_help()
 
 Par_Liczba* pressure_number(int name, float maximum)
 {
-    const sett_qr7& doc = *current_document;
+    const tree_context& doc = *current_document;
     return new Par_Liczba(device_text(name), unit_code_of("kPa|a"), 5, selectable_decimals, doc.pressure_min, maximum);
 }
 
@@ -45,7 +44,7 @@ Par_Liczba* pressure_number(int name, float maximum)
 
 Par_UklP::Par_UklP(std::uint8_t number) : Par_Ukl(number, app_units_and_tags + 1, main_application_help())
 {
-    const sett_qr7& doc = *current_document;
+    const tree_context& doc = *current_document;
     const std::uint8_t celsius = unit_code_of(degree_celsius);
     add(app_installation, new Par_WybUkl(*this));
     add(app_flow_formula_1, make_flow_formula_standin());
@@ -88,10 +87,11 @@ void Par_UklP::reset()
 
 void Par_UklP::rebuild_installation()
 {
-    const application_links& links = installation_links();
-    description = links.replay_answers ? links.replay_answers(installation()->answers) : installation_record{};
-    if (links.derive_values) {
-        links.derive_values(*this);
+    const group_registry& groups = current_document->groups;
+    description = groups.configurator ? groups.configurator->replay_answers(installation()->answers)
+                                      : installation_record{};
+    if (groups.installation_values) {
+        groups.installation_values->derive_values(*this);
         return;
     }
     // Without the derived values every value stays absent.
@@ -100,10 +100,9 @@ void Par_UklP::rebuild_installation()
 
 void Par_UklP::fill()
 {
-    sett_qr7& doc = *current_document;
-    const application_links& links = installation_links();
-    if (links.draw_installation)
-        links.draw_installation(description, this);
+    tree_context& doc = *current_document;
+    if (doc.groups.configurator)
+        doc.groups.configurator->draw_installation(description, this);
     else
         lcd_clear(doc.lcd);   // as the picture of an application without an installation
     std::string t;
@@ -114,8 +113,8 @@ void Par_UklP::fill()
 
 std::uint8_t Par_UklP::apply()
 {
-    sett_qr7& doc = *current_document;
-    if (doc.wizard) return 0;
+    tree_context& doc = *current_document;
+    if (doc.wizard) return answer_nothing;
     return doc.go_to_position(application_screen_group, number(), keep_position);
 }
 

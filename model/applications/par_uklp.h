@@ -4,7 +4,7 @@
 
 #include "model/applications/installation.h"
 #include "model/applications/par_ukl.h"
-#include "model/document/tree_interfaces.h"
+#include "model/tree/tree_interfaces.h"
 
 class Par_WybUkl;
 class Par_Liczba;
@@ -54,6 +54,7 @@ public:
     Par_WybUkl* installation() const;
     Par_Liczba* number_child(main_application_child i) const;
     Par_Gaz* gas() const;
+    // STAND-IN(relay outputs): no caller until then.
     Par_NP* steam_saturation() const;
     Par_MKanU* values() const;
 

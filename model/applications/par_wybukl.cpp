@@ -3,18 +3,15 @@
 #include <algorithm>
 
 #include "model/applications/par_uklp.h"
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
 #include "model/texts/device_texts.h"
 #include "model/texts/text_ops.h"
+#include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 
 namespace {
 
 constexpr int text_installation = 266;
 constexpr int text_configure = 268;
-constexpr std::uint8_t answer_nothing_changed = 4;
-constexpr std::uint8_t answer_rebuild_screen = 7;
 constexpr int step_indent = 4;
 
 }  // namespace
@@ -27,7 +24,7 @@ void Par_WybUkl::reset()
     owner_.rebuild_installation();
 }
 
-std::uint8_t Par_WybUkl::transfer(image_cursor& cursor, std::uint8_t mode)
+std::uint8_t Par_WybUkl::transfer(image_cursor& cursor, transfer_mode mode)
 {
     if (writes_image(mode)) {
         std::copy(answers.begin(), answers.end(), cursor);
@@ -41,16 +38,16 @@ std::uint8_t Par_WybUkl::transfer(image_cursor& cursor, std::uint8_t mode)
 
 bool Par_WybUkl::report_line(std::string& buffer)
 {
-    if (!walk.report_text) {
+    if (!current_walk.report_text) {
         buffer = name();
         return true;
     }
-    std::string& report = *walk.report_text;
+    std::string& report = *current_walk.report_text;
     report += name();
-    const auto& steps = installation_links().walked_steps;
-    if (!steps) return false;
-    const std::string indent(std::min<int>(walk.report_indent + step_indent, report_indent_limit), ' ');
-    for (const auto& [question, option] : steps(answers))
+    installation_configurator* configurator = current_document->groups.configurator;
+    if (!configurator) return false;
+    const std::string indent(std::min<int>(current_walk.report_indent + step_indent, report_indent_limit), ' ');
+    for (const auto& [question, option] : configurator->walked_steps(answers))
         report += "\r\n" + indent + join_hyphenated_lines(question) + " -> " + join_hyphenated_lines(option);
     return false;
 }
@@ -59,18 +56,22 @@ void Par_WybUkl::fill() { current_document->caption = device_text(text_configure
 
 std::uint8_t Par_WybUkl::apply()
 {
-    if (const auto& open = installation_links().open_configurator) open(owner_, answers);
-    return 0;
+    if (installation_configurator* configurator = current_document->groups.configurator)
+        configurator->open_configurator(owner_, answers);
+    return answer_nothing;
 }
 
+// The configurator has finished: its answers are taken when they differ and the application accepts the
+// description they lead to.
 std::uint8_t Par_WybUkl::popup_done(popup* finished)
 {
-    const application_links& links = installation_links();
+    const group_registry& groups = current_document->groups;
     installation_answers chosen{};
-    if (!links.configurator_answers || !links.configurator_answers(finished, chosen) || chosen == answers)
-        return answer_nothing_changed;
-    if (!links.replay_answers || !links.apply_configuration) return answer_nothing_changed;
-    if (!links.apply_configuration(owner_, links.replay_answers(chosen))) return answer_nothing_changed;
+    if (!groups.configurator || !groups.configurator->configurator_answers(finished, chosen) || chosen == answers)
+        return answer_popup_closed;
+    if (!groups.installation_values) return answer_popup_closed;
+    if (!groups.installation_values->apply_configuration(owner_, groups.configurator->replay_answers(chosen)))
+        return answer_popup_closed;
     answers = chosen;
-    return answer_rebuild_screen;
+    return answer_popup_rebuild;
 }

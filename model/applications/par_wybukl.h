@@ -12,7 +12,7 @@ public:
     explicit Par_WybUkl(Par_UklP& owner);
 
     void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
     bool report_line(std::string& buffer) override;
     // A button: "Configure the installation".
     void fill() override;

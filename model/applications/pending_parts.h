@@ -16,13 +16,13 @@ Par* make_flow_element_standin();
 Par* make_auxiliary_values_line_standin();
 Par* make_input_assignment_line_standin();
 
-// A relay selector of the steam-saturation group: its option byte, with the active flag its owner sets.
-// Offers "None" and, for an alarm selector, "Message only".
+// STAND-IN(relay selectors): a relay selector of the steam-saturation group, its option byte with the
+// active flag its owner sets. Offers "None" and, for an alarm selector, "Message only".
 class relay_selector_standin final : public Par_Opcja {
 public:
     relay_selector_standin(const char* name, bool alarm);
     void activate(bool on) { active = on; }
-    std::uint8_t available() override { return 0; }
+    line_availability available() override { return line_inactive; }
 
     bool active = true;
 };

@@ -4,11 +4,10 @@
 
 #include "model/applications/par_uklp.h"
 #include "model/applications/reference_conditions.h"
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
-#include "model/params/number_text.h"
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
+#include "model/texts/text_ops.h"
+#include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 #include "model/units/unit_table.h"
 
@@ -39,7 +38,7 @@ property_text in_unit(double si_value, const char* metric_text, int decimals)
 {
     const unit_table& units = *current_document->units;
     const int unit = unit_code_of(metric_text);
-    return {format_number(static_cast<float>(si_value / units.entry(unit).scale), decimals), units.text(unit)};
+    return {format_decimals(static_cast<float>(si_value / units.entry(unit).scale), decimals), units.text(unit)};
 }
 
 property_text enthalpy_text(const water_steam_state& s)
@@ -57,7 +56,7 @@ PktOdn::PktOdn(std::uint8_t application) : Par_Poj(device_text(text_reference_pr
 
 void PktOdn::fill()
 {
-    sett_qr7& doc = *current_document;
+    tree_context& doc = *current_document;
     doc.item_flags &= static_cast<std::uint8_t>(~item_editable);
     Par_UklP* owner = main_application_object(application_);
     if (!owner) return;
@@ -81,15 +80,15 @@ void PktOdn::fill()
 bool PktOdn::report_line(std::string& buffer)
 {
     Par_UklP* owner = main_application_object(application_);
-    if (!walk.report_text || !owner) {
+    if (!current_walk.report_text || !owner) {
         buffer = name();
         return true;
     }
     const water_steam_state s = reference_properties(*owner);
-    const std::string indent(std::min<int>(walk.report_indent + line_indent, report_indent_limit), ' ');
+    const std::string indent(std::min<int>(current_walk.report_indent + line_indent, report_indent_limit), ' ');
     const property_text h = enthalpy_text(s);
     const property_text rho = density_text(s);
-    std::string& report = *walk.report_text;
+    std::string& report = *current_walk.report_text;
     report += name();
     report += "\r\n" + indent + device_text(text_enthalpy_is) + h.value + " " + h.unit;
     report += "\r\n" + indent + device_text(text_density_is) + rho.value + " " + rho.unit;

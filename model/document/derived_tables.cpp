@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/tree/context.h"
+
 namespace {
 
 // Totaliser base of an own value by its position in the system: only these positions have totalisers.
@@ -9,7 +11,7 @@ constexpr std::array<std::uint8_t, values_per_main_application> own_totaliser_ba
     0, 1, 2, 3, 0, 0, 0, 0, 0, 4, 5, 6, 0, 0, 0, 0, 0, 0};
 
 struct value_facts {
-    std::uint8_t application = 255;
+    std::uint8_t application = no_application;
     std::uint8_t flags = 0;
     std::uint8_t mask = 0;
 };
@@ -43,7 +45,7 @@ private:
     {
         const value_facts& facts = facts_[v];
         if (facts.application != k) return;
-        f(v, (facts.flags & 3) != 0, facts.mask);
+        f(v, is_active(facts.flags), facts.mask);
     }
 
     const derived_sources& from_;
@@ -108,7 +110,7 @@ derived_tables::derived_tables()
 void build_derived_tables(const derived_sources& from, derived_tables& to)
 {
     const candidates all(from);
-    const bool show_inactive = from.where.group == 2 || from.where.group == 3;
+    const bool show_inactive = from.where.group == group_application || from.where.group == group_value;
 
     to.shown_value_count = 0;
     row_builder active(to.active_values, to.active_row_lengths, active_row_capacity);
@@ -141,7 +143,7 @@ void build_derived_tables(const derived_sources& from, derived_tables& to)
     to.totaliser_pair_count = static_cast<std::uint8_t>(to.totaliser_pairs.size());
     to.totaliser_pairs.emplace_back(255, 0);
 
-    if (from.where.group != 7) to.selected_cell = 0;
+    if (from.where.group != group_main_screen) to.selected_cell = 0;
 
     row_builder screen(to.main_screen_codes, to.main_screen_row_lengths, main_screen_row_capacity);
     if (from.where.system < application_count) {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "model/document/group_registry.h"
 #include "model/document/position.h"
-#include "model/document/users_area.h"
+#include "model/file/users_area.h"
+#include "model/tree/group_registry.h"
 
 constexpr int value_row_capacity = values_per_main_application + auxiliary_value_count;
 constexpr int active_row_capacity = 8;

@@ -1,5 +1,4 @@
 // The text report: every reported line of the settings tree and then of the administration tree.
-#include "model/document/current_document.h"
 #include "model/document/operation_scope.h"
 #include "model/document/sett_qr7.h"
 #include "model/file/version_table.h"
@@ -19,8 +18,8 @@ std::string sett_qr7::export_text()
     operation_scope scope(*this);
     if (scope.refused()) return {};
     std::string report;
-    walk.report_text = &report;
-    walk.report_indent = 0;
+    current_walk.report_text = &report;
+    current_walk.report_indent = 0;
     report += device_text(text_report_heading);
     report += written_version().version;
     report += "\r\n\r\n";
@@ -29,7 +28,7 @@ std::string sett_qr7::export_text()
     report += "\r\n";
     admin_tree->report_line(buffer);
     report += "\r\n";
-    walk.report_text = nullptr;
+    current_walk.report_text = nullptr;
     convert_device_text(report, convert_to_plain);
     return report;
 }

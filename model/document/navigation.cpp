@@ -7,6 +7,7 @@
 #include "model/document/operation_scope.h"
 #include "model/document/sett_qr7.h"
 #include "model/params/par_opcja.h"
+#include "model/root/param.h"
 #include "model/tree/par.h"
 
 namespace {
@@ -14,19 +15,19 @@ namespace {
 constexpr std::uint8_t last_wizard_step = 10;
 // The highest system that each wizard step goes through: steps 2, 3 and 7 visit the systems one by one.
 constexpr std::array<std::uint8_t, last_wizard_step + 1> last_system_of_step = {0, 0, 2, 5, 0, 0, 0, 5, 0, 0, 0};
-constexpr std::uint8_t values_step = 3;   // also goes through the values of each system
-constexpr std::uint8_t inputs_step = 4;
-constexpr std::uint8_t relays_step = 5;
-constexpr std::uint8_t archives_step = 6;
-constexpr std::uint8_t text_messages_step = 9;   // never shown in the wizard
+// The steps that the wizard may skip are those of the screen groups of the same number.
+constexpr std::uint8_t values_step = group_value;   // also goes through the values of each system
+constexpr std::uint8_t inputs_step = group_inputs;
+constexpr std::uint8_t relays_step = group_relays;
+constexpr std::uint8_t archives_step = group_archives;
+constexpr std::uint8_t text_messages_step = group_text_messages;   // never shown in the wizard
 
 constexpr int relay_output_count = 4;
-constexpr int root_child_relays = 2;
 
 // A relay output is switched on when its mode (the first child of its group) is not Off.
 bool relay_switched_on(Par_Gr& root, int relay)
 {
-    Par* relays = root.child(root_child_relays);
+    Par* relays = root.child(root_relays);
     Par* output = relays && relays->as_group() ? relays->as_group()->child(relay) : nullptr;
     Par_Gr* group = output ? output->as_group() : nullptr;
     auto* mode = group ? dynamic_cast<Par_Opcja*>(group->child(0)) : nullptr;
@@ -47,7 +48,7 @@ int sett_qr7::run_command(std::uint8_t code)
 void sett_qr7::start_editor()
 {
     wizard = 0;
-    where = position{1, 0, 0};
+    where = position{group_systems_and_results, 0, 0};
     history.index = 0;
     history.back_count = 0;
     history.forward_count = 0;
@@ -137,8 +138,8 @@ bool sett_qr7::wizard_skips() const
 int sett_qr7::editor_command(std::uint8_t code)
 {
     switch (code) {
-    case command_undo: return undo();
-    case command_redo: return redo();
+    case command_undo: return undo_step();
+    case command_redo: return redo_step();
     case command_back:
     case command_forward: {
         const bool back = code == command_back;
@@ -180,19 +181,16 @@ std::uint8_t sett_qr7::go_to_position(std::uint8_t group, std::uint8_t system, s
 
 void sett_qr7::normalise_position()
 {
-    constexpr std::uint8_t main_systems_group = 2;
-    constexpr std::uint8_t value_group = 3;
-    constexpr std::uint8_t main_screen_group = 7;
     if (where.value >= process_value_count) where.value = 0;
     if (where.system >= application_count) where.system = 0;
-    if (where.group == main_systems_group && where.system >= main_application_count) where.system = 0;
-    if (where.group != value_group && where.group != main_screen_group) return;
+    if (where.group == group_application && where.system >= main_application_count) where.system = 0;
+    if (where.group != group_value && where.group != group_main_screen) return;
 
     // The rows depend on the group: settle the system on the rows of the group being entered.
     run_derived_tables();
     for (int tried = 0; tried < application_count && derived.row_length[where.system] == 0; ++tried)
         where.system = static_cast<std::uint8_t>((where.system + 1) % application_count);
-    if (where.group == value_group && derived.row_length[where.system] > 0) {
+    if (where.group == group_value && derived.row_length[where.system] > 0) {
         process_value* v = values[where.value].value;
         if (!v || v->application_of() != where.system) where.value = derived.value_rows[where.system][0];
     }

@@ -1,6 +1,6 @@
 #include "model/document/operation_scope.h"
 
-#include "model/document/current_document.h"
+#include "model/tree/context.h"
 
 namespace {
 
@@ -8,7 +8,7 @@ bool operation_running = false;
 
 }  // namespace
 
-operation_scope::operation_scope(sett_qr7& document) : previous_(current_document), entered_(!operation_running)
+operation_scope::operation_scope(tree_context& document) : previous_(current_document), entered_(!operation_running)
 {
     if (!entered_) return;
     operation_running = true;
@@ -21,7 +21,3 @@ operation_scope::~operation_scope()
     current_document = previous_;
     operation_running = false;
 }
-
-serving_scope::serving_scope(sett_qr7& document) : previous_(current_document) { current_document = &document; }
-
-serving_scope::~serving_scope() { current_document = previous_; }

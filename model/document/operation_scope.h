@@ -3,11 +3,11 @@
 // pointer names the served document for the operation and is put back when the operation ends.
 #pragma once
 
-class sett_qr7;
+class tree_context;
 
 class operation_scope {
 public:
-    explicit operation_scope(sett_qr7& document);
+    explicit operation_scope(tree_context& document);
     ~operation_scope();
     operation_scope(const operation_scope&) = delete;
     operation_scope& operator=(const operation_scope&) = delete;
@@ -16,19 +16,6 @@ public:
     bool refused() const { return !entered_; }
 
 private:
-    sett_qr7* previous_;
+    tree_context* previous_;
     bool entered_;
-};
-
-// Names the document for a read-only query that may reach parameter code (screen sections, toolbar
-// state); such a query needs no exclusion, even inside another operation, and puts the pointer back.
-class serving_scope {
-public:
-    explicit serving_scope(sett_qr7& document);
-    ~serving_scope();
-    serving_scope(const serving_scope&) = delete;
-    serving_scope& operator=(const serving_scope&) = delete;
-
-private:
-    sett_qr7* previous_;
 };

@@ -1,7 +1,10 @@
 // The screen engine: resolves an item id of a section frame to the parameter it shows and runs the
-// document's operation byte on it (1 caption, 2 help, 3 edit, 4 pop-up finished), for the current document.
+// document's operation byte on it (a screen_operation). The document calls it; the screen layer above
+// the document implements it.
 #pragma once
 
 #include <cstdint>
 
-void run_screen_engine(std::uint32_t item_id);
+class sett_qr7;
+
+void run_screen_engine(sett_qr7& document, std::uint32_t item_id);

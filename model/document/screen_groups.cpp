@@ -2,38 +2,23 @@
 // toolbar's buttons stand.
 #include <array>
 
-#include "model/document/operation_scope.h"
 #include "model/document/sett_qr7.h"
 #include "model/params/par_opcja.h"
+#include "model/root/param.h"
 #include "model/tree/par.h"
 
 namespace {
 
-constexpr std::uint8_t group_count = 11;   // screen groups 1 to 11 of the editor
-constexpr int root_child_thresholds = 8;
-constexpr int root_child_totalisers = 10;
-constexpr int root_child_text_messages = 19;
-
-enum screen_group : std::uint8_t {
-    group_application = 2,
-    group_value = 3,
-    group_inputs = 4,
-    group_archives = 6,
-    group_main_screen = 7,
-    group_text_messages = 9,
-};
-
 // Frames of the groups that show one frame each; groups 2, 3 and 4 are made of several.
-constexpr std::array<std::uint8_t, 12> single_section = {20, 22, 0, 0, 0, 50, 52, 53, 54, 49, 55, 56};
-
-constexpr std::uint8_t no_installation = 14;
+constexpr std::array<std::uint8_t, last_screen_group + 1> single_section = {
+    20, 22, 0, 0, 0, 50, 52, 53, 54, 49, 55, 56};
 
 // The frame of an application's screen by its installation code: steam, other media, gas, none.
 std::uint8_t system_section(std::uint8_t installation_code)
 {
     if (installation_code == 0) return 24;
     if (installation_code <= 9) return 25;
-    if (installation_code <= 13) return 26;
+    if (is_gas(installation_code)) return 26;
     return 27;
 }
 
@@ -53,14 +38,13 @@ byte_list sett_qr7::get_screen_sections()
     switch (where.group) {
     case group_application: {
         Par_Gr* application = where.system < main_application_count ? groups.applications[where.system] : nullptr;
-        auto* installation = dynamic_cast<installation_description*>(application);
-        byte_list sections = {system_section(installation ? installation->installation_code() : no_installation)};
+        byte_list sections = {system_section(installation_code_of(where.system))};
         if (application) {
             // Flow formula and flow element panels: child 1 and 2 at the upper place, 3 and 4 at the lower.
             static constexpr std::array<std::uint8_t, 5> child_section = {0, 29, 28, 31, 30};
             for (int i = 1; i <= 4; ++i) {
                 Linia* line = application->line(i);
-                if (!application->child_available(i) || !line || line->available() == 0) continue;
+                if (!application->child_available(i) || !line || line->available() == line_inactive) continue;
                 std::uint8_t section = child_section[i];
                 if ((i == 2 || i == 4) && simple_flow_element(application->child(i))) section = i == 2 ? 45 : 46;
                 sections.push_back(section);
@@ -76,19 +60,19 @@ byte_list sett_qr7::get_screen_sections()
         const std::uint8_t category = value ? value->input_category() : 0;
         const bool auxiliary = v >= first_auxiliary_value;
         byte_list sections = {33};
-        if (flags & 0x04)
-            sections.push_back(36);   // distance to saturation
+        if (flags & value_saturation_distance)
+            sections.push_back(36);
         else if (category != 0)
             sections.push_back(auxiliary ? 37 : 34);
         else
             sections.push_back(auxiliary ? 38 : 35);
         // The threshold and totaliser menus answer per value whether it can have them.
-        auto menu_allows = [&](bool registered, int root_child) {
-            Par* menu = registered ? settings_tree->child(root_child) : nullptr;
+        auto menu_allows = [&](bool registered, root_child menu_child) {
+            Par* menu = registered ? settings_tree->child(menu_child) : nullptr;
             return menu && menu->as_group() && menu->as_group()->child_available(v);
         };
-        if (menu_allows(groups.threshold_menu != nullptr, root_child_thresholds)) sections.push_back(39);
-        if (menu_allows(groups.totaliser_menu != nullptr, root_child_totalisers)) sections.push_back(40);
+        if (menu_allows(groups.threshold_menu != nullptr, root_thresholds)) sections.push_back(39);
+        if (menu_allows(groups.totaliser_menu != nullptr, root_totalisers)) sections.push_back(40);
         return sections;
     }
     case group_inputs: return {41, 42};
@@ -99,22 +83,23 @@ byte_list sett_qr7::get_screen_sections()
 }
 
 // The toolbar: back, next and finish in the wizard; undo, redo, back, forward and the eleven screen
-// groups in the editor (0 up, 1 disabled, 2 down). A disabled group stays disabled even when shown.
+// groups in the editor. A disabled group stays disabled even when shown.
 byte_list sett_qr7::get_navigation_state(std::uint8_t& mode)
 {
     const serving_scope serving(*this);
-    constexpr std::uint8_t up = 0, disabled = 1, down = 2;
     constexpr std::uint8_t last_wizard_step = 10;
-    auto state_of = [](bool off) { return off ? disabled : up; };
+    auto state_of = [](bool off) { return off ? button_disabled : button_up; };
     if (wizard) {
-        mode = 0;
-        return {state_of(where.group == 0), state_of(where.group == last_wizard_step), up};
+        mode = toolbar_wizard;
+        return {state_of(where.group == 0), state_of(where.group == last_wizard_step), button_up};
     }
-    mode = 1;
-    byte_list state = {state_of(undo_count == 0), state_of(redo_count == 0), state_of(history.back_count == 0),
-                       state_of(history.forward_count == 0)};
-    for (int group = 1; group <= group_count; ++group) state.push_back(where.group == group ? down : up);
-    auto disable = [&](int group) { state[3 + group] = disabled; };
+    mode = toolbar_editor;
+    byte_list state = {state_of(undo.undo_count == 0), state_of(undo.redo_count == 0),
+                       state_of(history.back_count == 0), state_of(history.forward_count == 0)};
+    for (int group = 1; group <= last_screen_group; ++group)
+        state.push_back(where.group == group ? button_down : button_up);
+    // The buttons stand in the order of their command codes.
+    auto disable = [&](screen_group group) { state[go_to_group_command(group)] = button_disabled; };
     if (derived.shown_value_count == 0) {
         disable(group_value);
         disable(group_archives);
@@ -122,6 +107,6 @@ byte_list sett_qr7::get_navigation_state(std::uint8_t& mode)
     }
     if (derived.input_value_count == 0) disable(group_inputs);
     // The text messages need the RS-485 port in its text-message mode, as their menu line does.
-    if (!settings_tree->child_available(root_child_text_messages)) disable(group_text_messages);
+    if (!settings_tree->child_available(root_text_messages)) disable(group_text_messages);
     return state;
 }

@@ -1,69 +1,43 @@
 #include "model/document/sett_qr7.h"
 
 #include <algorithm>
-#include <cstring>
 
-#include "model/document/current_document.h"
 #include "model/document/operation_scope.h"
 #include "model/document/screen_engine.h"
 #include "model/file/settings_file.h"
 #include "model/file/users_block.h"
+#include "model/root/param.h"
 #include "model/texts/device_text_convert.h"
 #include "model/tree/par.h"
-#include "model/units/unit_table.h"
 
-sett_qr7::sett_qr7(int type) : undo_ring(std::make_unique<std::uint8_t[]>(undo_ring_size * snapshot_size))
+sett_qr7::sett_qr7(int type)
 {
-    current_document = this;
+    const serving_scope serving(*this);
     // The unit set comes first: the tree's constructors read the unit table and the range limits.
-    set_unit_set(type == settings_type_imperial);
+    select_units(type == settings_type_imperial);
     settings_tree = build_settings_tree();
     admin_tree = build_admin_tree();
 }
 
 sett_qr7::~sett_qr7()
 {
+    // The pop-ups and groups reach the document while they are taken down; the registry owns none of them.
+    tree_context* const previous = current_document;
     current_document = this;
-    // Off the stack before any is deleted, so that no destructor finds a deleted one there; bottom first.
-    const std::array<popup*, popup_stack_size> open = popups;
-    const int open_count = popup_count;
-    popups.fill(nullptr);
-    popup_count = 0;
-    for (int i = 0; i < open_count; ++i) delete open[i];
-    delete_refused_popups();
-    free_question();
-    free_import_request();
-    // The groups reach the document while they are taken down; the registry does not own them.
+    popups.close_all();
+    question.reset();
+    import.reset();
     settings_tree.reset();
     admin_tree.reset();
-    if (current_document == this) current_document = nullptr;
-}
-
-void sett_qr7::set_unit_set(bool imperial_units)
-{
-    imperial = imperial_units;
-    units = &unit_table::of(imperial);
-    if (imperial) {
-        unit_count = static_cast<std::uint8_t>(units->count());
-        pressure_min = 0.5f;
-        pressure_max = 163.0f;
-        temperature_min = 32.0f;
-        temperature_max = 1472.0f;
-    } else {
-        unit_count = static_cast<std::uint8_t>(units->count());
-        pressure_min = 49.999f;
-        pressure_max = 16529.2f;
-        temperature_min = 0.0f;
-        temperature_max = 800.0f;
-    }
+    current_document = previous == this ? nullptr : previous;
 }
 
 void sett_qr7::set_defaults()
 {
-    current_document = this;
+    const serving_scope serving(*this);
     settings_tree->reset();
     image_cursor at = image.data();
-    settings_tree->layout(at, transfer_write_defaults);
+    settings_tree->layout(at, transfer_write_tree);
     tree_end = static_cast<std::uint32_t>(at - image.data());
     users = users_area{};
     users.admin_password = default_admin_password;
@@ -75,21 +49,44 @@ void sett_qr7::set_defaults()
 
 void sett_qr7::read_trees()
 {
-    current_document = this;
+    const serving_scope serving(*this);
     media_index = scan_media_chain(media);
     image_cursor at = image.data();
-    settings_tree->layout(at, transfer_read_file);
+    settings_tree->layout(at, transfer_read_tree);
     tree_end = static_cast<std::uint32_t>(at - image.data());
     if (groups.input_assignment_group) groups.input_assignment_group->rebuild_tables();
     image_cursor admin = users.admin_settings.data();
-    admin_tree->layout(admin, transfer_read_file);
+    admin_tree->layout(admin, transfer_read_tree);
     run_derived_tables();
 }
 
 void sett_qr7::run_derived_tables()
 {
-    current_document = this;
+    const serving_scope serving(*this);
     build_derived_tables({values, groups.totaliser_menu, auxiliary_order, where, users}, derived);
+}
+
+void sett_qr7::describe_item(std::uint32_t packed_id, screen_operation asked)
+{
+    if (popup* top = popups.top()) {
+        const std::uint32_t in_popup = item_id::unpack(packed_id).without_section();
+        if (asked == operation_caption)
+            top->fill(in_popup);
+        else
+            top->help(in_popup);
+        return;
+    }
+    operation = asked;
+    run_screen_engine(*this, packed_id);
+}
+
+std::uint8_t sett_qr7::flags_of(std::uint32_t item_id)
+{
+    item_flags = item_shown | item_enabled | item_editable;
+    option_list.clear();
+    grid_layout.clear();
+    describe_item(item_id, operation_caption);
+    return item_flags;
 }
 
 std::string sett_qr7::query_item(std::uint32_t item_id, std::uint8_t& flags)
@@ -99,20 +96,21 @@ std::string sett_qr7::query_item(std::uint32_t item_id, std::uint8_t& flags)
         flags = 0;
         return {};
     }
-    item_flags = item_shown | item_enabled | item_editable;
-    option_list.clear();
-    grid_layout.clear();
-    if (popup_count > 0) {
-        popups[popup_count - 1]->fill(item_id & 0xFFFFFF);
-    } else {
-        operation = 1;
-        run_screen_engine(item_id);
-    }
+    flags = flags_of(item_id);
     convert_device_text(caption, convert_to_windows);
     convert_device_text(value_text, convert_to_windows);
     convert_device_text(unit_text, convert_to_windows);
     for (std::string& option : option_list) convert_device_text(option, convert_to_windows);
-    flags = item_flags;
+    return caption;
+}
+
+std::string sett_qr7::get_item_hint(std::uint32_t item_id)
+{
+    operation_scope scope(*this);
+    if (scope.refused()) return {};
+    caption.clear();
+    describe_item(item_id, operation_help);
+    convert_device_text(caption, convert_help);
     return caption;
 }
 
@@ -141,21 +139,6 @@ byte_list sett_qr7::get_lcd_picture() { return byte_list(lcd.begin(), lcd.end())
 
 byte_list sett_qr7::get_grid_layout() { return grid_layout; }
 
-std::string sett_qr7::get_item_hint(std::uint32_t item_id)
-{
-    operation_scope scope(*this);
-    if (scope.refused()) return {};
-    caption.clear();
-    if (popup_count > 0) {
-        popups[popup_count - 1]->help(item_id & 0xFFFFFF);
-    } else {
-        operation = 2;
-        run_screen_engine(item_id);
-    }
-    convert_device_text(caption, convert_help);
-    return caption;
-}
-
 byte_list sett_qr7::save_file()
 {
     operation_scope scope(*this);
@@ -180,7 +163,7 @@ int sett_qr7::get_usage_mask()
     for (const process_value_entry& entry : values) {
         if (!entry.value) continue;
         const std::uint8_t application = entry.value->application_of();
-        if (application != 0 && application != 255) {
+        if (application != 0 && application != no_application) {
             mask |= 1;
             break;
         }
@@ -188,7 +171,7 @@ int sett_qr7::get_usage_mask()
     auto carries_active_value = [&](int output) {
         if (!groups.current_outputs_group) return false;
         const std::uint8_t v = groups.current_outputs_group->output_value(output);
-        return v < process_value_count && values[v].value && (values[v].value->value_flags() & 3) != 0;
+        return v < process_value_count && values[v].value && is_active(values[v].value->value_flags());
     };
     const int outputs = carries_active_value(1) ? 2 : carries_active_value(0) ? 1 : 0;
     return mask | (outputs << 1);
@@ -196,4 +179,4 @@ int sett_qr7::get_usage_mask()
 
 bool sett_qr7::is_modified() { return changes != 0; }
 
-bool sett_qr7::is_from_older_version() { return converted != 0; }
+bool sett_qr7::is_from_older_version() { return from_older_version != 0; }

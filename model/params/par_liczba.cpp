@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
-#include "model/params/number_text.h"
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
-#include "model/values/value_names.h"
+#include "model/texts/text_ops.h"
+#include "model/tree/context.h"
 
 namespace {
 
@@ -18,20 +15,6 @@ constexpr int text_range_to = 727;
 constexpr float upper_bound_margin = 0.9999998f;
 // Unit codes from 128 stand for the unit of a measuring input, after the inputs for that of a process value.
 constexpr int input_unit_codes = 128;
-
-void put_float(image_cursor& at, float v)
-{
-    std::memcpy(at, &v, 4);
-    at += 4;
-}
-
-float get_float(image_cursor& at)
-{
-    float v;
-    std::memcpy(&v, at, 4);
-    at += 4;
-    return v;
-}
 
 float ten_to(int n)
 {
@@ -68,17 +51,11 @@ void Par_Liczba::reset()
     if (decimals_selectable) decimals = 2;
 }
 
-std::uint8_t Par_Liczba::transfer(image_cursor& cursor, std::uint8_t mode)
+std::uint8_t Par_Liczba::transfer(image_cursor& cursor, transfer_mode mode)
 {
-    if (writes_image(mode)) {
-        put_float(cursor, number);
-        if (decimals_selectable) *cursor++ = decimals;
-        if (count) *cursor++ = value;
-    } else {
-        number = get_float(cursor);
-        if (decimals_selectable) decimals = *cursor++;
-        if (count) value = *cursor++;
-    }
+    transfer_float(cursor, mode, number);
+    if (decimals_selectable) transfer_byte(cursor, mode, decimals);
+    if (count) transfer_byte(cursor, mode, value);
     return 0;
 }
 
@@ -91,9 +68,11 @@ void Par_Liczba::unit_text(std::string& buffer, std::uint8_t code)
         buffer += unit_name(code);
     } else if (const int first_value_code = input_unit_codes + current_document->input_count;
                code >= first_value_code) {
-        buffer += process_value_unit(code - first_value_code);
+        const int v = code - first_value_code;
+        process_value* value_object = v < process_value_count ? current_document->values[v].value : nullptr;
+        if (value_object) buffer += value_object->unit_text();
     }
-    // Units of inputs come with the inputs.
+    // STAND-IN(measurement inputs): the codes of the inputs show the unit of a used input.
 }
 
 std::uint8_t Par_Liczba::value_text(std::string& buffer, std::uint8_t mode)
@@ -101,7 +80,7 @@ std::uint8_t Par_Liczba::value_text(std::string& buffer, std::uint8_t mode)
     if (!in_force()) {
         Par_Opcja::value_text(buffer, mode == 5 ? 2 : mode);
     } else {
-        buffer = format_number(number, decimals);
+        buffer = format_decimals(number, decimals);
         if (unit) unit_text(buffer, unit);
     }
     return static_cast<std::uint8_t>(digits + (minimum < 0 ? 1 : 0) + (decimals > 0 || decimals_selectable ? 1 : 0));
@@ -109,9 +88,9 @@ std::uint8_t Par_Liczba::value_text(std::string& buffer, std::uint8_t mode)
 
 void Par_Liczba::fill_number()
 {
-    sett_qr7& doc = *current_document;
+    tree_context& doc = *current_document;
     if (!in_force()) doc.item_flags &= static_cast<std::uint8_t>(~item_enabled);
-    doc.value_text = format_number(number, decimals);
+    doc.value_text = format_decimals(number, decimals);
     std::string u;
     unit_text(u, unit);
     doc.unit_text = u.substr(1);
@@ -127,7 +106,7 @@ void Par_Liczba::fill()
 
 std::uint8_t Par_Liczba::apply_number()
 {
-    sett_qr7& doc = *current_document;
+    tree_context& doc = *current_document;
     float limit = ten_to(digits) - 1.0f;
     if (!decimals_selectable && decimals != 0) limit /= ten_to(decimals);
     const float lo = std::max(minimum, -limit);
@@ -139,22 +118,22 @@ std::uint8_t Par_Liczba::apply_number()
         const std::string message = std::string(device_text(text_out_of_range)) + format_limit(lo) +
                                     device_text(text_range_to) + format_limit(hi) + ".";
         device_message_box(message.c_str(), message_ok);
-        return 0;
+        return answer_nothing;
     }
 
     int shown = decimals_selectable ? typed.fraction_digits : decimals;
-    std::string text = format_number(typed.value, shown);
+    std::string text = format_decimals(typed.value, shown);
     if (decimals_selectable) {
         auto width = [&] {
             return static_cast<int>(text.size()) - (text[0] == '-' ? 1 : 0) - (decimals > 0 ? 1 : 0);
         };
-        while (shown > 0 && width() > digits) text = format_number(typed.value, --shown);
+        while (shown > 0 && width() > digits) text = format_decimals(typed.value, --shown);
     }
     const parsed_number again = parse_number(text);
-    if (again.value == number && again.fraction_digits == decimals) return 0;
+    if (again.value == number && again.fraction_digits == decimals) return answer_nothing;
     number = again.value;
     if (decimals_selectable) decimals = static_cast<std::uint8_t>(again.fraction_digits);
-    return 1;
+    return answer_value_changed;
 }
 
 std::uint8_t Par_Liczba::apply()
@@ -162,7 +141,8 @@ std::uint8_t Par_Liczba::apply()
     if (current_document->presentation_kind >= presentation_number) return apply_number();
     const bool was = in_force();
     const std::uint8_t answer = apply_option();
-    return answer && was != in_force() ? 2 : answer;
+    if (answer != answer_nothing && was != in_force()) return answer_items_changed;
+    return answer;
 }
 
 bool Par_Liczba::report_line(std::string& buffer)
@@ -185,16 +165,11 @@ void Par_Liczba2::reset()
     second_decimals = 0;
 }
 
-std::uint8_t Par_Liczba2::transfer(image_cursor& cursor, std::uint8_t mode)
+std::uint8_t Par_Liczba2::transfer(image_cursor& cursor, transfer_mode mode)
 {
     Par_Liczba::transfer(cursor, mode);
-    if (writes_image(mode)) {
-        put_float(cursor, second);
-        *cursor++ = second_decimals;
-    } else {
-        second = get_float(cursor);
-        second_decimals = *cursor++;
-    }
+    transfer_float(cursor, mode, second);
+    transfer_byte(cursor, mode, second_decimals);
     return 0;
 }
 
@@ -236,7 +211,7 @@ bool Par_Liczba2::report_line(std::string& buffer)
 {
     std::string first;
     Par_Liczba::report_line(first);
-    buffer = format_number(second, second_decimals);
+    buffer = format_decimals(second, second_decimals);
     unit_text(buffer, second_unit);
     buffer += first;
     return true;

@@ -16,8 +16,8 @@ public:
                std::uint8_t digits, std::uint8_t decimals, float minimum, float maximum);
 
     void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
-    void transfer_copy(image_cursor& cursor, std::uint8_t mode) override { Par_Liczba::transfer(cursor, mode); }
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
+    void transfer_copy(image_cursor& cursor, transfer_mode mode) override { Par_Liczba::transfer(cursor, mode); }
     bool report_line(std::string& buffer) override;
     void fill() override;
     std::uint8_t apply() override;
@@ -48,7 +48,7 @@ public:
     Par_Liczba2(std::uint8_t unit, float minimum, std::uint8_t second_unit);
 
     void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
     bool report_line(std::string& buffer) override;
     void fill() override;
     std::uint8_t apply() override;

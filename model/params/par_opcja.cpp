@@ -1,7 +1,6 @@
 #include "model/params/par_opcja.h"
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
+#include "model/tree/context.h"
 
 namespace {
 
@@ -31,13 +30,9 @@ const char* Par_Opcja::option_text(int o) const
     return o >= 0 && o < count ? options[o].text() : "";
 }
 
-std::uint8_t Par_Opcja::transfer(image_cursor& cursor, std::uint8_t mode)
+std::uint8_t Par_Opcja::transfer(image_cursor& cursor, transfer_mode mode)
 {
-    if (writes_image(mode))
-        *cursor = value;
-    else
-        value = *cursor;
-    ++cursor;
+    transfer_byte(cursor, mode, value);
     return 0;
 }
 
@@ -65,7 +60,7 @@ std::uint8_t Par_Opcja::start_option()
 
 void Par_Opcja::fill_options()
 {
-    sett_qr7& doc = *current_document;
+    tree_context& doc = *current_document;
     const std::uint8_t kind = doc.presentation_kind;
     const std::uint8_t old = value;
     const std::uint8_t start = start_option();
@@ -105,7 +100,7 @@ void Par_Opcja::fill() { fill_options(); }
 
 std::uint8_t Par_Opcja::apply_option()
 {
-    sett_qr7& doc = *current_document;
+    tree_context& doc = *current_document;
     const std::uint8_t old = value;
     const std::uint8_t chosen = doc.chosen_index;
     switch (doc.presentation_kind) {
@@ -136,7 +131,7 @@ std::uint8_t Par_Opcja::apply_option()
     default: break;
     }
     if (value != old) on_change(old);
-    return value != old ? 1 : 0;
+    return value != old ? answer_value_changed : answer_nothing;
 }
 
 std::uint8_t Par_Opcja::apply() { return apply_option(); }

@@ -25,8 +25,8 @@ public:
     Par_Opcja(const char* name, const text_ref* options);
 
     void reset() override { value = 0; }
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
-    void transfer_copy(image_cursor& cursor, std::uint8_t mode) override { Par_Opcja::transfer(cursor, mode); }
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
+    void transfer_copy(image_cursor& cursor, transfer_mode mode) override { Par_Opcja::transfer(cursor, mode); }
     bool report_line(std::string& buffer) override;
     void fill() override;
     std::uint8_t apply() override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::uint8_t standin_bytes::transfer(image_cursor& cursor, std::uint8_t mode)
+std::uint8_t standin_bytes::transfer(image_cursor& cursor, transfer_mode mode)
 {
     if (writes_image(mode))
         std::copy(bytes_.begin(), bytes_.end(), cursor);

@@ -1,7 +1,6 @@
 #include "model/params/unit_names.h"
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
+#include "model/tree/context.h"
 #include "model/units/unit_table.h"
 
 const char* unit_name(std::uint8_t code) { return current_document->units->text(code); }

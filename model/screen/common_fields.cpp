@@ -1,17 +1,16 @@
 #include "model/screen/common_fields.h"
 
+#include <iterator>
+
 #include "model/document/sett_qr7.h"
-#include "model/screen/engine_links.h"
 #include "model/sett.h"
 #include "model/texts/device_texts.h"
 
 namespace {
 
 // Device text of the intro by screen group in the editor (group 0 has none), and by wizard step.
-constexpr int editor_intro[12] = {-1, 731, 732, 733, 734, 735, 736, 737, 738, 34, 739, 730};
+constexpr int editor_intro[last_screen_group + 1] = {-1, 731, 732, 733, 734, 735, 736, 737, 738, 34, 739, 730};
 constexpr int wizard_intro[3] = {740, 741, 742};
-
-constexpr std::uint8_t systems_group = 2;
 
 }  // namespace
 
@@ -20,9 +19,9 @@ void answer_intro_text(const screen_item& item, item_route& route)
     sett_qr7& doc = item.doc;
     const int group = item.where.group;
     int text = -1;
-    if (item.wizard && group < 3)
+    if (item.wizard && group < static_cast<int>(std::size(wizard_intro)))
         text = wizard_intro[group];
-    else if (group < 12)
+    else if (group < static_cast<int>(std::size(editor_intro)))
         text = editor_intro[group];
     doc.caption = text >= 0 ? device_text(text) : "";
     route.done();
@@ -40,7 +39,7 @@ void answer_system_selector(const screen_item& item, item_route& route)
     std::uint8_t count = 0;
     for (std::uint8_t k = 0; k < application_count; ++k) {
         const bool shown =
-            item.where.group == systems_group ? k < main_application_count : doc.derived.row_length[k] != 0;
+            item.where.group == group_application ? k < main_application_count : doc.derived.row_length[k] != 0;
         if (shown) listed[count++] = k;
     }
     if (item.cell == 0) {
@@ -56,8 +55,8 @@ void answer_system_selector(const screen_item& item, item_route& route)
     route.done();
     if (item.operation == operation_caption) {
         doc.caption = std::string(1, application_letters[system]);
-        if (system == item.S()) doc.item_flags |= item_highlighted;
+        if (system == item.system()) doc.item_flags |= item_highlighted;
     } else if (item.operation == operation_edit) {
-        route.answer = engine_go_to_position(255, system, 255);
+        route.answer = doc.go_to_position(keep_position, system, keep_position);
     }
 }

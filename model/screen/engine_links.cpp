@@ -1,28 +1,18 @@
-// The screen engine's calls into the document. Removing an auxiliary value, removing a user medium or
-// characteristic and the name and password pop-ups come with the groups that own them; until then those
-// items raise nothing.
 #include "model/screen/engine_links.h"
 
-#include "model/document/current_document.h"
 #include "model/document/sett_qr7.h"
 #include "model/values/value_names.h"
 
-std::uint8_t engine_go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value)
+void engine_request_import(std::uint8_t kind) { request_import(kind); }
+
+void engine_ask_remove_value(std::uint8_t) {}   // STAND-IN(auxiliary values): the removal question
+
+void engine_ask_remove_record(std::uint8_t) {}   // STAND-IN(media import): the removal question
+
+void engine_open_password_popup(char) {}   // STAND-IN(name and password pop-up)
+
+void engine_value_caption(sett_qr7& doc, std::uint8_t value, std::uint8_t style, std::uint8_t variant)
 {
-    return current_document->go_to_position(group, system, value);
-}
-
-void engine_request_import(std::uint8_t kind) { new import_request(kind); }   // the document takes it
-
-void engine_ask_remove_value(std::uint8_t) {}
-
-void engine_ask_remove_record(std::uint8_t) {}
-
-void engine_open_password_popup(char) {}
-
-void engine_value_caption(std::uint8_t value, std::uint8_t style, std::uint8_t variant)
-{
-    sett_qr7& doc = *current_document;
     doc.caption.clear();
     if (value >= process_value_count || !doc.values[value].value) return;
     if (process_value_object(value)) {
@@ -30,7 +20,7 @@ void engine_value_caption(std::uint8_t value, std::uint8_t style, std::uint8_t v
         return;
     }
     // A value that is not a parameter of the tree has no symbol or tag of its own: its displayed name.
-    if (variant < 4) doc.caption = {'\x1B', '\x1E', "12HL"[variant]};
+    if (variant < no_variant) doc.caption = {sigma_character, '\x1E', variant_letters[variant]};
     std::string name;
     doc.values[value].value->name_text(name);
     doc.caption += name;

@@ -3,8 +3,8 @@
 // a value list or through the menu-action walk of a parameter tree.
 #include "model/document/screen_engine.h"
 
-#include "model/document/current_document.h"
 #include "model/document/sett_qr7.h"
+#include "model/root/param.h"
 #include "model/screen/common_fields.h"
 #include "model/screen/path_probe.h"
 #include "model/screen/section_table.h"
@@ -34,7 +34,7 @@ void hide_item(const screen_item& item)
         doc.caption.clear();
         break;
     default:
-        doc.operation = 0;
+        doc.operation = answer_nothing;
         break;
     }
 }
@@ -59,27 +59,17 @@ void walk_route(const screen_item& item, const item_route& route)
         if (route.numbered && !doc.caption.empty())
             doc.caption.insert(0, {static_cast<char>('0' + item.instance), '.', ' '});
     }
-    if (answer != 0 && answer < route.floor) answer = route.floor;
+    if (answer != answer_nothing && answer < route.floor) answer = route.floor;
     doc.operation = answer;
 }
 
 }  // namespace
 
-void run_screen_engine(std::uint32_t item_id)
+void run_screen_engine(sett_qr7& doc, std::uint32_t packed_id)
 {
-    sett_qr7* doc = current_document;
-    if (!doc) return;
-    const screen_item item{*doc,
-                           item_id,
-                           static_cast<std::uint8_t>(item_id >> 24),
-                           static_cast<std::uint8_t>(item_id >> 16),
-                           static_cast<std::uint8_t>(item_id >> 8),
-                           static_cast<std::uint8_t>(item_id),
-                           doc->operation,
-                           doc->wizard != 0,
-                           doc->where};
+    const screen_item item{item_id::unpack(packed_id), doc, doc.operation, doc.wizard != 0, doc.where};
     // The administration screen's grids tell their rows' parameters which cell is meant.
-    if (item.section == admin_section) doc->cell = item.cell;
+    if (item.section == admin_section) doc.item_cell = item.cell;
 
     item_route route;
     if (item.field == 1) {
@@ -87,8 +77,11 @@ void run_screen_engine(std::uint32_t item_id)
     } else if (item.field == 2) {
         answer_system_selector(item, route);
     } else {
-        if (is_measurement_section(item.section))
-            route.to({4, item.section == 20 || item.section == 22 ? item.instance - 1 : item.S()});
+        // The measurement sections lie below a main application: the instance's (20, 22) or the position's.
+        if (is_measurement_section(item.section)) {
+            const int application = item.section == 20 || item.section == 22 ? item.instance - 1 : item.system();
+            route.to({root_main_applications, application});
+        }
         route_item(item, route);
     }
 
@@ -97,9 +90,9 @@ void run_screen_engine(std::uint32_t item_id)
     case item_route::outcome::hidden:
         return hide_item(item);
     case item_route::outcome::answered:
-        if (item.operation == operation_edit) doc->operation = route.answer;
+        if (item.operation == operation_edit) doc.operation = route.answer;
         // A pop-up that an answered item opened has nothing to hand back.
-        if (item.operation == operation_popup_done) doc->operation = answer_popup_closed;
+        if (item.operation == operation_popup_done) doc.operation = answer_popup_closed;
         return;
     case item_route::outcome::value_list:   // run above
         return;

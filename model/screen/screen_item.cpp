@@ -17,7 +17,7 @@ item_route& item_route::then(std::initializer_list<int> indexes)
     if (what != outcome::walk) return *this;
     for (int index : indexes) {
         // The last place of the path always holds its end.
-        if (index < 0 || index > 127 || length >= path_size - 1) return hide();
+        if (index < 0 || index > path_index || length >= path_size - 1) return hide();
         path[length++] = static_cast<std::uint8_t>(index);
     }
     return *this;

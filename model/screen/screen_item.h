@@ -7,40 +7,25 @@
 #include <initializer_list>
 
 #include "model/document/position.h"
+#include "model/tree/context.h"
 
 class sett_qr7;
-
-// Operations of the screen engine (the document's operation byte on the way in).
-enum screen_operation : std::uint8_t {
-    operation_caption = 1,
-    operation_help = 2,
-    operation_edit = 3,
-    operation_popup_done = 4,
-};
 
 // Presentation kinds the section table gives beyond those of options and numbers.
 constexpr std::uint8_t kind_grid_layout = 248;    // a row grid asks for its layout
 constexpr std::uint8_t kind_current_value = 255;  // the value of the document's position
 constexpr std::uint8_t kind_totaliser_variant = 251;   // + instance: 252 to 255 pick variant 0 to 3
 
-constexpr std::uint8_t path_end = 255;
-constexpr int path_size = 10;
-constexpr std::uint8_t no_totaliser_variant = 255;
-constexpr const char application_letters[] = "ABCXYZ";
-
-struct screen_item {
+// The item: its id's bytes (the section, the 1-based grid cell or 0 for a plain control, the 1-based
+// instance of a frame that repeats a block, and the field), the document and what it is asked.
+struct screen_item : item_id {
     sett_qr7& doc;
-    std::uint32_t id;
-    std::uint8_t section;
-    std::uint8_t cell;       // C: 1-based grid cell, 0 for a plain control
-    std::uint8_t instance;   // I: 1-based block of a frame that repeats one
-    std::uint8_t field;      // F
     std::uint8_t operation;
     bool wizard;
-    position where;          // group (the step in the wizard), system S, value V
+    position where;          // group (the step in the wizard), system, value
 
-    std::uint8_t S() const { return where.system; }
-    std::uint8_t V() const { return where.value; }
+    std::uint8_t system() const { return where.system; }
+    std::uint8_t value() const { return where.value; }
     bool secondary() const;  // an edit with the secondary mouse button
 };
 
@@ -53,7 +38,7 @@ struct item_route {
         walk,         // a path through a parameter tree
     };
     outcome what = outcome::hidden;
-    std::array<std::uint8_t, path_size> path{};
+    item_path_bytes path{};
     int length = 0;
     bool sets_kind = false;          // otherwise the presentation kind keeps its value
     std::uint8_t kind = 0;
@@ -62,7 +47,7 @@ struct item_route {
     std::uint8_t list_mode = 0;
     std::uint8_t clear_flags = 0;    // item flags the caption loses after the walk
     bool numbered = false;           // the caption gets the instance digit, "." and " " in front
-    std::uint8_t answer = 0;         // of an answered item, for operations 3 and 4
+    std::uint8_t answer = answer_nothing;   // of an answered item, for an edit and a finished pop-up
 
     // A path from the root. An index that cannot stand in a path (outside 0..127, where bit 7 would
     // read as a level already entered) makes the item hidden.
@@ -75,7 +60,7 @@ struct item_route {
     item_route& list(std::uint8_t mode) { what = outcome::value_list; list_mode = mode; return *this; }
     item_route& hide() { what = outcome::hidden; return *this; }
     // The rule has answered; `edit_answer` is the answer of an edit (a finished pop-up answers 4).
-    item_route& done(std::uint8_t edit_answer = 0);
+    item_route& done(std::uint8_t edit_answer = answer_nothing);
 };
 
 // The presentation kind of cell C of row grid row I: 8 x (I - 1) + (C - 1), or the layout request for

@@ -3,6 +3,7 @@
 
 #include "model/document/sett_qr7.h"
 #include "model/params/par_opcja.h"
+#include "model/root/param.h"
 #include "model/screen/path_probe.h"
 #include "model/screen/section_table.h"
 #include "model/screen/value_lists.h"
@@ -15,14 +16,13 @@ constexpr std::uint8_t assignment_grid = 2;
 void route_assignment(const screen_item& item, item_route& route)   // 41
 {
     if (item.instance == assignment_grid)
-        route.to({6}).as(static_cast<std::uint8_t>(item.cell - 1)).at_least(3);   // cell 0: the current value
+        // Cell 0 of the grid: the current value.
+        route.to({root_input_assignment}).as(static_cast<std::uint8_t>(item.cell - 1)).at_least(answer_structure);
     else
         route.list(list_removable | list_style_letter);
 }
 
-constexpr int inputs = 7;
-
-// Fields 3 to 25 of an input, below [7, I].
+// Fields 3 to 25 of an input, below [root_inputs, I].
 struct input_field {
     std::uint8_t below;
     std::uint8_t kind;
@@ -36,7 +36,7 @@ constexpr input_field input_fields[] = {
 };
 constexpr int first_input_field = 3;
 
-// Fields 32 to 36: the input's failure reaction, below [7, I, 18].
+// Fields 32 to 36: the input's failure reaction, below [root_inputs, I, 18].
 constexpr input_field reaction_fields[] = {{0, 1}, {1, 1}, {2, 6}, {2, 5}, {3, 3}};
 constexpr int first_reaction_field = 32;
 
@@ -49,13 +49,13 @@ constexpr char subframe_letters[] = "BBAACDE";
 
 void answer_subframe_letter(const screen_item& item, item_route& route)
 {
-    std::array<std::uint8_t, path_size> path;
+    item_path_bytes path;
     path.fill(path_end);
-    path[0] = inputs;
+    path[0] = root_inputs;
     path[1] = item.instance;
     path[2] = 0;
     Par_Gr* root = item.doc.settings_tree.get();
-    auto* mode = root && item.instance < 128 ? dynamic_cast<Par_Opcja*>(parameter_at(*root, path)) : nullptr;
+    auto* mode = root && item.instance <= path_index ? dynamic_cast<Par_Opcja*>(parameter_at(*root, path)) : nullptr;
     if (!mode || mode->value >= std::size(subframe_letters) - 1) {
         route.hide();
         return;
@@ -68,11 +68,11 @@ void route_input(const screen_item& item, item_route& route)   // 42
 {
     const int f = item.field;
     if (f == 0) return answer_subframe_letter(item, route);
-    route.to({inputs, item.instance});
+    route.to({root_inputs, item.instance});
     if (f >= first_input_field && f < first_input_field + static_cast<int>(std::size(input_fields))) {
         const input_field& c = input_fields[f - first_input_field];
         route.then({c.below}).as(c.kind);
-        if (f <= 6 || f == 16) route.at_least(2);
+        if (f <= 6 || f == 16) route.at_least(answer_items_changed);
         if (f == 24 || f == 25) route.named(device_text(value_caption_text));
     } else if (f >= first_reaction_field && f < first_reaction_field + static_cast<int>(std::size(reaction_fields))) {
         const input_field& c = reaction_fields[f - first_reaction_field];

@@ -20,8 +20,6 @@ enum media_field : std::uint8_t {
 };
 constexpr int add_medium_text = 629;           // "ADD A NEW ONE"
 constexpr int add_characteristic_text = 630;
-constexpr std::uint8_t import_medium = 0;
-constexpr std::uint8_t import_characteristic = 1;
 
 // Column I of row C of a media or characteristics list; column 0 is the list's length.
 void answer_record_list(const screen_item& item, item_route& route, const std::vector<media_entry>& records,
@@ -98,7 +96,7 @@ void route_media(const screen_item& item, item_route& route) { answer_media(item
 void route_admin(const screen_item& item, item_route& route)
 {
     switch (item.field) {
-    case 3: route.to({0, item.instance - 1}).as(3).at_least(2).numbered = true; return;
+    case 3: route.to({0, item.instance - 1}).as(3).at_least(answer_items_changed).numbered = true; return;
     case 4: route.to({2}).as(1); return;
     case 5: route.to({3}).as(1); return;
     case 6:

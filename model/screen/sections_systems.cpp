@@ -1,8 +1,10 @@
 // Sections of the measurement systems: the systems and their results (20, 22), one main application
 // (24 to 27), its flow elements and flow formulas (28 to 31, 45, 46) and its results (32). The route
-// arrives with the path [4, application].
+// arrives with the path [root_main_applications, application].
 #include <iterator>
 
+#include "model/applications/par_uklp.h"
+#include "model/root/param.h"
 #include "model/screen/answered_texts.h"
 #include "model/screen/section_table.h"
 #include "model/screen/value_lists.h"
@@ -12,29 +14,46 @@ namespace {
 
 constexpr int none = -1;
 
-// Fields of sections 24 to 27, below [4, S].
+// Fields of sections 24 to 27, below the application.
 struct application_field {
     std::uint8_t field;
     std::uint8_t length;
     std::uint8_t below[2];
     std::uint8_t kind;
     int caption;   // device text of the caption override
-    std::uint8_t floor;
+    std::uint8_t floor = answer_nothing;
 };
 
+// Below the steam saturation group: 0 detect, 1 margin, 2 and 3 the relay selectors, 4 event, 5 send text.
+constexpr std::uint8_t saturation = app_steam_saturation;
 constexpr application_field application_fields[] = {
-    {3, 1, {17}, 0, none, 0},      {4, 0, {}, 0, none, 0},        {5, 1, {0}, 0, none, 0},
-    {6, 1, {6}, 8, none, 2},       {7, 2, {5, 0}, 3, none, 2},    {8, 2, {5, 1}, 8, none, 0},
-    {9, 2, {5, 2}, 1, none, 0},    {10, 2, {5, 3}, 1, none, 0},   {11, 2, {5, 4}, 6, 424, 0},
-    {12, 2, {5, 4}, 5, 425, 0},    {13, 1, {13}, 8, none, 0},     {14, 2, {5, 5}, 3, none, 0},
-    {16, 1, {7}, 8, none, 2},      {17, 1, {8}, 8, none, 2},      {18, 1, {9}, 1, none, 0},
-    {19, 1, {9}, 2, none, 0},      {20, 1, {9}, 3, none, 0},      {21, 1, {10}, 8, none, 2},
-    {32, 1, {10}, 1, none, 2},     {33, 1, {11}, 8, none, 2},     {34, 1, {12}, 8, none, 2},
+    {3, 1, {app_tag}, 0, none},
+    {4, 0, {}, 0, none},
+    {5, 1, {app_installation}, 0, none},
+    {6, 1, {app_nominal_water_pressure}, 8, none, answer_items_changed},
+    {7, 2, {saturation, 0}, 3, none, answer_items_changed},
+    {8, 2, {saturation, 1}, 8, none},
+    {9, 2, {saturation, 2}, 1, none},
+    {10, 2, {saturation, 3}, 1, none},
+    {11, 2, {saturation, 4}, 6, 424},
+    {12, 2, {saturation, 4}, 5, 425},
+    {13, 1, {app_steam_dryness}, 8, none},
+    {14, 2, {saturation, 5}, 3, none},
+    {16, 1, {app_reference_pressure}, 8, none, answer_items_changed},
+    {17, 1, {app_reference_temperature}, 8, none, answer_items_changed},
+    {18, 1, {app_reference_properties}, 1, none},
+    {19, 1, {app_reference_properties}, 2, none},
+    {20, 1, {app_reference_properties}, 3, none},
+    {21, 1, {app_gas}, 8, none, answer_items_changed},
+    {32, 1, {app_gas}, 1, none, answer_items_changed},
+    {33, 1, {app_nominal_gas_pressure}, 8, none, answer_items_changed},
+    {34, 1, {app_nominal_gas_temperature}, 8, none, answer_items_changed},
 };
 
 constexpr int application_title = 265;   // "SETTINGS OF MAIN APPLICATION $"
 
-// Fields of the flow element sections, below [4, S, element]; x none addresses the element itself.
+// Fields of the flow element sections, below the application's flow element; none addresses the element
+// itself.
 struct element_field {
     int below;
     std::uint8_t kind;
@@ -54,9 +73,9 @@ constexpr int first_element_field = 3;
 void route_systems_screen(const screen_item& item, item_route& route)   // 20
 {
     switch (item.field) {
-    case 3: route.then({17}); break;
+    case 3: route.then({app_tag}); break;
     case 4: break;
-    case 5: route.then({0}); break;
+    case 5: route.then({app_installation}); break;
     default: route.hide();
     }
 }
@@ -68,10 +87,10 @@ void route_systems_and_results(const screen_item& item, item_route& route)   // 
     case 3: case 4: break;
     case 5: route.list(list_by_instance | list_own_part); break;
     case 6: route.list(list_removable | list_by_instance | list_added_part); break;
-    case 7: route.then({15, 8}); break;
-    case 8: route.to({5, i, 2}); break;
+    case 7: route.then({app_auxiliary_values, 8}); break;
+    case 8: route.to({root_auxiliary_applications, i, 2}); break;
     case 9: route.list(list_removable | list_by_instance | list_auxiliary | list_added_part); break;
-    case 10: route.to({5, i, 0, 8}); break;
+    case 10: route.to({root_auxiliary_applications, i, 0, 8}); break;
     default: route.hide();
     }
 }
@@ -104,7 +123,7 @@ void route_flow_element(const screen_item& item, item_route& route, int element)
     const element_field& f = element_fields[index];
     route.then({element});
     if (f.below != none) route.then({f.below});
-    route.as(f.kind).at_least(item.field == 4 ? 3 : 2);
+    route.as(f.kind).at_least(item.field == 4 ? answer_structure : answer_items_changed);
     if (f.caption) route.named(f.caption);
 }
 
@@ -113,7 +132,7 @@ void route_results(const screen_item& item, item_route& route)   // 32
     if (item.field == 3)
         route.list(list_auxiliary | list_own_part | list_style_tag);
     else if (item.field == 5)
-        route.then({15, 8});
+        route.then({app_auxiliary_values, 8});
     else
         route.list(list_removable | list_auxiliary | list_added_part | list_style_tag);
 }
@@ -126,10 +145,10 @@ void route_systems(const screen_item& item, item_route& route)
     case 20: return route_systems_screen(item, route);
     case 22: return route_systems_and_results(item, route);
     case 24: case 25: case 26: case 27: return route_application(item, route);
-    case 28: case 45: return route_flow_element(item, route, 2);
-    case 30: case 46: return route_flow_element(item, route, 4);
-    case 29: route.then({1}).as(item.field == 5 ? 1 : 0); return;
-    case 31: route.then({3}).as(item.field == 5 ? 1 : 0); return;
+    case 28: case 45: return route_flow_element(item, route, app_flow_element_1);
+    case 30: case 46: return route_flow_element(item, route, app_flow_element_2);
+    case 29: route.then({app_flow_formula_1}).as(item.field == 5 ? 1 : 0); return;
+    case 31: route.then({app_flow_formula_2}).as(item.field == 5 ? 1 : 0); return;
     case 32: return route_results(item, route);
     default: route.hide();
     }

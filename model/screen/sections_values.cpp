@@ -1,8 +1,10 @@
-// Sections of one process value V of the system S: its individual display screens (33), its details
-// (34 to 38), its thresholds (39) and its totalisers (40).
+// Sections of the position's process value in the position's system: its individual display screens
+// (33), its details (34 to 38), its thresholds (39) and its totalisers (40).
 #include <iterator>
 
+#include "model/applications/par_uklp.h"
 #include "model/document/sett_qr7.h"
+#include "model/root/param.h"
 #include "model/screen/answered_texts.h"
 #include "model/screen/engine_links.h"
 #include "model/screen/section_table.h"
@@ -13,7 +15,6 @@
 namespace {
 
 constexpr int none = -1;
-constexpr std::uint8_t saturation_distance = 0x04;   // value flag: the value is a distance to saturation
 
 std::uint8_t value_flags_of(const screen_item& item, int v)
 {
@@ -23,9 +24,9 @@ std::uint8_t value_flags_of(const screen_item& item, int v)
 
 void route_display_screens(const screen_item& item, item_route& route)   // 33
 {
-    const int S = item.S(), V = item.V();
+    const int system = item.system(), value = item.value();
     // Of a distance to saturation only the value list shows; the wizard shows no current output line.
-    if (item.field != 34 && (value_flags_of(item, V) & saturation_distance)) {
+    if (item.field != 34 && (value_flags_of(item, value) & value_saturation_distance)) {
         route.hide();
         return;
     }
@@ -38,17 +39,17 @@ void route_display_screens(const screen_item& item, item_route& route)   // 33
     switch (item.field) {
     case 3: case 4: case 5: case 6: case 7: {
         const int f = item.field - 3;
-        route.to({1, S + 1, V + 6}).as(kinds[f]);
+        route.to({root_screens_mirror, system + 1, value + 6}).as(kinds[f]);
         if (below[f] != none) route.then({below[f]});
         return;
     }
     case 34: route.list(list_auxiliary | list_added_part | list_own_part); return;
-    case 35: route.to({15, 2}).as(kind_current_value); return;
-    case 36: route.to({16, 1}).as(kind_current_value); return;
-    case 37: route.to({14, 0}).as(kind_current_value); return;
+    case 35: route.to({root_main_archive, 2}).as(kind_current_value); return;
+    case 36: route.to({root_hourly_archive, 1}).as(kind_current_value); return;
+    case 37: route.to({root_current_outputs, 0}).as(kind_current_value); return;
     default:
         if (item.field >= 16 && item.field <= 31)
-            route.to({1, S + 1, V + 6, item.field - 12});
+            route.to({root_screens_mirror, system + 1, value + 6, item.field - 12});
         else
             route.hide();
     }
@@ -58,13 +59,14 @@ constexpr int special_value_note = 448;
 
 void route_main_value(const screen_item& item, item_route& route)   // 34 to 36
 {
-    const int S = item.S(), V = item.V();
+    const int system = item.system(), value = item.value();
     if (item.section == 36 && item.field == 3) {
-        if (!(V < process_value_count && item.doc.values[V].value)) {
+        if (!(value < process_value_count && item.doc.values[value].value)) {
             route.hide();
             return;
         }
-        engine_value_caption(static_cast<std::uint8_t>(V), list_style_letter | list_style_tag, no_totaliser_variant);
+        engine_value_caption(item.doc, static_cast<std::uint8_t>(value), value_style_letter | value_style_tag,
+                             no_variant);
         route.done();
         return;
     }
@@ -74,27 +76,29 @@ void route_main_value(const screen_item& item, item_route& route)   // 34 to 36
         return;
     }
     if (item.field == 7)
-        route.to({6}).as(kind_current_value);
+        route.to({root_input_assignment}).as(kind_current_value);
     else
-        route.to({4, S, 14, V % values_per_main_application, item.field == 3 ? 1 : 0}).as(1);
+        route.to({root_main_applications, system, app_units_and_tags, value % values_per_main_application,
+                  item.field == 3 ? 1 : 0})
+            .as(1);
 }
 
 struct column {
     std::uint8_t field;
     std::uint8_t below;
     std::uint8_t kind;
-    std::uint8_t floor;
-    int caption;   // device text of the caption override
+    int caption = none;   // device text of the caption override
+    std::uint8_t floor = answer_nothing;
 };
 
 constexpr column auxiliary_columns[] = {
-    {3, 4, 0, 0, none},  {4, 5, 0, 0, none},  {5, 3, 1, 0, none},  {6, 3, 0, 0, none},
-    {8, 0, 1, 2, none},  {9, 1, 1, 2, none},  {10, 2, 0, 0, none}, {11, 2, 1, 0, none},
+    {3, 4, 0},  {4, 5, 0},  {5, 3, 1},  {6, 3, 0},
+    {8, 0, 1, none, answer_items_changed},  {9, 1, 1, none, answer_items_changed},  {10, 2, 0}, {11, 2, 1},
 };
 
 constexpr column threshold_columns[] = {
-    {3, 0, 2, 2, none}, {4, 1, 8, 0, none}, {5, 2, 8, 0, none},  {6, 3, 1, 0, none},  {7, 4, 1, 0, none},
-    {8, 5, 6, 0, 500},  {9, 5, 5, 0, 501},  {10, 6, 3, 0, none}, {11, 7, 1, 0, none}, {12, 8, 3, 0, none},
+    {3, 0, 2, none, answer_items_changed}, {4, 1, 8},  {5, 2, 8},   {6, 3, 1},  {7, 4, 1},
+    {8, 5, 6, 500},                        {9, 5, 5, 501}, {10, 6, 3}, {11, 7, 1}, {12, 8, 3},
 };
 
 // The route below the path already in `route` for the field's column, or hidden without one.
@@ -112,25 +116,26 @@ void route_column(const screen_item& item, item_route& route, const column (&col
 
 void route_auxiliary_value(const screen_item& item, item_route& route)   // 37, 38
 {
-    const int S = item.S(), V = item.V();
+    const int system = item.system(), value = item.value();
     if (item.field == 7) {
-        route.to({6}).as(kind_current_value);
+        route.to({root_input_assignment}).as(kind_current_value);
         return;
     }
-    if (S < main_application_count)
-        route.to({4, S, 15, V - first_auxiliary_value});
+    if (system < main_application_count)
+        route.to({root_main_applications, system, app_auxiliary_values, value - first_auxiliary_value});
     else
-        route.to({5, S - main_application_count, 0, V - first_auxiliary_value});
+        route.to({root_auxiliary_applications, system - main_application_count, 0, value - first_auxiliary_value});
     route_column(item, route, auxiliary_columns);
 }
 
 void route_threshold(const screen_item& item, item_route& route)   // 39
 {
-    route.to({9, item.S(), item.V(), item.instance - 1});
+    route.to({root_thresholds_mirror, item.system(), item.value(), item.instance - 1});
     route_column(item, route, threshold_columns);
 }
 
-// Children of a totaliser below [11, S, V, I - 1] by instance, for fields 3, 4, 5, 6 and 8.
+// Children of a totaliser below [root_totalisers_mirror, system, value, instance - 1] by instance, for
+// fields 3, 4, 5, 6 and 8.
 constexpr int totaliser_children[4][5] = {
     {0, 0, 1, 2, none},
     {0, 0, 1, 2, none},
@@ -148,9 +153,9 @@ void route_totaliser(const screen_item& item, item_route& route)   // 40
         return;
     }
     if (item.field == 7) {
-        route.to({16, 0}).as(kind_totaliser_variant + item.instance);
+        route.to({root_hourly_archive, 0}).as(kind_totaliser_variant + item.instance);
         totaliser_masks* masks = item.doc.groups.totaliser_menu;
-        const int mask = masks && item.V() < process_value_count ? masks->totaliser_mask(item.V()) : 0;
+        const int mask = masks && item.value() < process_value_count ? masks->totaliser_mask(item.value()) : 0;
         if (!(mask & (1 << variant))) route.clear_flags = item_enabled;
         return;
     }
@@ -164,9 +169,9 @@ void route_totaliser(const screen_item& item, item_route& route)   // 40
         route.hide();
         return;
     }
-    route.to({11, item.S(), item.V(), variant, totaliser_children[variant][column]})
+    route.to({root_totalisers_mirror, item.system(), item.value(), variant, totaliser_children[variant][column]})
         .as(totaliser_kinds[column])
-        .at_least(item.field == 3 ? 3 : 0);
+        .at_least(item.field == 3 ? answer_structure : answer_nothing);
 }
 
 }  // namespace

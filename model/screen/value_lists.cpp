@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::uint8_t values_group = 3;
-
 // The entries of the list: a part of a system's value row, or the input-needing values.
 std::span<const std::uint8_t> list_entries(const screen_item& item, std::uint8_t mode, bool& valid)
 {
@@ -19,7 +17,7 @@ std::span<const std::uint8_t> list_entries(const screen_item& item, std::uint8_t
     const bool added = mode & list_added_part;
     if (!own && !added) return {d.input_values.data(), d.input_value_count};
 
-    int system = item.S();
+    int system = item.system();
     if (mode & list_by_instance) system = (mode & list_auxiliary) ? item.instance + 2 : item.instance - 1;
     if (system < 0 || system >= application_count || (mode & list_by_instance && item.instance == 0)) {
         valid = false;
@@ -58,15 +56,15 @@ void run_value_list(const screen_item& item, item_route& route)
     const bool removable = (mode & list_removable) && v >= first_auxiliary_value;
     route.done();
     if (item.operation == operation_caption) {
-        engine_value_caption(v, mode & list_style, no_totaliser_variant);
-        if ((mode & (list_own_part | list_added_part)) == (list_own_part | list_added_part) && v == item.V())
+        engine_value_caption(doc, v, mode & list_style, no_variant);
+        if ((mode & (list_own_part | list_added_part)) == (list_own_part | list_added_part) && v == item.value())
             doc.item_flags |= item_highlighted;
         if (item.wizard && !removable) doc.item_flags &= static_cast<std::uint8_t>(~item_enabled);
     } else if (item.operation == operation_edit) {
         if (item.secondary()) {
             if (removable) engine_ask_remove_value(v);
         } else if (!item.wizard && v < process_value_count && doc.values[v].value) {
-            route.answer = engine_go_to_position(values_group, doc.values[v].value->application_of(), v);
+            route.answer = doc.go_to_position(group_value, doc.values[v].value->application_of(), v);
         }
     }
 }

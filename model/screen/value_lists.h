@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "model/screen/screen_item.h"
+#include "model/values/value_names.h"
 
 // Modes of a value list.
 enum value_list_mode : std::uint8_t {
-    list_style = 0x03,          // the style of the values' captions:
-    list_style_letter = 0x01,   //   the application letter in front
-    list_style_tag = 0x02,      //   the tag behind
+    list_style = value_style_letter | value_style_tag,   // the value_caption_style of the captions
+    list_style_letter = value_style_letter,
+    list_style_tag = value_style_tag,
     list_own_part = 0x04,       // the system's own values (with list_added_part: the whole row)
     list_added_part = 0x08,     // the values added to the system
     list_auxiliary = 0x10,      // with list_by_instance: the auxiliary systems X, Y, Z by instance

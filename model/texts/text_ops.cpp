@@ -1,7 +1,8 @@
 #include "model/texts/text_ops.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 
@@ -35,41 +36,65 @@ unsigned parse_unsigned(std::string_view text)
 
 std::string format_decimals(double value, int decimals)
 {
-    char format[] = "%.0f";
-    format[2] = static_cast<char>('0' + std::clamp(decimals, 0, 9));
-    const int n = std::snprintf(nullptr, 0, format, value);
+    // Room for the largest double: 309 integer digits, a sign, a point and nine decimals.
+    char buffer[352];
+    const int n = std::snprintf(buffer, sizeof buffer, "%.*f", std::clamp(decimals, 0, 9), value);
     if (n <= 0) return {};
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), format, value);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
+    return std::string(buffer, std::min(static_cast<std::size_t>(n), sizeof buffer - 1));
 }
 
-parsed_decimal parse_decimal(std::string_view text)
+namespace {
+
+constexpr std::array<float, 26> powers_of_ten = {1e0f,  1e1f,  1e2f,  1e3f,  1e4f,  1e5f,  1e6f,  1e7f,  1e8f,
+                                                  1e9f,  1e10f, 1e11f, 1e12f, 1e13f, 1e14f, 1e15f, 1e16f, 1e17f,
+                                                  1e18f, 1e19f, 1e20f, 1e21f, 1e22f, 1e23f, 1e24f, 1e25f};
+constexpr int significant_digit_limit = 9;   // what a 32-bit accumulator holds
+constexpr int fraction_digit_limit = 25;     // the last power of ten of the table
+
+}  // namespace
+
+parsed_number parse_number(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') ++at;
     bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-    // The digits accumulate in a double, which holds every number the device's fields can show exactly
-    // and cannot overflow on a long text.
-    double digits = 0;
-    int decimals = 0;
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+    std::uint32_t integer = 0;
+    int significant = 0;
+    int fraction = 0;
+    int dropped_places = 0;   // integer digits beyond the significant ones
     bool separator = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
         if (c >= '0' && c <= '9') {
-            digits = digits * 10 + (c - '0');
-            if (separator) ++decimals;
+            if (significant == significant_digit_limit || (separator && fraction == fraction_digit_limit)) {
+                if (!separator) ++dropped_places;
+                continue;
+            }
+            if (integer != 0 || c != '0') ++significant;
+            integer = integer * 10 + static_cast<std::uint32_t>(c - '0');
+            if (separator) ++fraction;
         } else if ((c == ',' || c == '.') && !separator) {
             separator = true;
         } else {
             break;
         }
     }
-    double value = digits / std::pow(10.0, decimals);
-    if (negative && value != 0) value = -value;
-    return {static_cast<float>(value), decimals};
+    parsed_number result;
+    result.fraction_digits = fraction;
+    result.value = static_cast<float>(integer) / powers_of_ten[static_cast<std::size_t>(fraction)];
+    if (dropped_places > 0)
+        result.value *= powers_of_ten[static_cast<std::size_t>(std::min(dropped_places, fraction_digit_limit))];
+    if (negative && result.value != 0.0f) result.value = -result.value;
+    return result;
+}
+
+std::string format_limit(float value)
+{
+    std::string text = format_decimals(value, 4);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
 }
 
 std::string numbered_name(std::string_view name, int n)

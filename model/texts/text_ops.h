@@ -11,21 +11,33 @@
 std::string join_hyphenated_lines(std::string_view text);
 
 // The decimal number made of the leading digits (0 without any); saturates at the largest unsigned.
+// STAND-IN(name and password pop-up): no caller until then.
 unsigned parse_unsigned(std::string_view text);
 
-// The value formatted with the given number of decimals (0 to 9; others are brought into that range).
+// The value formatted with the given number of decimals after a "." (0 to 9; others are brought into
+// that range).
 std::string format_decimals(double value, int decimals);
 
-// A decimal number as typed: spaces, an optional sign, digits with "," or "." as the separator; any other
-// character ends it. decimals is the count of digits after the separator; "-0" gives 0, never -0.
-struct parsed_decimal {
-    float value = 0;
-    int decimals = 0;
+// A limit as a message shows it: four decimals without trailing zeros or a trailing point.
+std::string format_limit(float value);
+
+// A number as typed, in the grammar of the device's edit fields: spaces, an optional sign, digits with ","
+// or "." as the decimal separator; any other character ends the number, and an empty text is 0. "-0"
+// gives 0, never -0. fraction_digits is the count of digits read after the separator.
+//
+// Precision: single, as the device reads a number. The first nine significant digits are read and the
+// value is computed in floats from them; a further digit before the separator still counts its place, so
+// a long number keeps its magnitude (and a field's range refuses it), and a further digit after the
+// separator is dropped. At most 25 digits after the separator are read.
+struct parsed_number {
+    float value = 0.0f;
+    int fraction_digits = 0;
 };
-parsed_decimal parse_decimal(std::string_view text);
+parsed_number parse_number(std::string_view text);
 
 // Sorts {name, value} pairs by name in ascending unsigned byte order. A selection sort that takes the
 // first smallest of the rest, so the resulting order of equal names is the device's.
+// STAND-IN(media import): no caller until then.
 template <class Value>
 void sort_pairs_by_name(std::vector<std::pair<std::string, Value>>& pairs)
 {
@@ -39,7 +51,9 @@ void sort_pairs_by_name(std::vector<std::pair<std::string, Value>>& pairs)
 
 // A name numbered n + 1: the part before "$", the current device text 723, n + 1 as two digits and the
 // part after "$"; a name without "$" gets the text and the number appended.
+// STAND-IN(measurement inputs): no caller until then.
 std::string numbered_name(std::string_view name, int n);
 
 // Clears bit 7 of every character (national letters become their base letters); returns the length.
+// STAND-IN(name and password pop-up): no caller until then.
 std::size_t clear_bit7(std::string& text);

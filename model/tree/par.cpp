@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
+#include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 
-namespace {
-
-constexpr std::uint8_t path_end = 255;
-constexpr std::uint8_t path_entered = 0x80;
-
-}  // namespace
+// A finished pop-up that the item did not open itself: the screen is rebuilt.
+std::uint8_t Par::popup_done(popup*) { return answer_popup_rebuild; }
 
 Menu::Menu(const char* name, std::uint8_t count, const text_ref* help)
     : Linia(name), count_(count), lines_(count, nullptr), help_(help)
@@ -41,23 +36,23 @@ void Par_Gr::reset()
         if (c) c->reset();
 }
 
-void Par_Gr::layout(image_cursor& cursor, std::uint8_t mode)
+void Par_Gr::layout(image_cursor& cursor, transfer_mode mode)
 {
     image_position_ = cursor;
     for (Par* c : children_)
-        if (c && c->kind() == 0) c->transfer(cursor, mode);
+        if (c && c->kind() == par_leaf) c->transfer(cursor, mode);
     for (Par* c : children_) {
         if (!c) continue;
         if (Par_Gr* g = c->as_group()) {
             g->layout(cursor, mode);
-        } else if (c->kind() == 2) {
+        } else if (c->kind() == par_link) {
             // A link lays out one copy of its target at its own place.
             if (Par_Gr* target = c->resolve()) target->layout(cursor, mode);
         }
     }
 }
 
-std::uint8_t Par_Gr::transfer(image_cursor&, std::uint8_t mode)
+std::uint8_t Par_Gr::transfer(image_cursor&, transfer_mode mode)
 {
     if (!image_position_) return 0;
     image_cursor at = image_position_;
@@ -66,7 +61,7 @@ std::uint8_t Par_Gr::transfer(image_cursor&, std::uint8_t mode)
     return 0;
 }
 
-void Par_Gr::transfer_copy(image_cursor& cursor, std::uint8_t mode)
+void Par_Gr::transfer_copy(image_cursor& cursor, transfer_mode mode)
 {
     for (Par* c : children_)
         if (c) c->transfer_copy(cursor, mode);
@@ -82,73 +77,73 @@ void Par_Gr::name_text(std::string& buffer) { buffer = name(); }
 
 bool Par_Gr::report_line(std::string& buffer)
 {
-    if (!walk.report_text) return false;   // only the report walk collects lines
-    const std::uint8_t kept = walk.report_indent;
-    walk.report_indent = static_cast<std::uint8_t>(std::min<int>(kept + 2, 255));
+    if (!current_walk.report_text) return false;   // only the report walk collects lines
+    const std::uint8_t kept = current_walk.report_indent;
+    current_walk.report_indent = static_cast<std::uint8_t>(std::min<int>(kept + 2, 255));
 
     name_text(buffer);
     if (!buffer.empty() && buffer.back() == '$') {
-        Par_Gr* application = walk.walked_application < application_count
-                                  ? current_document->groups.applications[walk.walked_application]
+        Par_Gr* application = current_walk.walked_application < application_count
+                                  ? current_document->groups.applications[current_walk.walked_application]
                                   : nullptr;
         if (application)
             application->name_text(buffer);
         else
             buffer.resize(buffer.size() >= 2 ? buffer.size() - 2 : 0);
     }
-    std::string& report = *walk.report_text;
+    std::string& report = *current_walk.report_text;
     report += buffer;
 
     for (int r = 0; r < count_; ++r) {
         const int i = row_child(r);
         Par* c = child(i);
         if (!c || !lines_[i]) continue;
-        const std::uint8_t a = lines_[i]->available();
-        if (!child_available(i) || a == 0 || a == 255) continue;
+        const line_availability a = lines_[i]->available();
+        if (!child_available(i) || a == line_inactive || a == line_unreported) continue;
         report += "\r\n";
-        report.append(std::min(walk.report_indent, report_indent_limit), ' ');
+        report.append(std::min(current_walk.report_indent, report_indent_limit), ' ');
         buffer.clear();
         if (c->report_line(buffer)) report += buffer;
     }
-    walk.report_indent = kept;
+    current_walk.report_indent = kept;
     return false;
 }
 
 std::uint8_t Par_Gr::menu_action(std::uint8_t, std::uint8_t, std::uint8_t)
 {
-    sett_qr7& doc = *current_document;
+    tree_context& doc = *current_document;
     auto& path = doc.item_path;
     // This group's level: the first byte not yet entered, or the last one before the end.
     std::size_t level = 0;
     while (level + 1 < path.size() && (path[level] & path_entered) && path[level + 1] != path_end) ++level;
-    const int i = path[level] & 0x7F;
+    const int i = path[level] & path_index;
     const bool addressed = level + 1 >= path.size() || path[level + 1] == path_end;
 
     Par* c = child(i);
     if (!c || !lines_[i]) {
         // A path from a damaged file or a stale screen: the item does not exist.
-        if (doc.operation == 1) doc.item_flags = 0;
-        return 0;
+        if (doc.operation == operation_caption) doc.item_flags = 0;
+        return answer_nothing;
     }
-    if (doc.operation == 1 && (doc.item_flags & item_enabled) &&
-        (!child_available(i) || lines_[i]->available() == 0))
+    if (doc.operation == operation_caption && (doc.item_flags & item_enabled) &&
+        (!child_available(i) || lines_[i]->available() == line_inactive))
         doc.item_flags &= static_cast<std::uint8_t>(~item_enabled);
 
     if (addressed) {
         switch (doc.operation) {
-        case 1:
+        case operation_caption:
             doc.caption = lines_[i]->name();
             c->fill();
-            return 0;
-        case 2:
+            return answer_nothing;
+        case operation_help:
             if (c->own_help() == 0 && help_) {
                 if (const char* text = help_[i].text(); text && *text) doc.caption = text;
             }
-            return 0;
-        case 3:
+            return answer_nothing;
+        case operation_edit:
             return c->apply();
-        case 4:
-            return c->popup_done(doc.popup_count ? doc.popups[doc.popup_count - 1] : nullptr);
+        case operation_popup_done:
+            return c->popup_done(doc.popups.top());
         default:
             break;
         }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "model/sett.h"
 #include "model/tree/text_ref.h"
 
 class popup;
@@ -12,17 +14,51 @@ class Par_Gr;
 
 using image_cursor = std::uint8_t*;
 
-// Transfer mode bit 0: 1 moves the value into the image, 0 takes it from there.
-constexpr bool writes_image(std::uint8_t mode) { return (mode & 1) != 0; }
+// Transfer modes of the walks between the tree and the settings image: bit 0 set moves values from the
+// tree into the image.
+enum transfer_mode : std::uint8_t {
+    transfer_read = 0,
+    transfer_write = 1,
+    transfer_read_tree = 2,    // the whole tree takes its values from the image (a file, an undo step)
+    transfer_write_tree = 3,   // the whole tree writes its values into the image (defaults, after a change)
+};
+
+constexpr bool writes_image(transfer_mode mode) { return (mode & transfer_write) != 0; }
+
+// Moves one byte, or one float, between a parameter's field and the image at the cursor in the direction
+// of `mode`, and steps the cursor past it.
+inline void transfer_byte(image_cursor& cursor, transfer_mode mode, std::uint8_t& field)
+{
+    if (writes_image(mode))
+        *cursor = field;
+    else
+        field = *cursor;
+    ++cursor;
+}
+
+inline void transfer_float(image_cursor& cursor, transfer_mode mode, float& field)
+{
+    if (writes_image(mode))
+        std::memcpy(cursor, &field, sizeof field);
+    else
+        std::memcpy(&field, cursor, sizeof field);
+    cursor += sizeof field;
+}
+
+// What a line's available() answers.
+enum line_availability : std::uint8_t {
+    line_inactive = 0,       // shown disabled and not reported
+    line_active = 1,         // every value but 0 and 255 is active
+    line_unreported = 255,   // active, but left out of the text report
+};
 
 // A line of a menu.
 class Linia {
 public:
     explicit Linia(const char* name) : name_(name) {}
     virtual ~Linia() = default;
-    // 0 inactive (shown disabled, not reported); 255 active but not reported; other values active.
-    virtual std::uint8_t available() { return 1; }
-    virtual std::uint8_t enter() { return 0; }
+    virtual line_availability available() { return line_active; }
+    virtual std::uint8_t enter() { return answer_nothing; }
     const char* name() const { return name_ ? name_ : ""; }
 
 private:
@@ -45,21 +81,23 @@ protected:
     const text_ref* help_;   // one per line, or null
 };
 
-// A parameter: a leaf, a group or a link.
+enum par_kind : std::uint8_t { par_leaf = 0, par_group = 1, par_link = 2 };
+
+// A parameter: a leaf, a group or a link. The operations that answer an edit answer an answer_code.
 class Par {
 public:
     virtual ~Par() = default;
     virtual void reset() {}
-    virtual std::uint8_t transfer(image_cursor&, std::uint8_t) { return 0; }
-    virtual std::uint8_t kind() = 0;   // 0 leaf, 1 group, 2 link
-    virtual void transfer_copy(image_cursor&, std::uint8_t) {}
+    virtual std::uint8_t transfer(image_cursor&, transfer_mode) { return 0; }
+    virtual par_kind kind() = 0;
+    virtual void transfer_copy(image_cursor&, transfer_mode) {}
     // Writes the report line into `buffer`; false when the parameter has appended its own lines.
     virtual bool report_line(std::string& buffer) = 0;
-    virtual std::uint8_t menu_action(std::uint8_t, std::uint8_t, std::uint8_t) { return 0; }
+    virtual std::uint8_t menu_action(std::uint8_t, std::uint8_t, std::uint8_t) { return answer_nothing; }
     virtual void fill() {}
-    virtual std::uint8_t apply() { return 0; }
+    virtual std::uint8_t apply() { return answer_nothing; }
     virtual std::uint8_t own_help() { return 0; }
-    virtual std::uint8_t popup_done(popup*) { return 7; }
+    virtual std::uint8_t popup_done(popup*);
 
     virtual Par_Gr* as_group() { return nullptr; }
     virtual Linia* as_line() = 0;
@@ -71,7 +109,7 @@ public:
 class Par_Poj : public Par, public Linia {
 public:
     explicit Par_Poj(const char* name) : Linia(name) {}
-    std::uint8_t kind() override { return 0; }
+    par_kind kind() override { return par_leaf; }
     bool report_line(std::string& buffer) override;
     Linia* as_line() override { return this; }
 };
@@ -83,9 +121,9 @@ public:
     ~Par_Gr() override;
 
     void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
-    std::uint8_t kind() override { return 1; }
-    void transfer_copy(image_cursor& cursor, std::uint8_t mode) override;
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
+    par_kind kind() override { return par_group; }
+    void transfer_copy(image_cursor& cursor, transfer_mode mode) override;
     bool report_line(std::string& buffer) override;
     std::uint8_t menu_action(std::uint8_t, std::uint8_t, std::uint8_t) override;
     Par_Gr* as_group() override { return this; }
@@ -93,7 +131,7 @@ public:
     std::uint8_t enter() override { return menu_action(0, 0, 0); }
 
     // Places the group in the image at the cursor and moves its values in the direction of `mode`.
-    virtual void layout(image_cursor& cursor, std::uint8_t mode);
+    virtual void layout(image_cursor& cursor, transfer_mode mode);
     virtual void name_text(std::string& buffer);
 
     // Children are owned: the group deletes them, last first.

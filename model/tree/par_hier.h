@@ -21,7 +21,7 @@ public:
     bool report_line(std::string& buffer) override;
     std::uint8_t menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c) override;
     // Available when its application is.
-    std::uint8_t available() override;
+    line_availability available() override;
     std::uint8_t enter() override { return menu_action(0, 0, 0); }
 
 private:

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
+#include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 
 namespace {
@@ -20,7 +19,7 @@ void Par_OpKan::register_copies(int copies)
     current_document->selectable_groups.push_back(this);
     std::array<std::uint8_t, copy_limit> scratch{};
     image_cursor at = scratch.data();
-    transfer_copy(at, 1);
+    transfer_copy(at, transfer_write);
     copy_size_ = static_cast<std::size_t>(at - scratch.data());
     copies_ = copies;
     copy_data_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(copies) * copy_size_);
@@ -32,12 +31,12 @@ void Par_OpKan::select_copy(std::uint8_t k)
     if (k >= copies_) return;
     if (k != selected_) {
         image_cursor out = copy_data_.get() + selected_ * copy_size_;
-        transfer_copy(out, 1);
+        transfer_copy(out, transfer_write);
         selected_ = k;
         image_cursor in = copy_data_.get() + k * copy_size_;
-        transfer_copy(in, 0);
+        transfer_copy(in, transfer_read);
     }
-    walk.current_copy = k;
+    current_walk.current_copy = k;
 }
 
 void Par_OpKan::name_text(std::string& buffer)
@@ -63,7 +62,7 @@ Par_Gr* Par_Wirt::resolve()
     if (target->selected() != copy_)
         target->select_copy(copy_);
     else
-        walk.current_copy = copy_;
+        current_walk.current_copy = copy_;
     return target;
 }
 
@@ -72,7 +71,7 @@ void Par_Wirt::reset()
     if (Par_Gr* t = resolve()) t->reset();
 }
 
-std::uint8_t Par_Wirt::transfer(image_cursor& cursor, std::uint8_t mode)
+std::uint8_t Par_Wirt::transfer(image_cursor& cursor, transfer_mode mode)
 {
     Par_Gr* t = resolve();
     return t ? t->transfer(cursor, mode) : 0;
@@ -87,7 +86,8 @@ bool Par_Wirt::report_line(std::string& buffer)
 std::uint8_t Par_Wirt::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
 {
     Par_Gr* t = resolve();
-    return t ? t->menu_action(a, b, c) : 0;
+    if (!t) return answer_nothing;
+    return t->menu_action(a, b, c);
 }
 
 void Par_Wirt::fill()
@@ -98,7 +98,8 @@ void Par_Wirt::fill()
 std::uint8_t Par_Wirt::apply()
 {
     Par_Gr* t = resolve();
-    return t ? t->apply() : 0;
+    if (!t) return answer_nothing;
+    return t->apply();
 }
 
 std::uint8_t Par_Wirt::own_help()
@@ -107,8 +108,8 @@ std::uint8_t Par_Wirt::own_help()
     return t ? t->own_help() : 0;
 }
 
-std::uint8_t Par_Wirt::available()
+line_availability Par_Wirt::available()
 {
     process_value* value = copy_ < process_value_count ? current_document->values[copy_].value : nullptr;
-    return value && value->application_of() == walk.walked_application ? 1 : 0;
+    return value && value->application_of() == current_walk.walked_application ? line_active : line_inactive;
 }

@@ -15,7 +15,6 @@ public:
     virtual void select_copy(std::uint8_t k);
     void name_text(std::string& buffer) override;
     std::uint8_t selected() const { return selected_; }
-    int copy_count() const { return copies_; }
 
 protected:
     std::uint8_t selected_ = 0;
@@ -31,14 +30,14 @@ public:
     explicit Par_Wirt(std::uint8_t copy);
 
     void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
-    std::uint8_t kind() override { return 2; }
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
+    par_kind kind() override { return par_link; }
     bool report_line(std::string& buffer) override;
     std::uint8_t menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c) override;
     void fill() override;
     std::uint8_t apply() override;
     std::uint8_t own_help() override;
-    std::uint8_t available() override;
+    line_availability available() override;
     std::uint8_t enter() override { return menu_action(0, 0, 0); }
     Par_Gr* resolve() override;
 

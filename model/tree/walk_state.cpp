@@ -1,3 +1,3 @@
 #include "model/tree/walk_state.h"
 
-walk_state walk;
+walk_state current_walk;

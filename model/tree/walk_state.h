@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "model/tree/group_registry.h"
+
 class Par_Gr;
 
 struct walk_state {
-    std::uint8_t walked_application = 255;   // application walked through a mirror or application; 255 none
+    std::uint8_t walked_application = no_application;   // application walked through a mirror or application
     std::uint8_t walked_value = 255;         // process value walked last (it stays set after its walk); 255 none
     Par_Gr* mirror_source = nullptr;         // the group that the leaves of the walked mirror stand for
     std::uint8_t current_copy = 0;           // copy made current last by a selection or a link
@@ -16,6 +18,6 @@ struct walk_state {
     std::string* report_text = nullptr;      // the text report being built
 };
 
-extern walk_state walk;
+extern walk_state current_walk;
 
 constexpr std::uint8_t report_indent_limit = 40;

@@ -85,6 +85,7 @@ enum unit_comparison : int {
 int compare_units(const unit_record& a, const unit_record& b);
 
 double to_base_units(double value, const unit_record& unit);
+// STAND-IN(flow element): no caller until then.
 double from_base_units(double value, const unit_record& unit);
 
 // The run of adjacent entries around a unit with the same exponents and kind: the units that the
@@ -112,6 +113,7 @@ public:
     const char* text(int index) const { return entry(index).text; }
     unit_record record(int index) const;
     bool is_rate(int index) const { return entry(index).offset == unit_offset_rate; }
+    // STAND-IN(measurement inputs): no caller until then.
     bool is_gauge(int index) const { return entry(index).offset == unit_offset_gauge; }
 
     // The last entry with this text, 0 when there is none. Without base units, imperial settings

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
 #include "model/params/par_opcja.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/context.h"
 #include "model/units/typed_unit.h"
 #include "model/values/quantities.h"
 #include "model/values/value_links.h"
@@ -19,13 +18,9 @@ const unit_table& units() { return *current_document->units; }
 
 }  // namespace
 
-std::uint8_t Par_JednL::transfer(image_cursor& cursor, std::uint8_t mode)
+std::uint8_t Par_JednL::transfer(image_cursor& cursor, transfer_mode mode)
 {
-    if (writes_image(mode))
-        *cursor = unit;
-    else
-        unit = *cursor;
-    ++cursor;
+    transfer_byte(cursor, mode, unit);
     return 0;
 }
 
@@ -44,7 +39,7 @@ bool Par_JednL::report_line(std::string& buffer)
 
 void Par_JednL::fill()
 {
-    sett_qr7& doc = *current_document;
+    tree_context& doc = *current_document;
     if (doc.presentation_kind != presentation_list) {
         doc.item_flags = 0;
         return;
@@ -60,15 +55,16 @@ void Par_JednL::fill()
 
 std::uint8_t Par_JednL::apply()
 {
-    sett_qr7& doc = *current_document;
-    if (doc.presentation_kind != presentation_list) return 0;
+    tree_context& doc = *current_document;
+    if (doc.presentation_kind != presentation_list) return answer_nothing;
     const unit_range r = units().range(unit);
-    if (doc.chosen_index >= r.count) return 0;
+    if (doc.chosen_index >= r.count) return answer_nothing;
     const auto chosen = static_cast<std::uint8_t>(r.first + doc.chosen_index);
-    if (chosen == unit) return 0;
+    if (chosen == unit) return answer_nothing;
     unit = chosen;
-    if (const auto& share = process_value_links().share_unit; share && value != unit_of_no_value) share(value);
-    return 1;
+    if (value_input_links* inputs = doc.groups.value_inputs; inputs && value != unit_of_no_value)
+        inputs->share_unit(value);
+    return answer_value_changed;
 }
 
 void Par_JednL::adopt_amount_of(const Par_JednL& rate)
@@ -90,7 +86,7 @@ void Par_JednD::reset()
     typed.fill(0);
 }
 
-std::uint8_t Par_JednD::transfer(image_cursor& cursor, std::uint8_t mode)
+std::uint8_t Par_JednD::transfer(image_cursor& cursor, transfer_mode mode)
 {
     Par_JednL::transfer(cursor, mode);
     if (writes_image(mode)) {
@@ -149,14 +145,14 @@ void Par_JednD::fill()
 std::uint8_t Par_JednD::apply()
 {
     if (unit != typed_unit) return Par_JednL::apply();
-    sett_qr7& doc = *current_document;
+    const tree_context& doc = *current_document;
     const std::string_view entered = doc.entered_text ? doc.entered_text : "";
     if (const int refusal = typed_unit_refusal(entered)) {
         device_message_box(device_text(refusal), message_ok);
-        return 0;
+        return answer_nothing;
     }
     const std::string stored = typed_unit_text(entered);
-    if (stored == typed.data()) return 0;
+    if (stored == typed.data()) return answer_nothing;
     set_typed(stored);
-    return 1;
+    return answer_value_changed;
 }

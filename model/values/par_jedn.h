@@ -18,9 +18,9 @@ public:
     explicit Par_JednL(const char* name) : Par_Poj(name) {}
 
     void reset() override { unit = 0; }
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
     // Moves what `transfer` moves: every copy of a selectable group keeps its own unit.
-    void transfer_copy(image_cursor& cursor, std::uint8_t mode) override { transfer(cursor, mode); }
+    void transfer_copy(image_cursor& cursor, transfer_mode mode) override { transfer(cursor, mode); }
     bool report_line(std::string& buffer) override;
     void fill() override;
     std::uint8_t apply() override;
@@ -28,11 +28,14 @@ public:
     virtual unit_record record() const;
     virtual std::string text() const;
     // Takes the unit that `rate` totals to (one more power of time), nearest in scale.
+    // STAND-IN(totalisers): no caller until then.
     void adopt_amount_of(const Par_JednL& rate);
     virtual bool is_rate() const;
     // 1 when the range offers several units, 0 when the unit is entry 0 alone, 255 when the range holds
     // one other unit.
+    // STAND-IN(measurement inputs): no caller until then.
     std::uint8_t choices() const;
+    // STAND-IN(measurement inputs): no caller until then.
     bool in_index_range(int first, int last) const { return unit >= first && unit <= last; }
 
     std::uint8_t unit = 0;   // index in the document's unit table; 255 none, 254 typed (Par_JednD)
@@ -45,7 +48,7 @@ public:
     explicit Par_JednD(const char* name) : Par_JednL(name) {}
 
     void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
     void fill() override;
     std::uint8_t apply() override;
     unit_record record() const override;
@@ -54,6 +57,7 @@ public:
 
     // The default by mode: 0 the default unit of a mass flow, 1 that of a heat power, 2 a typed unit with
     // an empty text, 3 and above no unit (0).
+    // STAND-IN(auxiliary values): no caller until then.
     void set_default(std::uint8_t mode);
     void set_typed(const std::string& text);
 

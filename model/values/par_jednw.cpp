@@ -1,8 +1,7 @@
 #include "model/values/par_jednw.h"
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/context.h"
 #include "model/units/unit_table.h"
 #include "model/values/par_jedn.h"
 #include "model/values/par_kan.h"
@@ -44,33 +43,34 @@ void Par_JednW::fill()
 std::uint8_t Par_JednW::settle(std::uint8_t old_unit, const unit_record& old_record)
 {
     Par_JednL* unit = target();
+    const group_registry& groups = current_document->groups;
     const bool other_quantity = compare_units(old_record, unit->record()) & units_quantity_differs;
-    const auto& used = process_value_links().used_in_formula;
-    if (other_quantity && used && used(value_)) {
+    if (other_quantity && groups.formulas && groups.formulas->used_in_formula(value_)) {
         device_message_box(device_text(text_quantity_fixed_by_formula), message_ok);
         unit->unit = old_unit;
-        return 0;
+        return answer_nothing;
     }
-    if (const auto& changed = process_value_links().unit_changed) changed(value_);
-    return 1;
+    if (groups.value_inputs) groups.value_inputs->unit_changed(value_);
+    return answer_value_changed;
 }
 
 std::uint8_t Par_JednW::apply()
 {
     Par_JednL* unit = target();
-    if (!unit) return 0;
+    if (!unit) return answer_nothing;
     const std::uint8_t old = unit->unit;
     const unit_record before = unit->record();
     const std::uint8_t answer = unit->apply();
-    if (answer == 0 || unit->unit == old) return answer;
-    return settle(old, before) ? answer : 0;
+    if (answer == answer_nothing || unit->unit == old) return answer;
+    if (settle(old, before) == answer_nothing) return answer_nothing;
+    return answer;
 }
 
 std::uint8_t Par_JednW::set_unit_by_text(std::string_view text)
 {
     Par_JednL* unit = target();
     const int found = current_document->units->find_text(text, false);
-    if (!unit || found == 0 || found == unit->unit) return 0;
+    if (!unit || found == 0 || found == unit->unit) return answer_nothing;
     const std::uint8_t old = unit->unit;
     const unit_record before = unit->record();
     unit->unit = static_cast<std::uint8_t>(found);

@@ -19,8 +19,10 @@ public:
 
     // Sets the value's unit to the table unit named `text` (none: unchanged), with the same consequences
     // as an edit; answers as apply does.
+    // STAND-IN(measurement inputs): no caller until then.
     std::uint8_t set_unit_by_text(std::string_view text);
     std::string unit_text() const;
+    // STAND-IN(measurement inputs): no caller until then.
     void set_value(std::uint8_t value) { value_ = value; }
 
 private:

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
+#include "model/tree/context.h"
 #include "model/tree/walk_state.h"
+#include "model/values/par_jedn.h"
 #include "model/values/par_opis.h"
 #include "model/values/value_links.h"
 #include "model/values/value_names.h"
@@ -31,15 +31,21 @@ Par_Kan::~Par_Kan()
 std::uint8_t Par_Kan::signal_kind_of_input()
 {
     if (input_category() == 0) return 1;
-    const auto& mode = process_value_links().assigned_input_mode;
-    const int m = mode ? mode(number_) : -1;
+    value_input_links* inputs = current_document->groups.value_inputs;
+    const int m = inputs ? inputs->assigned_input_mode(number_) : -1;
     return m >= 0 && m < int(signal_kind_by_mode.size()) ? signal_kind_by_mode[static_cast<std::size_t>(m)] : 1;
 }
 
 std::uint8_t Par_Kan::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
 {
-    walk.walked_value = number_;
+    current_walk.walked_value = number_;
     return Par_Gr::menu_action(a, b, c);
+}
+
+std::string Par_Kan::unit_text()
+{
+    Par_JednL* unit = unit_leaf();
+    return unit ? unit->text() : std::string();
 }
 
 void Par_Kan::name_text(std::string& buffer)

@@ -5,20 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "model/document/tree_interfaces.h"
 #include "model/tree/par.h"
+#include "model/tree/tree_interfaces.h"
 
 class Par_JednL;
 class Par_Opis;
-
-// Bits of the value flags.
-enum value_flag : std::uint8_t {
-    value_activity = 0x03,           // 0 inactive, 1 or 2 active
-    value_saturation_distance = 0x04,
-    value_of_main_application = 0x08,
-    value_auxiliary = 0x10,
-    value_formula_with_units = 0x20,
-};
 
 class Par_Kan : public Par_Gr, public process_value {
 public:
@@ -45,6 +36,8 @@ public:
     std::uint8_t menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c) override;
     // Application letter, ".", symbol, " " and tag.
     void name_text(std::string& buffer) override;
+    // The text of its unit leaf.
+    std::string unit_text() override;
 
 protected:
     // The signal kind of an active value: 1, unless an input in pulse (2) or state (3) mode feeds it.

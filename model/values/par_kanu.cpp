@@ -1,10 +1,8 @@
 #include "model/values/par_kanu.h"
 
-#include "model/applications/installation.h"
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
 #include "model/lcd/lcd.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/context.h"
 #include "model/values/par_jedn.h"
 #include "model/values/par_opis.h"
 #include "model/values/quantities.h"
@@ -85,8 +83,8 @@ std::uint8_t Par_KanU::application_of() { return state_ == state_absent ? no_app
 bool Par_KanU::child_available(int i)
 {
     if (i != 0) return true;
-    const auto& fixed = process_value_links().protocol_input;
-    return !(fixed && fixed(number()));
+    value_input_links* inputs = current_document->groups.value_inputs;
+    return !(inputs && inputs->protocol_input(number()));
 }
 
 Par_KanU::symbol_parts Par_KanU::symbol() const

@@ -31,7 +31,7 @@ public:
     std::string symbol_text() override;
     void device_symbol(std::string& out) override;
     // The value's line is active only while the value is measured or computed.
-    std::uint8_t available() override { return value_flags() & value_activity; }
+    line_availability available() override { return static_cast<line_availability>(value_flags() & value_activity); }
     bool child_available(int i) override;
 
     // The state and the medium mark (0 none) that the application's installation gives the value.

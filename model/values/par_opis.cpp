@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
 #include "model/lcd/lcd.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 #include "model/values/value_names.h"
 
@@ -18,7 +17,6 @@ constexpr int text_device_tag_default = 37;   // "Flow processor"
 constexpr int text_no_tag = 447;
 constexpr int text_tag_too_long = 625;
 constexpr int text_tag_too_wide = 626;
-constexpr char application_letters[] = "ABCXYZ";
 
 // The room of each kind of tag on the display, in pixels of its font.
 int width_limit(tag_kind kind)
@@ -53,7 +51,7 @@ void Par_Opis::reset()
     }
 }
 
-std::uint8_t Par_Opis::transfer(image_cursor& cursor, std::uint8_t mode)
+std::uint8_t Par_Opis::transfer(image_cursor& cursor, transfer_mode mode)
 {
     stored_ = cursor;
     if (pending_) {
@@ -78,16 +76,16 @@ bool Par_Opis::report_line(std::string& buffer)
 
 void Par_Opis::fill()
 {
-    sett_qr7& doc = *current_document;
+    tree_context& doc = *current_document;
     switch (kind_) {
     case tag_kind::value:
-        if (walk.walked_value < process_value_count) {
-            value_caption(walk.walked_value, 1, no_variant);
+        if (current_walk.walked_value < process_value_count) {
+            value_caption(current_walk.walked_value, value_style_letter, no_variant);
         }
         break;
     case tag_kind::application:
-        if (walk.walked_application < application_count)
-            doc.caption = std::string(1, application_letters[walk.walked_application]) + ".";
+        if (current_walk.walked_application < application_count)
+            doc.caption = std::string(1, application_letters[current_walk.walked_application]) + ".";
         break;
     case tag_kind::device: break;
     }
@@ -96,22 +94,22 @@ void Par_Opis::fill()
 
 std::uint8_t Par_Opis::apply()
 {
-    sett_qr7& doc = *current_document;
+    const tree_context& doc = *current_document;
     const std::string entered = doc.entered_text ? doc.entered_text : "";
     if (entered.size() > tag_length_limit) {
         device_message_box(device_text(text_tag_too_long), message_ok);
-        return 0;
+        return answer_nothing;
     }
-    if (entered == current()) return 0;
+    if (entered == current()) return answer_nothing;
     if (lcd_text_width_in_font(kind_ == tag_kind::device ? 0 : 1, entered) > width_limit(kind_)) {
         device_message_box(device_text(text_tag_too_wide), message_ok);
-        return 0;
+        return answer_nothing;
     }
     if (!pending_) pending_ = std::make_unique<std::array<char, tag_size>>();
     pending_->fill(0);
     std::copy(entered.begin(), entered.end(), pending_->begin());
     if (entered == text_of(reinterpret_cast<const char*>(stored_))) pending_.reset();
-    return 1;
+    return answer_value_changed;
 }
 
 void tag_text(const Par_Opis* tag, std::string& out)

@@ -18,12 +18,12 @@ public:
     explicit Par_Opis(tag_kind kind);
 
     void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
     bool report_line(std::string& buffer) override;
     void fill() override;
     std::uint8_t apply() override;
     // Active, but the tag shows in the heading of its value or application instead of a line of its own.
-    std::uint8_t available() override { return 255; }
+    line_availability available() override { return line_unreported; }
 
     // The tag in force: the pending edit, else the stored one; at most 25 characters.
     std::string current() const;

@@ -1,9 +1,8 @@
 #include "model/values/par_symb.h"
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
 #include "model/lcd/lcd.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 #include "model/values/value_names.h"
 
@@ -19,7 +18,7 @@ constexpr std::size_t symbol_length = 2;
 
 Par_Symb::Par_Symb() : Par_Poj("Symbol") {}
 
-std::uint8_t Par_Symb::transfer(image_cursor& cursor, std::uint8_t mode)
+std::uint8_t Par_Symb::transfer(image_cursor& cursor, transfer_mode mode)
 {
     for (std::size_t i = 0; i < symbol_length; ++i) {
         if (writes_image(mode))
@@ -40,8 +39,8 @@ bool Par_Symb::report_line(std::string& buffer)
 
 void Par_Symb::fill()
 {
-    sett_qr7& doc = *current_document;
-    doc.caption = application_letter(walk.walked_application) + ".";
+    tree_context& doc = *current_document;
+    doc.caption = application_letter(current_walk.walked_application) + ".";
     doc.value_text = text();
 }
 
@@ -50,18 +49,18 @@ std::uint8_t Par_Symb::apply()
     const std::string entered = current_document->entered_text ? current_document->entered_text : "";
     if (entered.size() > symbol_length) {
         device_message_box(device_text(text_symbol_too_long), message_ok);
-        return 0;
+        return answer_nothing;
     }
-    if (entered.empty() || entered == text()) return 0;
+    if (entered.empty() || entered == text()) return answer_nothing;
     if (symbol_in_use(entered, true)) {
         device_message_box(device_text(text_symbol_in_use), message_ok);
-        return 0;
+        return answer_nothing;
     }
     if (lcd_text_width_in_font(0, entered) > symbol_width_limit) {
         device_message_box(device_text(text_symbol_too_wide), message_ok);
-        return 0;
+        return answer_nothing;
     }
     symbol.fill(0);
     for (std::size_t i = 0; i < entered.size(); ++i) symbol[i] = entered[i];
-    return 1;
+    return answer_value_changed;
 }

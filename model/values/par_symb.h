@@ -10,11 +10,11 @@ class Par_Symb final : public Par_Poj {
 public:
     Par_Symb();
 
-    std::uint8_t transfer(image_cursor& cursor, std::uint8_t mode) override;
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
     bool report_line(std::string& buffer) override;
     void fill() override;
     std::uint8_t apply() override;
-    std::uint8_t available() override { return 255; }
+    line_availability available() override { return line_unreported; }
 
     std::string text() const { return std::string(symbol.data()); }
 

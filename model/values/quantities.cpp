@@ -1,8 +1,7 @@
 #include "model/values/quantities.h"
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/context.h"
 
 namespace {
 

@@ -1,24 +1,28 @@
-// What the process values learn from the input assignment, the measurement inputs and the formulas.
-// Those groups plug their answers in here when they are built; until then a value has no input and is
-// used in no formula.
+// What the process values learn from the groups around them. Each interface is implemented by its group,
+// which registers it in its own document's group registry when it is built; until then the pointer is
+// null and a value has no input and is used in no formula.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-
-struct value_links {
+// The input assignment, for the measurement inputs behind it (groups.value_inputs).
+class value_input_links {
+public:
+    virtual ~value_input_links() = default;
     // The mode option of the input assigned to value v (0 4-20mA ... 6 State), or -1 when none is.
-    std::function<int(int v)> assigned_input_mode;
+    virtual int assigned_input_mode(int v) = 0;
     // Whether the input assigned to value v takes its unit from a protocol (the unit is then fixed).
-    std::function<bool(int v)> protocol_input;
-    // Whether a formula uses value v.
-    std::function<bool(int v)> used_in_formula;
+    virtual bool protocol_input(int v) = 0;
     // After the unit of value v changed where the value is shown elsewhere: the flow elements, an input
     // of type 3 and the values that share v's input follow it.
-    std::function<void(int v)> unit_changed;
+    virtual void unit_changed(int v) = 0;
     // After the unit of value v changed in its own group: the values fed by the same pulse or state input
     // take the same unit.
-    std::function<void(int v)> share_unit;
+    virtual void share_unit(int v) = 0;
 };
 
-value_links& process_value_links();
+// The formulas (groups.formulas).
+class formula_usage {
+public:
+    virtual ~formula_usage() = default;
+    // Whether a formula uses value v.
+    virtual bool used_in_formula(int v) = 0;
+};

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
+#include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 #include "model/units/unit_table.h"
 #include "model/values/par_jedn.h"
@@ -12,9 +11,6 @@
 
 namespace {
 
-constexpr char application_letters[] = "ABCXYZ";
-constexpr char variant_letters[] = "12HL";
-constexpr char sigma_character = '\x1B';
 constexpr std::size_t short_symbol_width = 3;
 
 }  // namespace
@@ -35,14 +31,14 @@ void value_caption(int v, std::uint8_t style, std::uint8_t variant)
     Par_Kan* value = process_value_object(v);
     if (!value) return;
     std::string caption;
-    if (style & 1) caption = application_letter(value->application_of()) + ".";
+    if (style & value_style_letter) caption = application_letter(value->application_of()) + ".";
     if (variant < no_variant) {
         caption += sigma_character;
         caption += '\x1E';
         caption += variant_letters[variant];
     }
     value->device_symbol(caption);
-    if (style & 2) {
+    if (style & value_style_tag) {
         std::string tag;
         tag_text(value->tag_leaf(), tag);
         caption += " " + tag;
@@ -75,13 +71,12 @@ void value_unit_text(int v, std::string& out, std::uint8_t u)
 std::string process_value_unit(int v)
 {
     Par_Kan* value = process_value_object(v);
-    Par_JednL* unit = value ? value->unit_leaf() : nullptr;
-    return unit ? unit->text() : std::string();
+    return value ? value->unit_text() : std::string();
 }
 
 bool symbol_in_use(std::string_view text, bool include_auxiliary)
 {
-    const std::uint8_t a = walk.walked_application;
+    const std::uint8_t a = current_walk.walked_application;
     if (a < main_application_count) {
         for (int q = 0; q < values_per_main_application; ++q) {
             Par_Kan* value = process_value_object(a * values_per_main_application + q);

@@ -1,7 +1,7 @@
 // Writes the six typical settings files that the program keeps inside itself: for a TERVIN flowmeter,
-// a KORVEX B flowmeter and an orifice plate, each first in metric and then in imperial units. Until the
-// measurement applications can be configured by the model, each file holds valid new settings of its
-// unit system. Usage: k316_make_typical <output directory>
+// a KORVEX B flowmeter and an orifice plate, each first in metric and then in imperial units.
+// STAND-IN(application configurator): until the model can configure the measurement applications, each
+// file holds valid new settings of its unit system. Usage: k316_make_typical <output directory>
 #include "model/sett.h"
 
 #include <cstdio>
@@ -11,14 +11,17 @@ namespace {
 
 struct typical_file {
     const char* name;
-    int type;   // 6 metric, 7 imperial
+    settings_type type;
 };
 
 // In the order of the hidden menu items' tags 0 to 5.
 constexpr typical_file files[] = {
-    {"typical_0_tervin_metric.set", 6},   {"typical_1_tervin_imperial.set", 7},
-    {"typical_2_korvex_b_metric.set", 6}, {"typical_3_korvex_b_imperial.set", 7},
-    {"typical_4_orifice_metric.set", 6},  {"typical_5_orifice_imperial.set", 7},
+    {"typical_0_tervin_metric.set", settings_type_metric},
+    {"typical_1_tervin_imperial.set", settings_type_imperial},
+    {"typical_2_korvex_b_metric.set", settings_type_metric},
+    {"typical_3_korvex_b_imperial.set", settings_type_imperial},
+    {"typical_4_orifice_metric.set", settings_type_metric},
+    {"typical_5_orifice_imperial.set", settings_type_imperial},
 };
 
 }

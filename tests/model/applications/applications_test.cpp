@@ -10,6 +10,7 @@
 #include "model/applications/par_wybukl.h"
 #include "model/applications/pending_parts.h"
 #include "model/applications/reference_conditions.h"
+#include "model/root/param.h"
 #include "model/tree/walk_state.h"
 #include "model/units/unit_table.h"
 #include "model/values/par_kanu.h"
@@ -96,7 +97,7 @@ TEST(Applications, SteamSaturationSelectorsCountOnlyWhileDetecting)
     EXPECT_FALSE(np.selector(0)->active);
     EXPECT_FALSE(np.child_available(1));
 
-    EXPECT_EQ(f.choose(f.root(), {4, 0, 5, 0}, 1, presentation_list), 1);
+    EXPECT_EQ(f.choose(f.root(), {4, 0, 5, 0}, 1, presentation_list), answer_value_changed);
     EXPECT_TRUE(np.detecting());
     EXPECT_TRUE(np.selector(0)->active);
     EXPECT_TRUE(np.selector(1)->active);
@@ -104,12 +105,12 @@ TEST(Applications, SteamSaturationSelectorsCountOnlyWhileDetecting)
     EXPECT_EQ(f.doc.image[application_offset(0) + 226], 1);
 
     // While detecting, the group reports its settings; "Both" events read in full.
-    EXPECT_EQ(f.choose(f.root(), {4, 0, 5, 4}, 1, presentation_list), 1);
+    EXPECT_EQ(f.choose(f.root(), {4, 0, 5, 4}, 1, presentation_list), answer_value_changed);
     std::string report;
-    walk.report_text = &report;
+    current_walk.report_text = &report;
     std::string buffer;
     np.report_line(buffer);
-    walk.report_text = nullptr;
+    current_walk.report_text = nullptr;
     EXPECT_EQ(report, "Steam saturation\r\n  Detect -> Yes\r\n  Margin = 0.00 K\r\n"
                       "  Event -> Both saturation and superheating\r\n  Send a text -> No");
 
@@ -142,11 +143,11 @@ TEST(Applications, ReferencePropertiesOfWaterAndSteam)
         app.description.code = 3;
         app.number_child(app_reference_temperature)->number = c.temperature;
         auto fill = [&](std::uint8_t kind) {
-            d.item_path.fill(255);
-            d.item_path[0] = 4;
+            d.item_path.fill(path_end);
+            d.item_path[0] = root_main_applications;
             d.item_path[1] = 0;
             d.item_path[2] = app_reference_properties;
-            d.operation = 1;
+            d.operation = operation_caption;
             d.presentation_kind = kind;
             d.item_flags = item_shown | item_enabled | item_editable;
             d.settings_tree->menu_action(0, 0, 0);
@@ -171,7 +172,7 @@ TEST(Applications, NamedGasDensityFollowsTheReferenceConditions)
     Par_UklP& app = f.main(2);
     app.description.code = 13;
     // Air at 101.33 kPa and 0 degrees C.
-    f.walk(f.root(), {4, 2, app_gas}, 1, presentation_number);
+    f.walk(f.root(), {4, 2, app_gas}, operation_caption, presentation_number);
     EXPECT_EQ(f.doc.caption, "Gas density");
     EXPECT_EQ(f.doc.value_text, "1.29300");
     EXPECT_EQ(f.doc.unit_text, "kg/m\xB3");
@@ -180,13 +181,13 @@ TEST(Applications, NamedGasDensityFollowsTheReferenceConditions)
 
     // "Other ...": the density entered is in force.
     app.gas()->value = 9;
-    f.walk(f.root(), {4, 2, app_gas}, 1, presentation_number);
+    f.walk(f.root(), {4, 2, app_gas}, operation_caption, presentation_number);
     EXPECT_EQ(f.doc.value_text, "1.00000");
     EXPECT_TRUE(f.doc.item_flags & item_editable);
     EXPECT_NEAR(gas_constant(app, true), 273.15 / 101330.0, 1e-9);
     EXPECT_NEAR(gas_constant(app, false), 1.0, 1e-9);
 
-    f.walk(f.root(), {4, 2, app_gas}, 1, presentation_list);
+    f.walk(f.root(), {4, 2, app_gas}, operation_caption, presentation_list);
     EXPECT_EQ(f.doc.option_list.size(), 10u);
     EXPECT_EQ(f.doc.option_list.back(), "Other ...");
 }
@@ -228,12 +229,13 @@ TEST(Applications, ApplicationQuantitiesCarryTheirUnits)
 TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
 {
     application_fixture f;
-    application_links& links = installation_links();
+    f.register_installation();
+    fake_installation& links = f.installation;
     const installation_record gas{11, 14, 4, 0, 0, 1};
-    links.replay_answers = [&](const installation_answers& a) {
+    links.replay = [&](const installation_answers& a) {
         return a[0] == 8 ? gas : installation_record{};
     };
-    links.derive_values = [](Par_UklP& app) {
+    links.derive = [](Par_UklP& app) {
         for (int q = 0; q < 18; ++q)
             app.values()->value(q)->set_derived(app.description.code == 14 ? state_absent : state_computed, 'G');
     };
@@ -249,44 +251,46 @@ TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
     // The finished configurator: unchanged answers and refused configurations change nothing.
     installation_answers offered{};
     bool accept = false;
-    links.configurator_answers = [&](popup*, installation_answers& out) {
+    links.answers = [&](popup*, installation_answers& out) {
         out = offered;
         return true;
     };
-    links.apply_configuration = [&](Par_UklP& app, const installation_record& d) {
+    links.apply = [&](Par_UklP& app, const installation_record& d) {
         if (accept) app.description = d;
         return accept;
     };
     Par_WybUkl& installation = *b.installation();
     offered[0] = 8;
-    EXPECT_EQ(installation.popup_done(nullptr), 4);
+    EXPECT_EQ(installation.popup_done(nullptr), answer_popup_closed);
     offered[0] = 1;
-    EXPECT_EQ(installation.popup_done(nullptr), 4);
+    EXPECT_EQ(installation.popup_done(nullptr), answer_popup_closed);
     EXPECT_EQ(installation.answers[0], 8);
     accept = true;
-    EXPECT_EQ(installation.popup_done(nullptr), 7);
+    EXPECT_EQ(installation.popup_done(nullptr), answer_popup_rebuild);
     EXPECT_EQ(installation.answers[0], 1);
     EXPECT_EQ(b.description, installation_record{});
 
     // The application as an item: its picture and name; its screen in the editor, nothing in the wizard.
+    f.doc.groups.configurator = nullptr;   // no configurator to draw the picture
     f.doc.lcd.fill(1);
-    f.walk(f.root(), {4, 1}, 1);
+    f.walk(f.root(), {4, 1}, operation_caption);
     EXPECT_EQ(std::count(f.doc.lcd.begin(), f.doc.lcd.end(), 0), lcd_width * lcd_height);   // no picture yet
     f.doc.wizard = 1;
-    EXPECT_EQ(f.walk(f.root(), {4, 1}, 3), 0);
-    f.walk(f.root(), {4, 1}, 1);
+    EXPECT_EQ(f.walk(f.root(), {4, 1}, operation_edit), answer_nothing);
+    f.walk(f.root(), {4, 1}, operation_caption);
     EXPECT_EQ(f.doc.caption, "B. [No tag]");
     EXPECT_FALSE(f.doc.item_flags & item_enabled);
     f.doc.start_editor();
-    EXPECT_EQ(f.walk(f.root(), {4, 1}, 3), 3);
+    EXPECT_EQ(f.walk(f.root(), {4, 1}, operation_edit), answer_structure);
     EXPECT_EQ(f.doc.where, (position{2, 1, 0}));
-    EXPECT_EQ(f.walk(f.root(), {4, 1}, 3), 0);   // already there
+    EXPECT_EQ(f.walk(f.root(), {4, 1}, operation_edit), answer_nothing);   // already there
 }
 
 TEST(Applications, ReportOfAnApplication)
 {
     application_fixture f;
-    installation_links().walked_steps = [](const installation_answers&) {
+    f.register_installation();
+    f.installation.walked = [](const installation_answers&) {
         return std::vector<std::pair<std::string, std::string>>{
             {"Choose the type of mea-\nsurement and installation.", "The flow and heat of\nsteam"}};
     };
@@ -294,12 +298,12 @@ TEST(Applications, ReportOfAnApplication)
     a.description = {0, 14, 2, 0, 0, 1};
     a.values()->value(4)->set_derived(state_measured, 'D');
     std::string report;
-    walk.report_text = &report;
-    walk.report_indent = 2;
+    current_walk.report_text = &report;
+    current_walk.report_indent = 2;
     std::string buffer;
     a.report_line(buffer);
-    walk.report_text = nullptr;
-    walk.report_indent = 0;
+    current_walk.report_text = nullptr;
+    current_walk.report_indent = 0;
     const char* expected[] = {
         "A.[No tag]\r\n    Installation\r\n        Choose the type of measurement and installation. -> "
         "The flow and heat of steam\r\n",
@@ -310,7 +314,7 @@ TEST(Applications, ReportOfAnApplication)
     };
     for (const char* part : expected) EXPECT_NE(report.find(part), std::string::npos) << part << "\n---\n" << report;
     EXPECT_EQ(report.find("Gas"), std::string::npos);
-    EXPECT_EQ(walk.walked_application, 255);
+    EXPECT_EQ(current_walk.walked_application, 255);
 }
 
 TEST(Applications, FileRoundTripKeepsEveryByte)
@@ -323,9 +327,9 @@ TEST(Applications, FileRoundTripKeepsEveryByte)
         c.description.code = 0;
         auto edit = [&](std::vector<std::uint8_t> path, const char* text, std::uint8_t kind) {
             current_document = &d;
-            d.item_path.fill(255);
+            d.item_path.fill(path_end);
             std::copy(path.begin(), path.end(), d.item_path.begin());
-            d.operation = 3;
+            d.operation = operation_edit;
             d.presentation_kind = kind;
             d.entered_text = text;
             d.chosen_index = 1;
@@ -358,14 +362,14 @@ TEST(Applications, FileRoundTripKeepsEveryByte)
 TEST(Applications, ScreensReachTheApplicationsAndTheDeviceTag)
 {
     auto s = new_settings(settings_type_metric);
-    auto id = [](int section, int instance, int field) {
-        return static_cast<std::uint32_t>(section << 24 | instance << 8 | field);
+    auto id = [](std::uint8_t section, std::uint8_t instance, std::uint8_t field) {
+        return item_id{section, 0, instance, field}.packed();
     };
     std::uint8_t flags = 0;
     EXPECT_EQ(s->query_item(id(20, 2, 3), flags), "B.");   // the tag of application B
     EXPECT_TRUE(flags & item_shown);
     EXPECT_EQ(s->get_edit_text(), "");
-    EXPECT_EQ(s->set_item_text(id(20, 2, 3), "Boilers", 0, 0), 1);
+    EXPECT_EQ(s->set_item_text(id(20, 2, 3), "Boilers", 0, 0), answer_value_changed);
     EXPECT_EQ(s->query_item(id(20, 2, 4), flags), "B. Boilers");   // application B itself
     EXPECT_EQ(s->query_item(id(54, 0, 49), flags), "Device tag");
     EXPECT_EQ(s->get_edit_text(), "Flow processor");

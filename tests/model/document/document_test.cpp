@@ -3,28 +3,17 @@
 #include <algorithm>
 #include <vector>
 
-#include "model/document/current_document.h"
 #include "model/document/sett_qr7.h"
 #include "model/file/users_block.h"
 #include "model/sett.h"
+#include "model/tree/context.h"
+#include "tests/model/capturing_presenter.h"
 #include "tests/model/document/fake_values.h"
 #include "tests/model/file/media_record.h"
 
 namespace {
 
 sett_qr7& doc_of(const std::unique_ptr<sett>& s) { return *static_cast<sett_qr7*>(s.get()); }
-
-struct silent_presenter {
-    std::vector<std::string> texts;
-    silent_presenter()
-    {
-        set_message_presenter([this](const std::string& t, int) {
-            texts.push_back(t);
-            return true;
-        });
-    }
-    ~silent_presenter() { set_message_presenter(nullptr); }
-};
 
 struct fake_outputs final : current_outputs {
     std::array<std::uint8_t, 2> value{255, 255};
@@ -35,7 +24,7 @@ struct fake_outputs final : current_outputs {
 
 TEST(Document, NewSettingsOnlyForTheTwoUnitSets)
 {
-    silent_presenter seen;
+    capturing_presenter seen;
     for (int type : {-1, 0, 1, 5, 8, 255}) EXPECT_EQ(new_settings(type), nullptr) << type;
     EXPECT_TRUE(seen.texts.empty());
 }
@@ -48,12 +37,13 @@ TEST(Document, NewSettingsOfEachUnitSet)
         int unit_count;
         float p_min, p_max, t_min, t_max;
     };
-    for (const unit_case c : {unit_case{6, false, 86, 49.999f, 16529.2f, 0.0f, 800.0f},
-                              unit_case{7, true, 76, 0.5f, 163.0f, 32.0f, 1472.0f}}) {
+    for (const unit_case c : {unit_case{settings_type_metric, false, 86, 49.999f, 16529.2f, 0.0f, 800.0f},
+                              unit_case{settings_type_imperial, true, 76, 0.5f, 163.0f, 32.0f, 1472.0f}}) {
+        tree_context* const served_before = current_document;
         auto s = new_settings(c.type);
         ASSERT_NE(s, nullptr);
         sett_qr7& d = doc_of(s);
-        EXPECT_EQ(current_document, &d);
+        EXPECT_EQ(current_document, served_before);   // making a document puts the served one back
         EXPECT_EQ(d.imperial, c.imperial);
         EXPECT_EQ(d.unit_count, c.unit_count);
         EXPECT_EQ(d.pressure_min, c.p_min);
@@ -82,13 +72,13 @@ TEST(Document, NewSettingsOfEachUnitSet)
 TEST(Document, NewSettingsAreDeterministic)
 {
     // Nothing but defaults and zeros: two new documents write the same file.
-    EXPECT_EQ(new_settings(7)->save_file(), new_settings(7)->save_file());
-    EXPECT_EQ(new_settings(6)->save_file().size(), 11674u);
+    EXPECT_EQ(new_settings(settings_type_imperial)->save_file(), new_settings(settings_type_imperial)->save_file());
+    EXPECT_EQ(new_settings(settings_type_metric)->save_file().size(), 11674u);
 }
 
 TEST(Document, SavedFileReadsBackIntoAnEqualDocumentInTheEditor)
 {
-    auto s = new_settings(7);
+    auto s = new_settings(settings_type_imperial);
     sett_qr7& d = doc_of(s);
     d.users.users[0].name = {'Z', 'o', 'e'};
     d.users.users[0].password = 123;
@@ -105,7 +95,7 @@ TEST(Document, SavedFileReadsBackIntoAnEqualDocumentInTheEditor)
     EXPECT_FALSE(s->is_modified());
     EXPECT_EQ(file.size(), 10u + 192 + 11664);
 
-    silent_presenter seen;
+    capturing_presenter seen;
     auto back = read_settings_file(file);
     ASSERT_NE(back, nullptr);
     EXPECT_TRUE(seen.texts.empty());
@@ -130,7 +120,7 @@ TEST(Document, SavedFileReadsBackIntoAnEqualDocumentInTheEditor)
 
 TEST(Document, ReadingZeroesThe64MediaBytesAfterTheRecords)
 {
-    auto s = new_settings(6);
+    auto s = new_settings(settings_type_metric);
     sett_qr7& d = doc_of(s);
     put_media_record(d.media, 0, 'Q', "Oil", 64, true);
     d.read_trees();
@@ -143,7 +133,7 @@ TEST(Document, ReadingZeroesThe64MediaBytesAfterTheRecords)
 
 TEST(Document, UndoRingStartsWithThePresentState)
 {
-    auto s = new_settings(6);
+    auto s = new_settings(settings_type_metric);
     sett_qr7& d = doc_of(s);
     d.image[10] = 5;
     d.media[3] = 6;
@@ -152,8 +142,8 @@ TEST(Document, UndoRingStartsWithThePresentState)
     d.changes = 9;
     d.reset_undo();
     EXPECT_EQ(d.changes, 0);
-    EXPECT_EQ(d.ring_position, 0);
-    const std::uint8_t* snap = d.snapshot(0);
+    EXPECT_EQ(d.undo.ring_position, 0);
+    const std::uint8_t* snap = d.undo.snapshot(0).data();
     EXPECT_EQ(snap[10], 5);
     EXPECT_EQ(snap[image_checksum_offset + 3], 6);
     const users_block packed = pack_users(d.users);
@@ -165,24 +155,24 @@ TEST(Document, UndoRingStartsWithThePresentState)
 
 TEST(Document, CurrentDocumentFollowsTheServedDocumentAndIsClearedWithIt)
 {
-    auto a = new_settings(6);
-    auto b = new_settings(6);
-    EXPECT_EQ(current_document, b.get());
+    auto a = new_settings(settings_type_metric);
+    auto b = new_settings(settings_type_metric);
+    current_document = &doc_of(b);
     // An operation serves its own document and puts the pointer back when it ends.
     std::uint8_t flags = 0;
-    a->query_item(0x16000101, flags);
-    EXPECT_EQ(current_document, b.get());
+    a->query_item(item_id{22, 0, 1, 1}, flags);
+    EXPECT_EQ(current_document, &doc_of(b));
     EXPECT_EQ(flags, item_shown | item_enabled | item_editable);
     b.reset();
     EXPECT_EQ(current_document, nullptr);
-    a->get_item_hint(0x16000101);
+    a->get_item_hint(item_id{22, 0, 1, 1});
     a->export_text();
     EXPECT_EQ(current_document, nullptr);
 }
 
 TEST(Document, GettersReturnTheExchangeArea)
 {
-    auto s = new_settings(6);
+    auto s = new_settings(settings_type_metric);
     sett_qr7& d = doc_of(s);
     d.value_text = "12.5";
     d.unit_text = "kPa";
@@ -202,7 +192,7 @@ TEST(Document, GettersReturnTheExchangeArea)
     EXPECT_EQ(chosen, 1);
     EXPECT_EQ(s->get_answer_list(), (string_list{"One", "Two"}));
     // A hint replaces only the caption.
-    s->get_item_hint(0x16000101);
+    s->get_item_hint(item_id{22, 0, 1, 1});
     EXPECT_EQ(s->get_edit_text(), "12.5");
     EXPECT_EQ(s->get_lcd_picture().size(), 12800u);
 }
@@ -229,7 +219,7 @@ TEST(Document, UsageMask)
         {"output value out of range", 4, true, 200, 62, 1},
     };
     for (const usage_case& c : cases) {
-        auto s = new_settings(6);
+        auto s = new_settings(settings_type_metric);
         sett_qr7& d = doc_of(s);
         auto values = std::make_unique<fake_values>();
         values->give(60, c.application);
@@ -251,22 +241,22 @@ struct logging_popup final : popup {
     void fill(std::uint32_t item) override
     {
         log.push_back(name + " fill " + std::to_string(item));
-        auto& d = *current_document;
+        tree_context& d = *current_document;
         d.caption = "\xE4";   // rho in the display character set
         d.value_text = "1\xC4";
         d.option_list = {"\xE4"};
         d.item_flags = item_shown;
     }
     void help(std::uint32_t item) override { log.push_back(name + " help " + std::to_string(item)); }
-    std::uint8_t edit(std::uint32_t) override { return 0; }
-    std::uint8_t popup_id() override { return 59; }
+    std::uint8_t edit(std::uint32_t) override { return answer_nothing; }
+    std::uint8_t popup_id() override { return popup_formula; }
     ~logging_popup() override { log.push_back(name + " deleted"); }
 };
 
 struct logging_question final : context {
     std::vector<std::string>& log;
     explicit logging_question(std::vector<std::string>& l) : context(""), log(l) {}
-    std::uint8_t answer(std::uint8_t) override { return 0; }
+    std::uint8_t answer(std::uint8_t) override { return answer_nothing; }
     ~logging_question() override { log.push_back("question deleted"); }
 };
 
@@ -275,22 +265,25 @@ struct logging_question final : context {
 TEST(Document, TopPopupFillsTheItemAndTextsLeaveConverted)
 {
     std::vector<std::string> log;
-    auto s = new_settings(6);
+    auto s = new_settings(settings_type_metric);
     sett_qr7& d = doc_of(s);
-    // Each registers itself in the document that it is made for.
-    new logging_popup(log, "bottom");
-    new logging_popup(log, "top");
-    new logging_question(log);
-    ASSERT_EQ(d.popup_count, 2);
+    // Each goes to the document that it is made for.
+    current_document = &d;
+    open_popup<logging_popup>(log, "bottom");
+    open_popup<logging_popup>(log, "top");
+    raise_question<logging_question>(log);
+    ASSERT_EQ(d.popups.count(), 2);
 
     std::uint8_t flags = 0;
-    EXPECT_EQ(s->query_item(0x3B010203, flags), "\x19");
+    EXPECT_EQ(s->query_item(item_id{popup_formula, 1, 2, 3}, flags), "\x19");
     EXPECT_EQ(flags, item_shown);
     EXPECT_EQ(s->get_edit_text(), "1\x1A");
     std::uint8_t chosen = 0;
     EXPECT_EQ(s->get_option_list(chosen), string_list{"\x19"});
-    s->get_item_hint(0x3B000001);
-    EXPECT_EQ(log, (std::vector<std::string>{"top fill " + std::to_string(0x010203), "top help 1"}));
+    s->get_item_hint(item_id{popup_formula, 0, 0, 1});
+    // A pop-up receives the item id without its section.
+    const std::uint32_t in_popup = item_id{0, 1, 2, 3};
+    EXPECT_EQ(log, (std::vector<std::string>{"top fill " + std::to_string(in_popup), "top help 1"}));
 
     // The document takes down its pop-ups bottom first, then the pending question.
     log.clear();

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "model/document/group_registry.h"
-#include "model/document/tree_interfaces.h"
+#include "model/tree/group_registry.h"
+#include "model/tree/tree_interfaces.h"
 
 struct fake_value final : process_value {
     std::uint8_t application = 255;

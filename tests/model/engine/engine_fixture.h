@@ -10,28 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "model/document/current_document.h"
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
+#include "model/tree/context.h"
+#include "tests/model/capturing_presenter.h"
 #include "tests/model/document/fake_values.h"
 
 namespace engine_test {
 
 inline sett_qr7& doc_of(sett& s) { return static_cast<sett_qr7&>(s); }
-
-struct recording_presenter {
-    std::vector<std::string> texts;
-    std::function<void()> during_message;   // what the user does while the box is open
-    recording_presenter()
-    {
-        set_message_presenter([this](const std::string& text, int) {
-            texts.push_back(text);
-            if (during_message) during_message();
-            return true;
-        });
-    }
-    ~recording_presenter() { set_message_presenter(nullptr); }
-};
 
 // An action done inside a pop-up's edit or a question's answer; answers the code to return.
 using action = std::function<std::uint8_t(std::uint32_t item)>;
@@ -75,17 +62,17 @@ struct test_question final : context {
 // Settings byte that the tests change directly: it lies in the display screens' part of the image.
 constexpr std::size_t changed_byte = 200;
 // The barometric pressure on the screen of other settings (group 8): a number of 50 to 110 kPa.
-constexpr std::uint32_t barometric_pressure_item = 0x36000030;
+constexpr std::uint32_t barometric_pressure_item = item_id{54, 0, 0, 48};
 
 struct engine_fixture : ::testing::Test {
-    recording_presenter presenter;
+    capturing_presenter presenter;
     std::vector<std::string> log;   // outlives the document: its pop-ups log their deletion
     fake_values fakes;
     std::unique_ptr<sett> s;
 
     sett_qr7& doc() { return doc_of(*s); }
 
-    void make(int type = 6) { s = new_settings(type); }
+    void make(int type = settings_type_metric) { s = new_settings(type); }
     void open_file(const byte_list& file) { s = read_settings_file(file); }
 
     // Stand-in values: value v belongs to application a (see fake_values).
@@ -98,7 +85,7 @@ struct engine_fixture : ::testing::Test {
     test_question* ask(action answer_action, std::vector<const char*> answers = {"Remove"})
     {
         current_document = &doc();
-        return new test_question(log, std::move(answers), std::move(answer_action));
+        return raise_question<test_question>(log, std::move(answers), std::move(answer_action));
     }
 
     // An edit of the barometric pressure as its edit box sends it; answers the edit's code.
@@ -114,21 +101,46 @@ struct engine_fixture : ::testing::Test {
     int change_settings(std::uint8_t value)
     {
         ask([this, value](std::uint32_t) {
-            current_document->image[changed_byte] = value;
-            return std::uint8_t{2};
+            doc().image[changed_byte] = value;
+            return std::uint8_t{answer_items_changed};
         });
-        return s->run_command(128);
+        return s->run_command(answer_command(0));
     }
 
     // Opens a pop-up as an answer of a question raised by item `asking_item`, as the users list does;
     // answers the pop-up id.
-    int open_popup(const std::string& name, action edit_action, std::uint8_t id = 59, std::uint32_t asking_item = 0)
+    int open_popup(const std::string& name, action edit_action, std::uint8_t id = popup_formula,
+                   std::uint32_t asking_item = 0)
     {
         ask([this, name, id, edit_action](std::uint32_t) {
-            new test_popup(log, name, id, edit_action);
-            return std::uint8_t{0};
+            ::open_popup<test_popup>(log, name, id, edit_action);
+            return std::uint8_t{answer_nothing};
         })->item_id = asking_item;
-        return s->run_command(128);
+        return s->run_command(answer_command(0));
+    }
+
+    // Every screen of new settings of a settings_type: the wizard's steps, then each screen group of the
+    // editor, and with `every_system` the application and value groups once more for each system.
+    void visit_every_screen(int type, const std::function<void()>& visit, bool every_system = false)
+    {
+        make(type);
+        do {
+            SCOPED_TRACE(testing::Message() << "wizard step " << int{doc().where.group});
+            visit();
+        } while (s->run_command(command_wizard_next) == answer_structure);
+        ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
+        for (int group = group_systems_and_results; group <= last_screen_group; ++group) {
+            SCOPED_TRACE(testing::Message() << "group " << group);
+            s->run_command(go_to_group_command(group));
+            visit();
+        }
+        if (!every_system) return;
+        for (std::uint8_t group : {group_application, group_value}) {
+            for (std::uint8_t system = 0; system < application_count; ++system) {
+                SCOPED_TRACE(testing::Message() << "group " << int{group} << " system " << int{system});
+                if (doc().go_to_position(group, system, keep_position) == answer_structure) visit();
+            }
+        }
     }
 
     byte_list navigation(std::uint8_t expected_mode)

@@ -9,7 +9,7 @@ namespace {
 struct navigation_test : engine_fixture {
     // Application A has the active value 0 and the inactive value 1 that needs a temperature input;
     // auxiliary application X has the active value 54. Nothing else belongs to an application.
-    void make_with_values(int type = 6)
+    void make_with_values(int type = settings_type_metric)
     {
         make(type);
         use_fake_values();
@@ -43,24 +43,24 @@ TEST_F(navigation_test, WizardLeadsFromNewSettingsToFinishAndBack)
         const wizard_stop& stop = wizard_stops[i];
         SCOPED_TRACE(i);
         if (i > 0) {
-            EXPECT_EQ(s->run_command(1), answer_structure);
+            EXPECT_EQ(s->run_command(command_wizard_next), answer_structure);
         }
         EXPECT_EQ(where(), stop.at);
         EXPECT_EQ(s->get_screen_sections(), stop.sections);
-        EXPECT_EQ(navigation(0), stop.buttons);
+        EXPECT_EQ(navigation(toolbar_wizard), stop.buttons);
     }
     // Nothing past the last step; then back through the same stops, and nothing before the first.
-    EXPECT_EQ(s->run_command(1), answer_nothing);
+    EXPECT_EQ(s->run_command(command_wizard_next), answer_nothing);
     EXPECT_EQ(where(), wizard_stops.back().at);
     for (std::size_t i = wizard_stops.size() - 1; i-- > 0;) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(s->run_command(0), answer_structure);
+        EXPECT_EQ(s->run_command(command_wizard_back), answer_structure);
         EXPECT_EQ(where(), wizard_stops[i].at);
     }
-    EXPECT_EQ(s->run_command(0), answer_nothing);
+    EXPECT_EQ(s->run_command(command_wizard_back), answer_nothing);
     EXPECT_EQ(where(), (position{0, 0, 0}));
 
-    EXPECT_EQ(s->run_command(2), answer_structure);
+    EXPECT_EQ(s->run_command(command_wizard_finish), answer_structure);
     EXPECT_EQ(where(), (position{1, 0, 0}));
     EXPECT_EQ(s->get_screen_sections(), byte_list{22});
     EXPECT_FALSE(s->is_modified());
@@ -68,9 +68,9 @@ TEST_F(navigation_test, WizardLeadsFromNewSettingsToFinishAndBack)
 
 TEST_F(navigation_test, WizardWithNothingToConfigureVisitsOnlyTheFixedSteps)
 {
-    make(7);
+    make(settings_type_imperial);
     std::vector<std::uint8_t> steps = {where().group};
-    while (s->run_command(1) == answer_structure) steps.push_back(where().group);
+    while (s->run_command(command_wizard_next) == answer_structure) steps.push_back(where().group);
     EXPECT_EQ(steps, (std::vector<std::uint8_t>{0, 1, 8, 10}));
 }
 
@@ -80,9 +80,9 @@ TEST_F(navigation_test, WizardTablesFollowTheSystemOfEachStop)
     make_with_values();
     fakes.masks.mask[54] = 1;
     doc().groups.totaliser_menu = &fakes.masks;
-    while (where().group != 7) ASSERT_EQ(s->run_command(1), answer_structure);
+    while (where().group != 7) ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
     EXPECT_TRUE(doc().derived.main_screen_codes.empty());   // A: value 0 has no totaliser
-    ASSERT_EQ(s->run_command(1), answer_structure);
+    ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
     EXPECT_EQ(where(), (position{7, 3, 54}));
     EXPECT_EQ(doc().derived.main_screen_codes, byte_list{54 - 36 + 32});
     doc().groups.totaliser_menu = nullptr;
@@ -91,9 +91,9 @@ TEST_F(navigation_test, WizardTablesFollowTheSystemOfEachStop)
 TEST_F(navigation_test, EditorGoToBackAndForward)
 {
     make_with_values();
-    ASSERT_EQ(s->run_command(2), answer_structure);
+    ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
     // Undo, redo, back, forward, then groups 1 to 11; group 9 waits for the RS-485 text-message mode.
-    EXPECT_EQ(navigation(1), (byte_list{1, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(navigation(toolbar_editor), (byte_list{1, 1, 1, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}));
 
     struct step {
         std::uint8_t command;
@@ -102,17 +102,19 @@ TEST_F(navigation_test, EditorGoToBackAndForward)
         byte_list sections;
     };
     const step steps[] = {
-        {8, answer_structure, {5, 0, 0}, {50}},        // go to group 5
-        {8, answer_nothing, {5, 0, 0}, {50}},          // already there
-        {6, answer_structure, {3, 0, 0}, {33, 35}},    // group 3: value 0 of A
-        {5, answer_structure, {2, 0, 0}, {27, 32}},    // group 2 shows the results panel in the editor
-        {2, answer_structure, {3, 0, 0}, {33, 35}},    // back
-        {2, answer_structure, {5, 0, 0}, {50}},        // back
-        {3, answer_structure, {3, 0, 0}, {33, 35}},    // forward
-        {7, answer_structure, {4, 0, 0}, {41, 42}},    // a new position drops the forward steps
-        {3, answer_nothing, {4, 0, 0}, {41, 42}},
-        {15, answer_nothing, {4, 0, 0}, {41, 42}},     // no such command
-        {127, answer_nothing, {4, 0, 0}, {41, 42}},
+        {go_to_group_command(group_relays), answer_structure, {5, 0, 0}, {50}},
+        {go_to_group_command(group_relays), answer_nothing, {5, 0, 0}, {50}},   // already there
+        {go_to_group_command(group_value), answer_structure, {3, 0, 0}, {33, 35}},   // value 0 of A
+        // The application's group shows the results panel in the editor.
+        {go_to_group_command(group_application), answer_structure, {2, 0, 0}, {27, 32}},
+        {command_back, answer_structure, {3, 0, 0}, {33, 35}},
+        {command_back, answer_structure, {5, 0, 0}, {50}},
+        {command_forward, answer_structure, {3, 0, 0}, {33, 35}},
+        // A new position drops the forward steps.
+        {go_to_group_command(group_inputs), answer_structure, {4, 0, 0}, {41, 42}},
+        {command_forward, answer_nothing, {4, 0, 0}, {41, 42}},
+        {command_last_group + 1, answer_nothing, {4, 0, 0}, {41, 42}},   // no such command
+        {command_first_answer - 1, answer_nothing, {4, 0, 0}, {41, 42}},
     };
     for (const step& c : steps) {
         SCOPED_TRACE(int{c.command});
@@ -120,7 +122,7 @@ TEST_F(navigation_test, EditorGoToBackAndForward)
         EXPECT_EQ(where(), c.at);
         EXPECT_EQ(s->get_screen_sections(), c.sections);
     }
-    const byte_list buttons = navigation(1);
+    const byte_list buttons = navigation(toolbar_editor);
     EXPECT_EQ(byte_list(buttons.begin(), buttons.begin() + 4), (byte_list{1, 1, 0, 1}));
     EXPECT_EQ(buttons[4 + 3], 2);   // group 4 is down
 }
@@ -128,7 +130,7 @@ TEST_F(navigation_test, EditorGoToBackAndForward)
 TEST_F(navigation_test, EditorSettlesThePositionOnAShownSystemAndValue)
 {
     make_with_values();
-    ASSERT_EQ(s->run_command(2), answer_structure);
+    ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
     struct go_case {
         std::uint8_t group, system, value;
         position at;
@@ -153,7 +155,7 @@ TEST_F(navigation_test, ValueScreenShowsThePanelOfTheValuesKind)
     fakes.value[2].flags |= 0x04;   // distance to saturation
     fakes.give(55, 3, true, 1);
     fakes.give(56, 3);
-    ASSERT_EQ(s->run_command(2), answer_structure);
+    ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
     struct value_case {
         std::uint8_t system, value, panel;
     };
@@ -168,8 +170,8 @@ TEST_F(navigation_test, ValueScreenShowsThePanelOfTheValuesKind)
 TEST_F(navigation_test, EditorWithoutValuesDisablesTheirGroups)
 {
     make();
-    ASSERT_EQ(s->run_command(2), answer_structure);
-    const byte_list buttons = navigation(1);
+    ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
+    const byte_list buttons = navigation(toolbar_editor);
     for (int group : {3, 4, 6, 7, 9}) EXPECT_EQ(buttons[3 + group], 1) << group;
     for (int group : {2, 5, 8, 10, 11}) EXPECT_EQ(buttons[3 + group], 0) << group;
 }
@@ -177,16 +179,17 @@ TEST_F(navigation_test, EditorWithoutValuesDisablesTheirGroups)
 TEST_F(navigation_test, HistoryKeepsTheLast256Positions)
 {
     make();
-    ASSERT_EQ(s->run_command(2), answer_structure);
-    for (int i = 0; i < 300; ++i) ASSERT_EQ(s->run_command(i % 2 ? 8 : 9), answer_structure);
+    ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
+    for (int i = 0; i < 300; ++i)
+        ASSERT_EQ(s->run_command(go_to_group_command(i % 2 ? group_relays : group_archives)), answer_structure);
     int backs = 0;
-    while (s->run_command(2) == answer_structure) ++backs;
+    while (s->run_command(command_back) == answer_structure) ++backs;
     EXPECT_EQ(backs, 255);
-    EXPECT_EQ(navigation(1)[2], 1);
+    EXPECT_EQ(navigation(toolbar_editor)[2], 1);
     int forwards = 0;
-    while (s->run_command(3) == answer_structure) ++forwards;
+    while (s->run_command(command_forward) == answer_structure) ++forwards;
     EXPECT_EQ(forwards, 255);
-    EXPECT_EQ(where().group, 5);
+    EXPECT_EQ(where().group, group_relays);
 }
 
 // A main application as its screen sees it: an installation code, flow formulas at children 1 and 3,
@@ -194,7 +197,7 @@ TEST_F(navigation_test, HistoryKeepsTheLast256Positions)
 struct fake_line final : Par_Poj {
     std::uint8_t shown = 1;
     fake_line() : Par_Poj("line") {}
-    std::uint8_t available() override { return shown; }
+    line_availability available() override { return static_cast<line_availability>(shown); }
 };
 
 struct fake_element final : Par_Gr {
@@ -205,7 +208,7 @@ struct fake_element final : Par_Gr {
         static const text_ref options[] = {fixed_ref("0"), fixed_ref("1"), fixed_ref("2"), end_ref()};
         type = add(0, new Par_Opcja("type", options));
     }
-    std::uint8_t available() override { return shown; }
+    line_availability available() override { return static_cast<line_availability>(shown); }
 };
 
 struct fake_application final : Par_Gr, installation_description {
@@ -253,17 +256,17 @@ TEST_F(navigation_test, ApplicationScreenFollowsTheInstallationAndTheFlowPanels)
         application.element1->type->value = c.type1;
         application.element2->type->value = c.type2;
     };
-    ASSERT_EQ(s->run_command(1), answer_structure);
-    ASSERT_EQ(s->run_command(1), answer_structure);
-    ASSERT_EQ(where().group, 2);
+    ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
+    ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
+    ASSERT_EQ(where().group, group_application);
     for (const case_t& c : cases) {
         set_up(c);
         byte_list wizard_sections = c.editor;
         wizard_sections.pop_back();   // the results panel is the editor's
         EXPECT_EQ(s->get_screen_sections(), wizard_sections) << int{c.code};
     }
-    ASSERT_EQ(s->run_command(2), answer_structure);
-    ASSERT_EQ(s->run_command(5), answer_structure);
+    ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
+    ASSERT_EQ(s->run_command(go_to_group_command(group_application)), answer_structure);
     for (const case_t& c : cases) {
         set_up(c);
         EXPECT_EQ(s->get_screen_sections(), c.editor) << int{c.code};

@@ -28,8 +28,8 @@ struct screen_sweep_test : engine_fixture {
             swept_sections.insert(section);
             for (int field = 0; field <= 255; ++field) {
                 for (const auto& [instance, cell] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{3, 2}}) {
-                    const std::uint32_t id = std::uint32_t{section} << 24 | std::uint32_t(cell) << 16 |
-                                             std::uint32_t(instance) << 8 | std::uint32_t(field);
+                    const std::uint32_t id = item_id{section, static_cast<std::uint8_t>(cell),
+                                                     static_cast<std::uint8_t>(instance), static_cast<std::uint8_t>(field)};
                     std::uint8_t flags = 0;
                     s->query_item(id, flags);
                     s->get_item_hint(id);
@@ -43,26 +43,16 @@ struct screen_sweep_test : engine_fixture {
         }
         ASSERT_EQ(doc().where.group, group);
         ASSERT_FALSE(s->is_modified());
-        ASSERT_EQ(doc().popup_count, 0);
+        ASSERT_EQ(doc().popups.count(), 0);
     }
 };
 
 TEST_F(screen_sweep_test, EveryFieldOfEveryScreenAnswersInBothUnitSets)
 {
-    for (int type : {6, 7}) {
+    for (int type : {settings_type_metric, settings_type_imperial}) {
         SCOPED_TRACE(type);
-        make(type);
         swept_sections.clear();
-        do {
-            SCOPED_TRACE(int{doc().where.group});
-            sweep_screen();
-        } while (s->run_command(1) == answer_structure);
-        ASSERT_EQ(s->run_command(2), answer_structure);
-        for (std::uint8_t go_to = 4; go_to <= 14; ++go_to) {
-            SCOPED_TRACE(int{go_to});
-            s->run_command(go_to);
-            sweep_screen();
-        }
+        visit_every_screen(type, [this] { sweep_screen(); });
         EXPECT_TRUE(swept_sections.contains(33));
         EXPECT_TRUE(swept_sections.contains(53));
         EXPECT_TRUE(swept_sections.contains(54));

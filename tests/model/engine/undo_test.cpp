@@ -15,34 +15,35 @@ struct undo_test : engine_fixture {
         EXPECT_NE(s, nullptr);
         return file;
     }
-    bool can_undo() { return navigation(1)[0] == 0; }
-    bool can_redo() { return navigation(1)[1] == 0; }
+    bool can_undo() { return navigation(toolbar_editor)[0] == 0; }
+    bool can_redo() { return navigation(toolbar_editor)[1] == 0; }
 };
 
 TEST_F(undo_test, UndoOnAFreshFileRestoresItsBytesAndTheScreenOfTheChange)
 {
     const byte_list file = open_saved_new_settings();
     EXPECT_FALSE(can_undo());
-    ASSERT_EQ(s->run_command(11), answer_structure);   // the screen of the change: group 8
+    // The screen of the change.
+    ASSERT_EQ(s->run_command(go_to_group_command(group_other_settings)), answer_structure);
     ASSERT_EQ(edit_pressure("105"), answer_value_changed);
     EXPECT_TRUE(s->is_modified());
     EXPECT_TRUE(can_undo());
     EXPECT_FALSE(can_redo());
-    ASSERT_EQ(s->run_command(8), answer_structure);    // moved on to group 5 since
+    ASSERT_EQ(s->run_command(go_to_group_command(group_relays)), answer_structure);    // moved on to group 5 since
 
-    EXPECT_EQ(s->run_command(0), answer_structure);
+    EXPECT_EQ(s->run_command(command_undo), answer_structure);
     EXPECT_EQ(s->save_file(), file);
     EXPECT_FALSE(s->is_modified());
-    EXPECT_EQ(doc().where.group, 8);
+    EXPECT_EQ(doc().where.group, group_other_settings);
     EXPECT_FALSE(can_undo());
     EXPECT_TRUE(can_redo());
 
     EXPECT_EQ(pressure_shown(), "101.33");
-    EXPECT_EQ(s->run_command(1), answer_structure);
+    EXPECT_EQ(s->run_command(command_redo), answer_structure);
     EXPECT_EQ(pressure_shown(), "105");
     EXPECT_TRUE(s->is_modified());
     EXPECT_FALSE(can_redo());
-    EXPECT_EQ(s->run_command(1), answer_nothing);
+    EXPECT_EQ(s->run_command(command_redo), answer_nothing);
 }
 
 TEST_F(undo_test, SixteenChangesLeaveFifteenUndoSteps)
@@ -50,12 +51,12 @@ TEST_F(undo_test, SixteenChangesLeaveFifteenUndoSteps)
     open_saved_new_settings();
     for (int kpa = 51; kpa <= 66; ++kpa) ASSERT_EQ(edit_pressure(std::to_string(kpa)), answer_value_changed);
     int undone = 0;
-    while (s->run_command(0) == answer_structure) ++undone;
+    while (s->run_command(command_undo) == answer_structure) ++undone;
     EXPECT_EQ(undone, 15);
     EXPECT_EQ(pressure_shown(), "51");   // the oldest state the ring still holds
     EXPECT_TRUE(s->is_modified());
     int redone = 0;
-    while (s->run_command(1) == answer_structure) ++redone;
+    while (s->run_command(command_redo) == answer_structure) ++redone;
     EXPECT_EQ(redone, 15);
     EXPECT_EQ(pressure_shown(), "66");
 }
@@ -68,9 +69,9 @@ TEST_F(undo_test, AnActionThatChangesNothingLeavesNoStep)
     EXPECT_EQ(presenter.texts.size(), 1u);
     ASSERT_EQ(change_settings(0x11), answer_items_changed);
     ASSERT_EQ(change_settings(0x11), answer_items_changed);   // the same value again
-    EXPECT_EQ(doc().undo_count, 2);
-    EXPECT_EQ(s->run_command(0), answer_structure);
-    EXPECT_EQ(s->run_command(0), answer_structure);
+    EXPECT_EQ(doc().undo.undo_count, 2);
+    EXPECT_EQ(s->run_command(command_undo), answer_structure);
+    EXPECT_EQ(s->run_command(command_undo), answer_structure);
     EXPECT_FALSE(s->is_modified());
 }
 
@@ -78,13 +79,13 @@ TEST_F(undo_test, WizardChangesCountButLeaveNoUndoSteps)
 {
     make();
     ASSERT_EQ(edit_pressure("70"), answer_value_changed);
-    ASSERT_EQ(s->run_command(1), answer_structure);
+    ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
     ASSERT_EQ(edit_pressure("71"), answer_value_changed);
     EXPECT_TRUE(s->is_modified());
-    EXPECT_EQ(s->run_command(2), answer_structure);
+    EXPECT_EQ(s->run_command(command_wizard_finish), answer_structure);
     EXPECT_FALSE(can_undo());
     EXPECT_TRUE(s->is_modified());
-    EXPECT_EQ(s->run_command(0), answer_nothing);
+    EXPECT_EQ(s->run_command(command_undo), answer_nothing);
     EXPECT_EQ(pressure_shown(), "71");
 }
 
@@ -95,14 +96,14 @@ TEST_F(undo_test, ASavedStateOnceDiscardedNeverLooksUnmodifiedAgain)
     ASSERT_EQ(edit_pressure("62"), answer_value_changed);
     s->save_file();
     EXPECT_FALSE(s->is_modified());
-    ASSERT_EQ(s->run_command(0), answer_structure);
+    ASSERT_EQ(s->run_command(command_undo), answer_structure);
     EXPECT_TRUE(s->is_modified());
     // A new change discards the redo step that led back to the saved state.
     ASSERT_EQ(edit_pressure("63"), answer_value_changed);
     EXPECT_TRUE(s->is_modified());
     // No mix of undo, redo and further changes brings the document back to "unmodified".
     for (int round = 0; round < 20; ++round) {
-        while (s->run_command(0) == answer_structure) ASSERT_TRUE(s->is_modified()) << round;
+        while (s->run_command(command_undo) == answer_structure) ASSERT_TRUE(s->is_modified()) << round;
         ASSERT_EQ(edit_pressure(std::to_string(70 + round)), answer_value_changed);
         ASSERT_TRUE(s->is_modified()) << round;
     }
@@ -114,10 +115,10 @@ TEST_F(undo_test, ASavedStateOnceDiscardedNeverLooksUnmodifiedAgain)
 TEST_F(undo_test, UndoAndRedoAtTheEndsOfTheRingDoNothing)
 {
     open_saved_new_settings();
-    EXPECT_EQ(s->run_command(0), answer_nothing);
-    EXPECT_EQ(s->run_command(1), answer_nothing);
+    EXPECT_EQ(s->run_command(command_undo), answer_nothing);
+    EXPECT_EQ(s->run_command(command_redo), answer_nothing);
     EXPECT_FALSE(s->is_modified());
-    EXPECT_EQ(doc().ring_position, 0);
+    EXPECT_EQ(doc().undo.ring_position, 0);
 }
 
 }  // namespace

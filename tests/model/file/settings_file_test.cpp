@@ -9,6 +9,7 @@
 #include "model/file/checksums.h"
 #include "model/file/settings_file.h"
 #include "model/sett.h"
+#include "tests/model/capturing_presenter.h"
 #include "tests/model/file/media_record.h"
 
 namespace {
@@ -53,7 +54,7 @@ file_t with_version(const file_t& f, const std::string& version)
 // A valid metric file with one user, one medium record and a marked image.
 file_t valid_file(std::size_t media_records = 1)
 {
-    auto doc = new_settings(6);
+    auto doc = new_settings(settings_type_metric);
     auto* d = static_cast<sett_qr7*>(doc.get());
     d->users.users[3].name = {'E', 'v', 'a'};
     d->users.users[3].password = 4711;
@@ -65,19 +66,6 @@ file_t valid_file(std::size_t media_records = 1)
     d->read_trees();
     return doc->save_file();
 }
-
-struct recorder {
-    std::vector<std::string> texts;
-    recorder()
-    {
-        set_message_presenter([this](const std::string& text, int kind) {
-            EXPECT_EQ(kind, message_ok);
-            texts.push_back(text);
-            return true;
-        });
-    }
-    ~recorder() { set_message_presenter(nullptr); }
-};
 
 struct corpus_case {
     const char* name;
@@ -225,11 +213,12 @@ TEST(SettingsFile, CorpusOfBadFilesIsRefusedWithItsMessage)
     }
 
     for (const corpus_case& c : all) {
-        recorder seen;
+        capturing_presenter seen;
         const file_t f = c.make();
         EXPECT_EQ(read_settings_file(f), nullptr) << c.name << " (" << f.size() << " bytes)";
         ASSERT_EQ(seen.texts.size(), 1u) << c.name;
         EXPECT_EQ(seen.texts[0], c.message) << c.name;
+        EXPECT_EQ(seen.kinds[0], message_ok) << c.name;
     }
 }
 
@@ -251,7 +240,7 @@ TEST(SettingsFile, ValidFilesOpen)
         {"without media", valid_file(0), false},
     };
     for (const open_case& c : cases) {
-        recorder seen;
+        capturing_presenter seen;
         auto doc = read_settings_file(c.file);
         ASSERT_NE(doc, nullptr) << c.name;
         EXPECT_TRUE(seen.texts.empty()) << c.name;

@@ -17,6 +17,7 @@
 #include "model/file/users_block.h"
 #include "model/sett.h"
 #include "model/tree/par.h"
+#include "tests/model/capturing_presenter.h"
 
 namespace {
 
@@ -190,13 +191,6 @@ std::vector<hostile_case> single_groups(const valid_settings& v)
     return make_cases(v, changes);
 }
 
-struct silent_presenter {
-    silent_presenter()
-    {
-        set_message_presenter([](const std::string&, int) { return true; });
-    }
-    ~silent_presenter() { set_message_presenter(nullptr); }
-};
 
 const std::vector<std::string> edit_texts = {"", "-", "1e39", "nan", "12,5", std::string(300, '9'), "-1e-39"};
 constexpr std::uint8_t option_choices[] = {0, 1, 254, 255};
@@ -206,9 +200,9 @@ void settle(sett& s, int answer)
 {
     for (int guard = 0; guard < 8; ++guard) {
         if (answer == answer_question) {
-            answer = s.run_command(128);
-        } else if (answer >= 57 && answer <= 63) {
-            answer = s.run_command(255);
+            answer = s.run_command(answer_command(0));
+        } else if (is_popup_answer(answer)) {
+            answer = s.run_command(command_close_popup);
         } else {
             return;
         }
@@ -232,7 +226,7 @@ void show_item(sett& s, std::uint32_t id)
 }
 
 // Plain controls, and a few blocks and grid cells of the frames that repeat a block or show a grid.
-using block_cell = std::pair<std::uint32_t, std::uint32_t>;
+using block_cell = std::pair<std::uint8_t, std::uint8_t>;
 constexpr block_cell plain_controls[] = {{0, 0}};
 constexpr block_cell blocks_and_cells[] = {{0, 0}, {1, 1}, {3, 2}};
 
@@ -246,8 +240,8 @@ void drive_screen(sett& s, std::span<const block_cell> block_and_cell)
     std::vector<std::uint32_t> fields;
     for (std::uint8_t section : s.get_screen_sections()) {
         for (const auto& [instance, cell] : block_and_cell) {
-            for (std::uint32_t field = 0; field <= 255; ++field) {
-                const std::uint32_t id = std::uint32_t{section} << 24 | cell << 16 | instance << 8 | field;
+            for (int field = 0; field <= 255; ++field) {
+                const std::uint32_t id = item_id{section, cell, instance, static_cast<std::uint8_t>(field)};
                 show_item(s, id);
                 std::uint8_t flags = 0;
                 const bool captioned = !s.query_item(id, flags).empty();
@@ -267,31 +261,31 @@ void drive_screen(sett& s, std::span<const block_cell> block_and_cell)
             settle(s, s.set_item_text(fields[i], edit_texts[i % edit_texts.size()], 0, 0));
         show_item(s, fields[i]);
     }
-    s.run_command(255);
+    s.run_command(command_close_popup);
 }
 
 // Every editor group, in the application and value groups every system, then undo and redo.
 void drive(sett& s, std::span<const block_cell> block_and_cell = blocks_and_cells)
 {
     auto& d = static_cast<sett_qr7&>(s);
-    for (std::uint8_t go_to = 4; go_to <= 14; ++go_to) {
-        s.run_command(go_to);
+    for (int group = group_systems_and_results; group <= last_screen_group; ++group) {
+        s.run_command(go_to_group_command(group));
         drive_screen(s, block_and_cell);
     }
-    for (std::uint8_t group : {2, 3}) {
+    for (std::uint8_t group : {group_application, group_value}) {
         for (std::uint8_t system = 0; system < application_count; ++system) {
             if (d.go_to_position(group, system, keep_position) == answer_structure) drive_screen(s, block_and_cell);
         }
     }
-    for (int i = 0; i < 3; ++i) s.run_command(0);
-    for (int i = 0; i < 2; ++i) s.run_command(1);
+    for (int i = 0; i < 3; ++i) s.run_command(command_undo);
+    for (int i = 0; i < 2; ++i) s.run_command(command_redo);
     s.export_text();
     s.is_modified();
     s.get_usage_mask();
 }
 
 struct hostile_file_test : ::testing::TestWithParam<int> {
-    silent_presenter presenter;
+    capturing_presenter presenter;
     const valid_settings valid = make_valid(GetParam());
 
     void open_and_drive(const std::vector<hostile_case>& cases, std::span<const block_cell> block_and_cell)

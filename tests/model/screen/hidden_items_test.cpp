@@ -12,12 +12,12 @@ void expect_hidden(screen_fixture& f, std::uint32_t id)
 {
     SCOPED_TRACE(testing::Message() << std::hex << id);
     f.doc.caption = "stale";
-    f.run(id, 1);
+    f.run(id, operation_caption);
     EXPECT_EQ(f.doc.item_flags, 0);
     EXPECT_EQ(f.doc.caption, "");
-    f.run(id, 2);
+    f.run(id, operation_help);
     EXPECT_EQ(f.doc.caption, "");
-    EXPECT_EQ(f.run(id, 3), 0);
+    EXPECT_EQ(f.run(id, operation_edit), answer_nothing);
 }
 
 }  // namespace
@@ -43,11 +43,11 @@ TEST(ScreenHidden, GroupsNotBuiltYetAreHidden)
     screen_fixture f;
     f.kept_settings = std::exchange(f.doc.settings_tree, std::make_unique<standin_tree>());
     f.at(3);
-    for (std::uint32_t id : {item_id(20, 1, 3), item_id(20, 1, 4), item_id(24, 0, 4), item_id(24, 0, 7),
-                             item_id(28, 0, 5), item_id(42, 1, 3), item_id(42, 1, 0), item_id(42, 2, 3),
-                             item_id(42, 2, 0)})
+    for (std::uint32_t id : {frame_item(20, 1, 3), frame_item(20, 1, 4), frame_item(24, 0, 4), frame_item(24, 0, 7),
+                             frame_item(28, 0, 5), frame_item(42, 1, 3), frame_item(42, 1, 0), frame_item(42, 2, 3),
+                             frame_item(42, 2, 0)})
         expect_hidden(f, id);
-    EXPECT_EQ(f.caption(item_id(54, 0, 48)), "");   // [21]: no such child here, hidden by the walk
+    EXPECT_EQ(f.caption(frame_item(54, 0, 48)), "");   // [21]: no such child here, hidden by the walk
     EXPECT_EQ(f.doc.item_flags, 0);
 
     // So are the items of an administration tree whose groups stand in.
@@ -55,7 +55,7 @@ TEST(ScreenHidden, GroupsNotBuiltYetAreHidden)
     admin->add(0, new standin_group(11));
     admin->add(1, new standin_bytes(4));
     f.kept_admin = std::exchange(f.doc.admin_tree, std::move(admin));
-    for (std::uint32_t id : {item_id(56, 1, 3), item_id(56, 0, 4), item_id(56, 0, 7)}) expect_hidden(f, id);
+    for (std::uint32_t id : {frame_item(56, 1, 3), frame_item(56, 0, 4), frame_item(56, 0, 7)}) expect_hidden(f, id);
 }
 
 TEST(ScreenHidden, GeneralSettingsShowOnTheOtherSettingsScreen)
@@ -63,25 +63,25 @@ TEST(ScreenHidden, GeneralSettingsShowOnTheOtherSettingsScreen)
     screen_fixture f;
     f.at(8);
     std::uint8_t flags = 0;
-    EXPECT_EQ(f.doc.query_item(item_id(54, 0, 48), flags), "Barom pres");
+    EXPECT_EQ(f.doc.query_item(frame_item(54, 0, 48), flags), "Barom pres");
     EXPECT_EQ(flags, item_shown | item_enabled | item_editable);
     EXPECT_EQ(f.doc.get_edit_text(), "101.33");
     EXPECT_EQ(f.doc.unit_text, "kPa");
     EXPECT_EQ(f.doc.presentation_kind, 8);
-    f.run(item_id(54, 0, 48), 2);
+    f.run(frame_item(54, 0, 48), operation_help);
     EXPECT_EQ(f.doc.caption, device_text(39));
 
     // Daylight saving as an inverted check box: "Auto adjust" is option 0, so the box is checked.
-    EXPECT_EQ(f.doc.query_item(item_id(54, 0, 50), flags), "DST");
+    EXPECT_EQ(f.doc.query_item(frame_item(54, 0, 50), flags), "DST");
     EXPECT_NE(flags & item_checked, 0);
-    f.run(item_id(54, 0, 50), 3);
+    f.run(frame_item(54, 0, 50), operation_edit);
     EXPECT_EQ(f.doc.operation, 1);
-    f.doc.query_item(item_id(54, 0, 50), flags);
+    f.doc.query_item(frame_item(54, 0, 50), flags);
     EXPECT_EQ(flags & item_checked, 0);
 
     screen_fixture imperial(7);
     imperial.at(8);
-    imperial.doc.query_item(item_id(54, 0, 48), flags);
+    imperial.doc.query_item(frame_item(54, 0, 48), flags);
     EXPECT_EQ(imperial.doc.get_edit_text(), "1.0000");
 }
 
@@ -121,12 +121,12 @@ TEST(ScreenHidden, PathsPastTheirGroupsAreHidden)
     for (const span_case& c : cases) {
         for (int field = c.first_shown; field <= c.last_shown; ++field) {
             if (c.section == 33 && field == 6) continue;   // the value's own group line, [1, 1, 6]
-            f.run(item_id(c.section, 0, field), 1);
+            f.run(frame_item(c.section, 0, field), operation_caption);
             EXPECT_NE(f.doc.item_flags, 0) << c.section << " " << field;
         }
         for (int field = c.first_hidden; field <= c.last_hidden; ++field) {
             if (c.section == 53 && field == 12) continue;   // [1, 0]
-            expect_hidden(f, item_id(c.section, 0, field));
+            expect_hidden(f, frame_item(c.section, 0, field));
         }
     }
 }
@@ -139,28 +139,28 @@ TEST(ScreenHidden, IdsOutsideTheirRangesAreHiddenWithoutAWalk)
     f.values.give(3, 0);
     f.values.value[3].flags = 0x2d;   // active, a distance to saturation
     f.at(3, 0, 3);
-    for (std::uint32_t id : {item_id(20, 0, 3), item_id(22, 0, 8), item_id(53, 0, 200), item_id(53, 0, 193),
-                             item_id(40, 5, 3), item_id(40, 0, 7), item_id(40, 3, 8), item_id(49, 1, 9, 0),
-                             item_id(49, 0, 5), item_id(33, 0, 3), item_id(33, 0, 20), item_id(24, 0, 200),
-                             item_id(24, 0, 15), item_id(37, 0, 3), item_id(42, 1, 30), item_id(50, 1, 7),
-                             item_id(21, 0, 3), item_id(99, 0, 3), item_id(0, 0, 3), item_id(54, 1, 72)})
+    for (std::uint32_t id : {frame_item(20, 0, 3), frame_item(22, 0, 8), frame_item(53, 0, 200), frame_item(53, 0, 193),
+                             frame_item(40, 5, 3), frame_item(40, 0, 7), frame_item(40, 3, 8), frame_item(49, 1, 9, 0),
+                             frame_item(49, 0, 5), frame_item(33, 0, 3), frame_item(33, 0, 20), frame_item(24, 0, 200),
+                             frame_item(24, 0, 15), frame_item(37, 0, 3), frame_item(42, 1, 30), frame_item(50, 1, 7),
+                             frame_item(21, 0, 3), frame_item(99, 0, 3), frame_item(0, 0, 3), frame_item(54, 1, 72)})
         expect_hidden(f, id);
     EXPECT_EQ(root->walks, 0);
 
     // The distance to saturation keeps its value list.
-    f.run(item_id(33, 0, 34), 1);
+    f.run(frame_item(33, 0, 34), operation_caption);
     EXPECT_EQ(f.doc.grid_layout, byte_list{1});
 
     // The current output line of the display screens is not part of the wizard.
     f.values.value[3].flags = 0x29;
     f.at(3, 0, 3, true);
-    expect_hidden(f, item_id(33, 0, 37));
+    expect_hidden(f, frame_item(33, 0, 37));
     f.at(3, 0, 3, false);
-    EXPECT_EQ(f.caption(item_id(33, 0, 37)), "14.0");
+    EXPECT_EQ(f.caption(frame_item(33, 0, 37)), "14.0");
 
     // The totaliser's line of field 8 exists in Polish only.
     select_device_language(0);
-    EXPECT_EQ(f.caption(item_id(40, 3, 8)), "11.0.3.2.1");
-    expect_hidden(f, item_id(40, 1, 8));
+    EXPECT_EQ(f.caption(frame_item(40, 3, 8)), "11.0.3.2.1");
+    expect_hidden(f, frame_item(40, 1, 8));
     select_device_language(1);
 }

@@ -6,41 +6,42 @@
 #include <string>
 #include <utility>
 
-#include "model/document/current_document.h"
 #include "model/document/screen_engine.h"
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
+#include "model/tree/context.h"
 #include "model/tree/par.h"
 #include "tests/model/document/fake_values.h"
 
-constexpr std::uint32_t item_id(int section, int instance, int field, int cell = 0)
+// The id of field `field` of block `instance` of a section's frame, in grid cell `cell`.
+constexpr std::uint32_t frame_item(int section, int instance, int field, int cell = 0)
 {
-    return static_cast<std::uint32_t>(section) << 24 | static_cast<std::uint32_t>(cell) << 16 |
-           static_cast<std::uint32_t>(instance) << 8 | static_cast<std::uint32_t>(field);
+    return item_id{static_cast<std::uint8_t>(section), static_cast<std::uint8_t>(cell),
+                   static_cast<std::uint8_t>(instance), static_cast<std::uint8_t>(field)};
 }
 
 // A root that answers every walk itself: its caption is the path it was given ("4.0.17"), its help
 // text "help " and the path, and an edit answers `edit_answer`.
 struct echo_root final : Par_Gr {
-    std::uint8_t edit_answer = 1;
+    std::uint8_t edit_answer = answer_value_changed;
     std::uint8_t kind_seen = 0;
     int walks = 0;
     echo_root() : Par_Gr("", 0) {}
     std::uint8_t menu_action(std::uint8_t, std::uint8_t, std::uint8_t) override
     {
-        sett_qr7& doc = *current_document;
+        tree_context& doc = *current_document;
         ++walks;
         kind_seen = doc.presentation_kind;
         std::string path;
         for (std::uint8_t b : doc.item_path) {
-            if (b == 255) break;
+            if (b == path_end) break;
             path += (path.empty() ? "" : ".") + std::to_string(b);
         }
         switch (doc.operation) {
-        case 1: doc.caption = path; return 0;
-        case 2: doc.caption = "help " + path; return 0;
-        case 3: return edit_answer;
-        default: return 7;
+        case operation_caption: doc.caption = path; return answer_nothing;
+        case operation_help: doc.caption = "help " + path; return answer_nothing;
+        case operation_edit: return edit_answer;
+        default: return answer_popup_rebuild;
         }
     }
 };
@@ -51,7 +52,7 @@ struct screen_fixture {
     fake_values values;
     std::unique_ptr<Par_Gr> kept_settings, kept_admin;
 
-    explicit screen_fixture(int type = 6)
+    explicit screen_fixture(int type = settings_type_metric)
         : owner(new_settings(type)), doc(*static_cast<sett_qr7*>(owner.get()))
     {
     }
@@ -91,24 +92,24 @@ struct screen_fixture {
     }
 
     // One operation of the engine, with the exchange area as the document's operations leave it.
-    std::uint8_t run(std::uint32_t id, std::uint8_t operation, bool secondary = false)
+    std::uint8_t run(std::uint32_t id, screen_operation operation, bool secondary = false)
     {
         current_document = &doc;
         doc.operation = operation;
-        if (operation == 1) {
+        if (operation == operation_caption) {
             doc.item_flags = item_shown | item_enabled | item_editable;
             doc.option_list.clear();
             doc.grid_layout.clear();
         } else {
             doc.item_flags = secondary ? item_secondary : 0;
-            if (operation == 2) doc.caption.clear();
+            if (operation == operation_help) doc.caption.clear();
         }
-        run_screen_engine(id);
+        run_screen_engine(doc, id);
         return doc.operation;
     }
     std::string caption(std::uint32_t id)
     {
-        run(id, 1);
+        run(id, operation_caption);
         return doc.caption;
     }
 };

@@ -15,7 +15,7 @@ TEST(ScreenSweep, EveryFieldOfEverySectionAnswers)
                             {7, 9, 200, false}, {40, 255, 255, true}};   // beyond every table
     const int instances[] = {0, 1, 3, 13, 255};
     const int cells[] = {0, 1, 255};
-    for (int type : {6, 7}) {
+    for (int type : {settings_type_metric, settings_type_imperial}) {
         screen_fixture f(type);
         for (const place& p : places) {
             f.at(p.group, p.system, p.value, p.wizard);
@@ -23,7 +23,7 @@ TEST(ScreenSweep, EveryFieldOfEverySectionAnswers)
                 for (int field = 0; field <= 255; ++field)
                     for (int instance : instances)
                         for (int cell : cells) {
-                            const std::uint32_t id = item_id(section, instance, field, cell);
+                            const std::uint32_t id = frame_item(section, instance, field, cell);
                             std::uint8_t flags = 0;
                             const std::string caption = f.doc.query_item(id, flags);
                             if (flags == 0) {
@@ -52,7 +52,7 @@ TEST(ScreenSweep, EveryFieldWithFullValueLists)
             for (int field = 0; field <= 255; ++field)
                 for (int instance : {0, 1, 2, 4, 8, 255})
                     for (int cell : {0, 1, 14, 26, 27, 255}) {
-                        const std::uint32_t id = item_id(section, instance, field, cell);
+                        const std::uint32_t id = frame_item(section, instance, field, cell);
                         std::uint8_t flags = 0;
                         const std::string caption = f.doc.query_item(id, flags);
                         if (flags == 0) {

@@ -8,6 +8,7 @@
 #include "model/sett.h"
 #include "model/texts/device_text_rows.h"
 #include "model/texts/device_texts.h"
+#include "tests/model/capturing_presenter.h"
 
 namespace {
 
@@ -45,11 +46,7 @@ std::string lcd_text(const std::string& utf8, language_group group)
 // Every test leaves the model in English, the language the other tests expect.
 class DeviceTexts : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        select_device_language(1);
-        set_message_presenter(nullptr);
-    }
+    void TearDown() override { select_device_language(1); }
 };
 
 TEST_F(DeviceTexts, EnglishSlotsHoldTheirExactBytes)
@@ -121,37 +118,31 @@ TEST_F(DeviceTexts, LettersAndTheLanguageGroupFollowTheLanguage)
 
 TEST_F(DeviceTexts, MessageBoxDropsThePrefixConvertsAndAnswers)
 {
-    std::vector<std::pair<std::string, int>> shown;
-    bool answer = false;
-    set_message_presenter([&](const std::string& text, int kind) {
-        shown.emplace_back(text, kind);
-        return answer;
-    });
+    capturing_presenter shown;
+    shown.answer = false;
     EXPECT_FALSE(device_message_box(device_text(410), message_ok));
-    answer = true;
+    shown.answer = true;
     EXPECT_TRUE(device_message_box("\bKGo on?\n\nYes`R", message_yes_no));
     EXPECT_TRUE(device_message_box("Cm\xB3 & no prefix", message_ok));
     EXPECT_TRUE(device_message_box("\b", message_ok));
     EXPECT_TRUE(device_message_box(nullptr, message_ok));
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"ERROR For this type of flowmeter, the ", message_ok},
-        {"Go on?\nYes", message_yes_no},  // plain text: Omega is dropped
-        {"Cm3   no prefix", message_ok},
-        {"", message_ok},
-        {"", message_ok},
+    const std::vector<std::string> expected_texts = {
+        "ERROR For this type of flowmeter, the ",
+        "Go on?\nYes",   // plain text: Omega is dropped
+        "Cm3   no prefix",
+        "",
+        "",
     };
-    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(shown.texts, expected_texts);
+    EXPECT_EQ(shown.kinds, (std::vector<int>{message_ok, message_yes_no, message_ok, message_ok, message_ok}));
 }
 
 TEST_F(DeviceTexts, MessageBoxShowsAtMost295Bytes)
 {
-    std::string seen;
-    set_message_presenter([&](const std::string& text, int) {
-        seen = text;
-        return true;
-    });
+    capturing_presenter seen;
     device_message_box(("\bN" + std::string(400, 'x')).c_str(), message_ok);
-    EXPECT_EQ(seen, std::string(295, 'x'));
+    ASSERT_EQ(seen.texts.size(), 1u);
+    EXPECT_EQ(seen.texts[0], std::string(295, 'x'));
 }
 
 // The telling rows, as each language's row must give them (written readably, national letters as letters).

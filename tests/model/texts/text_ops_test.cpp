@@ -36,26 +36,41 @@ TEST(TextOps, FormatDecimals)
     EXPECT_EQ(format_decimals(1e30, 4).size(), 36u);
 }
 
-TEST(TextOps, ParseDecimal)
+// The one number parser of the model, as the edit fields and the imported tables use it.
+TEST(TextOps, ParseNumber)
 {
     const struct {
         const char* text;
         float value;
-        int decimals;
+        int fraction_digits;
     } cases[] = {
         {"12,5", 12.5f, 1},       {"12.5", 12.5f, 1},   {"  -3.25", -3.25f, 2}, {"+7", 7.f, 0},
         {"1.23456", 1.23456f, 5}, {"5.", 5.f, 0},       {"", 0.f, 0},           {"abc", 0.f, 0},
         {"1.2.3", 1.2f, 1},       {"4,5x9", 4.5f, 1},   {"- 1", 0.f, 0},        {"100", 100.f, 0},
+        {"  -0", 0.f, 0},         {"-0.0", 0.f, 1},     {"7x9", 7.f, 0},        {"-1.25", -1.25f, 2},
         {"12345678901234567890", 1.2345679e19f, 0},  // beyond the device's fields, but no overflow
+        // Nine significant digits: a further integer digit keeps its place, a further fraction digit drops.
+        {"1234567891.5", 1.23456789e9f, 0},        {"0.1234567891", 0.123456789f, 9},
+        {"9999999999999999999999999999999999999999", 9.99999999e33f, 0},   // the scale stops at the last power of ten
     };
     for (const auto& c : cases) {
-        const auto got = parse_decimal(c.text);
+        const auto got = parse_number(c.text);
         EXPECT_FLOAT_EQ(got.value, c.value) << c.text;
-        EXPECT_EQ(got.decimals, c.decimals) << c.text;
+        EXPECT_EQ(got.fraction_digits, c.fraction_digits) << c.text;
+        if (c.value == 0.f) {
+            EXPECT_FALSE(std::signbit(got.value)) << c.text;
+        }
     }
-    const auto minus_zero = parse_decimal("-0.00");
+    const auto minus_zero = parse_number("-0.00");
     EXPECT_FALSE(std::signbit(minus_zero.value));
-    EXPECT_EQ(minus_zero.decimals, 2);
+    EXPECT_EQ(minus_zero.fraction_digits, 2);
+}
+
+TEST(TextOps, FormatLimit)
+{
+    EXPECT_EQ(format_limit(0.5f), "0.5");
+    EXPECT_EQ(format_limit(100.0f), "100");
+    EXPECT_EQ(format_limit(-999.9f), "-999.9");
 }
 
 TEST(TextOps, SortPairsByNameInUnsignedByteOrder)

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "model/params/number_text.h"
 #include "model/params/par_liczba.h"
 #include "tests/model/tree/tree_fixture.h"
 
@@ -20,30 +19,6 @@ struct number_holder : Par_Gr {
 
 }  // namespace
 
-TEST(Numbers, ParsingAndFormatting)
-{
-    struct parse_case {
-        const char* text;
-        float value;
-        int fraction;
-    };
-    const parse_case cases[] = {
-        {"12,5", 12.5f, 1}, {"12.5", 12.5f, 1}, {"  -0", 0.0f, 0},  {"-0.0", 0.0f, 1}, {"+3", 3.0f, 0},
-        {"", 0.0f, 0},      {"7x9", 7.0f, 0},   {"1.2.3", 1.2f, 1}, {"-1.25", -1.25f, 2},
-    };
-    for (const parse_case& c : cases) {
-        const parsed_number n = parse_number(c.text);
-        EXPECT_EQ(n.value, c.value) << c.text;
-        EXPECT_EQ(n.fraction_digits, c.fraction) << c.text;
-        if (c.value == 0.0f) {
-            EXPECT_FALSE(std::signbit(n.value)) << c.text;
-        }
-    }
-    EXPECT_EQ(format_limit(0.5f), "0.5");
-    EXPECT_EQ(format_limit(100.0f), "100");
-    EXPECT_EQ(format_limit(-999.9f), "-999.9");
-}
-
 TEST(Numbers, EditsAgainstLimitsDigitsAndDecimals)
 {
     struct edit_case {
@@ -59,21 +34,21 @@ TEST(Numbers, EditsAgainstLimitsDigitsAndDecimals)
         const char* message;
     };
     const edit_case cases[] = {
-        {"fixed decimal at its digit limit", 4, 1, -no_limit, no_limit, 1, "999.9", 1, 999.9f, 1, nullptr},
-        {"fixed decimal below its digit limit", 4, 1, -no_limit, no_limit, 1, "-999.9", 1, -999.9f, 1, nullptr},
-        {"fixed decimal above its digit limit", 4, 1, -no_limit, no_limit, 1, "1000", 0, 0.0f, 1,
+        {"fixed decimal at its digit limit", 4, 1, -no_limit, no_limit, 1, "999.9", answer_value_changed, 999.9f, 1, nullptr},
+        {"fixed decimal below its digit limit", 4, 1, -no_limit, no_limit, 1, "-999.9", answer_value_changed, -999.9f, 1, nullptr},
+        {"fixed decimal above its digit limit", 4, 1, -no_limit, no_limit, 1, "1000", answer_nothing, 0.0f, 1,
          "VALUE OUT OF RANGE The value must range from -999.9 to 999.9."},
-        {"own limits shown without zeros", 3, 1, 0.5f, 1.1f, 1, "1.2", 0, 0.0f, 1,
+        {"own limits shown without zeros", 3, 1, 0.5f, 1.1f, 1, "1.2", answer_nothing, 0.0f, 1,
          "VALUE OUT OF RANGE The value must range from 0.5 to 1.1."},
-        {"the upper limit itself", 3, 1, 0.5f, 1.1f, 1, "1.1", 1, 1.1f, 1, nullptr},
-        {"selectable: five digits cut to four decimals", 5, 255, -no_limit, no_limit, 2, "1.23456", 1, 1.2346f, 4,
+        {"the upper limit itself", 3, 1, 0.5f, 1.1f, 1, "1.1", answer_value_changed, 1.1f, 1, nullptr},
+        {"selectable: five digits cut to four decimals", 5, 255, -no_limit, no_limit, 2, "1.23456", answer_value_changed, 1.2346f, 4,
          nullptr},
-        {"selectable: three integer digits keep two", 5, 255, -no_limit, no_limit, 2, "123.456", 1, 123.46f, 2,
+        {"selectable: three integer digits keep two", 5, 255, -no_limit, no_limit, 2, "123.456", answer_value_changed, 123.46f, 2,
          nullptr},
-        {"selectable from no decimals", 5, 255, -no_limit, no_limit, 0, "1.23456", 1, 1.235f, 3, nullptr},
-        {"comma as separator", 5, 255, -no_limit, no_limit, 2, "12,5", 1, 12.5f, 1, nullptr},
-        {"minus zero", 5, 255, -no_limit, no_limit, 2, "-0", 1, 0.0f, 0, nullptr},
-        {"the same value again", 5, 255, -no_limit, no_limit, 2, "0.00", 0, 0.0f, 2, nullptr},
+        {"selectable from no decimals", 5, 255, -no_limit, no_limit, 0, "1.23456", answer_value_changed, 1.235f, 3, nullptr},
+        {"comma as separator", 5, 255, -no_limit, no_limit, 2, "12,5", answer_value_changed, 12.5f, 1, nullptr},
+        {"minus zero", 5, 255, -no_limit, no_limit, 2, "-0", answer_value_changed, 0.0f, 0, nullptr},
+        {"the same value again", 5, 255, -no_limit, no_limit, 2, "0.00", answer_nothing, 0.0f, 2, nullptr},
     };
     for (const edit_case& c : cases) {
         tree_fixture f;
@@ -90,8 +65,8 @@ TEST(Numbers, EditsAgainstLimitsDigitsAndDecimals)
             EXPECT_TRUE(f.messages.empty()) << c.name;
         }
         // The shown text entered again changes nothing.
-        f.walk(h, {0}, 1, presentation_number);
-        EXPECT_EQ(f.edit_text(h, {0}, f.doc.value_text), 0) << c.name;
+        f.walk(h, {0}, operation_caption, presentation_number);
+        EXPECT_EQ(f.edit_text(h, {0}, f.doc.value_text), answer_nothing) << c.name;
     }
 }
 
@@ -109,17 +84,17 @@ TEST(Numbers, NumberUnderAnOption)
     number_holder h(new Par_Liczba("Fail value", failure_options, 1, 0, 4, 2, 3.6f, 22.0f));
     h.number->reset();
     h.number->number = 22.0f;
-    f.walk(h, {0}, 1, presentation_number);
+    f.walk(h, {0}, operation_caption, presentation_number);
     EXPECT_FALSE(f.doc.item_flags & item_enabled);   // not in force: the edit is disabled
     std::string line;
     h.number->report_line(line);
     EXPECT_EQ(line, "Fail value -> None");
 
     // Switching it in force through its check box answers 2.
-    EXPECT_EQ(f.choose(h, {0}, 0, presentation_check), 2);
+    EXPECT_EQ(f.choose(h, {0}, 0, presentation_check), answer_items_changed);
     h.number->report_line(line);
     EXPECT_EQ(line, "Fail value = 22.00");
-    f.walk(h, {0}, 1, presentation_list);
+    f.walk(h, {0}, operation_caption, presentation_list);
     EXPECT_EQ(f.doc.option_list, (string_list{"None", "Enter..."}));
 }
 
@@ -129,22 +104,22 @@ TEST(Options, ListsStartAtTheStartOption)
     auto* option = new Par_Opcja("Mode", started_options);
     holder h(option);
     option->value = 0;
-    f.walk(h, {0}, 1, presentation_list);
+    f.walk(h, {0}, operation_caption, presentation_list);
     EXPECT_EQ(f.doc.option_list, (string_list{"One", "Two", "Both", "Zero"}));
     EXPECT_EQ(f.doc.chosen_index, 3);
-    EXPECT_EQ(f.choose(h, {0}, 1, presentation_list), 1);
+    EXPECT_EQ(f.choose(h, {0}, 1, presentation_list), answer_value_changed);
     EXPECT_EQ(option->value, 2);
 
     // A kind-2 list leaves out the first option: choosing the selected entry again clears the choice.
-    f.walk(h, {0}, 1, presentation_list_without_first);
+    f.walk(h, {0}, operation_caption, presentation_list_without_first);
     EXPECT_EQ(f.doc.option_list, (string_list{"Two", "Both", "Zero"}));
     EXPECT_EQ(f.doc.chosen_index, 0);
     option->value = 0;
-    EXPECT_EQ(f.choose(h, {0}, 1, presentation_list_without_first), 1);
+    EXPECT_EQ(f.choose(h, {0}, 1, presentation_list_without_first), answer_value_changed);
     EXPECT_EQ(option->value, 2);
-    EXPECT_EQ(f.choose(h, {0}, 1, presentation_list_without_first), 1);
+    EXPECT_EQ(f.choose(h, {0}, 1, presentation_list_without_first), answer_value_changed);
     EXPECT_EQ(option->value, 0);
-    EXPECT_EQ(f.choose(h, {0}, 7, presentation_list_without_first), 0);   // past the list: no change
+    EXPECT_EQ(f.choose(h, {0}, 7, presentation_list_without_first), answer_nothing);   // past the list: no change
 
     option->value = 3;
     std::string line;
@@ -172,7 +147,7 @@ TEST(Options, CheckBoxKinds)
         auto* option = new Par_Opcja("Box", four);
         holder h(option);
         option->value = c.value;
-        f.walk(h, {0}, 1, c.kind);
+        f.walk(h, {0}, operation_caption, c.kind);
         EXPECT_EQ((f.doc.item_flags & item_checked) != 0, c.checked) << int(c.kind) << " " << int(c.value);
         f.choose(h, {0}, 0, c.kind);
         EXPECT_EQ(option->value, c.after_click) << int(c.kind) << " " << int(c.value);
@@ -192,18 +167,18 @@ TEST(Numbers, SecondNumberIsEditedOnItsOwn)
     auto* pair = new Par_Liczba2(0, -no_limit, 0);
     number_holder h(pair);
     pair->reset();
-    EXPECT_EQ(f.edit_text(h, {0}, "-5", presentation_second_number), 0);   // its minimum is 0
+    EXPECT_EQ(f.edit_text(h, {0}, "-5", presentation_second_number), answer_nothing);   // its minimum is 0
     EXPECT_EQ(f.messages.size(), 1u);
-    EXPECT_EQ(f.edit_text(h, {0}, "2.5", presentation_second_number), 1);
+    EXPECT_EQ(f.edit_text(h, {0}, "2.5", presentation_second_number), answer_value_changed);
     EXPECT_EQ(pair->second, 2.5f);
     EXPECT_EQ(pair->second_decimals, 1);
     EXPECT_EQ(pair->number, 0.0f);
     EXPECT_EQ(pair->decimals, 2);
     std::array<std::uint8_t, 10> image{};
     image_cursor at = image.data();
-    pair->transfer(at, 1);
+    pair->transfer(at, transfer_write);
     EXPECT_EQ(at - image.data(), 10);
     at = image.data();
-    pair->transfer_copy(at, 1);
+    pair->transfer_copy(at, transfer_write);
     EXPECT_EQ(at - image.data(), 5);   // copies hold only the first number
 }

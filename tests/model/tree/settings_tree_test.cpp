@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "model/params/general_settings.h"
-#include "model/params/param.h"
+#include "model/root/general_settings.h"
+#include "model/root/param.h"
 #include "model/tree/par.h"
 #include "tests/model/tree/tree_fixture.h"
 
@@ -30,7 +30,7 @@ TEST(SettingsTree, ImageMapOfTheRootsChildren)
     const place groups[] = {{0, 107},   {2, 1449},  {3, 1469},  {4, 1781},  {5, 3947},  {7, 4025},
                             {8, 5093},  {10, 9309}, {13, 10735}, {14, 10744}, {15, 10776}, {16, 10796},
                             {17, 10828}, {18, 10838}, {19, 10862}};
-    for (int type : {6, 7}) {
+    for (int type : {settings_type_metric, settings_type_imperial}) {
         auto s = new_settings(type);
         sett_qr7& d = *static_cast<sett_qr7*>(s.get());
         Par_Gr& root = root_of(d);
@@ -67,7 +67,8 @@ TEST(SettingsTree, NewSettingsHoldTheGeneralDefaults)
         std::uint8_t decimals;
         std::uint8_t unit_set;
     };
-    for (const defaults_case c : {defaults_case{6, 101.33f, 2, 0}, defaults_case{7, 1.0f, 4, 1}}) {
+    for (const defaults_case c : {defaults_case{settings_type_metric, 101.33f, 2, 0},
+                                  defaults_case{settings_type_imperial, 1.0f, 4, 1}}) {
         auto s = new_settings(c.type);
         const sett_qr7& d = *static_cast<sett_qr7*>(s.get());
         EXPECT_EQ(float_at(d, 100), c.pressure);
@@ -81,18 +82,18 @@ TEST(SettingsTree, BarometricPressureOutOfRangeIsRefusedWithItsLimits)
 {
     tree_fixture f;
     Par_Gr& root = root_of(f.doc);
-    EXPECT_EQ(f.edit_text(root, {21}, "49.99"), 0);
+    EXPECT_EQ(f.edit_text(root, {21}, "49.99"), answer_nothing);
     ASSERT_EQ(f.messages.size(), 1u);
     // The message box folds the single line break of the text into a space.
     EXPECT_EQ(f.messages[0], "VALUE OUT OF RANGE The value must range from 50 to 110.");
     EXPECT_EQ(float_at(f.doc, 100), 101.33f);
 
     // An accepted edit is written into the image at once; re-entering the shown value changes nothing.
-    EXPECT_EQ(f.edit_text(root, {21}, "98.5"), 1);
+    EXPECT_EQ(f.edit_text(root, {21}, "98.5"), answer_value_changed);
     EXPECT_EQ(float_at(f.doc, 100), 98.5f);
     EXPECT_EQ(f.doc.image[104], 1);
     f.doc.image[100] = 0xEE;   // a stale byte survives an edit that changes nothing
-    EXPECT_EQ(f.edit_text(root, {21}, "98.5"), 0);
+    EXPECT_EQ(f.edit_text(root, {21}, "98.5"), answer_nothing);
     EXPECT_EQ(f.doc.image[100], 0xEE);
 }
 
@@ -100,25 +101,25 @@ TEST(SettingsTree, CaptionsAndAvailabilityOfRootLines)
 {
     tree_fixture f;
     Par_Gr& root = root_of(f.doc);
-    f.walk(root, {21}, 1, 8);
+    f.walk(root, {21}, operation_caption, 8);
     EXPECT_EQ(f.doc.caption, "Barom pres");
     EXPECT_EQ(f.doc.value_text, "101.33");
     EXPECT_EQ(f.doc.unit_text, "kPa");
-    f.walk(root, {21}, 2);
+    f.walk(root, {21}, operation_help);
     EXPECT_EQ(f.doc.caption, device_text(39));
 
-    f.walk(root, {23}, 1, 1);   // the unit system never shows
+    f.walk(root, {23}, operation_caption, 1);   // the unit system never shows
     EXPECT_FALSE(f.doc.item_flags & item_enabled);
-    f.walk(root, {19}, 1);      // text messages need the RS-485 port in mode 2
+    f.walk(root, {19}, operation_caption);      // text messages need the RS-485 port in mode 2
     EXPECT_FALSE(f.doc.item_flags & item_enabled);
-    f.walk(root, {22}, 1, 1);
+    f.walk(root, {22}, operation_caption, 1);
     EXPECT_TRUE(f.doc.item_flags & item_enabled);
     EXPECT_EQ(f.doc.option_list, (string_list{"Auto adjust", "Not used"}));
 }
 
 TEST(SettingsTree, ReportOfNewSettings)
 {
-    auto s = new_settings(6);
+    auto s = new_settings(settings_type_metric);
     const std::string report = s->export_text();
     const std::string start = "Settings and administrative data\r\nFirmware version: K316 v0.08\r\n\r\nSettings\r\n";
     EXPECT_EQ(report.substr(0, start.size()), start);
@@ -129,18 +130,18 @@ TEST(SettingsTree, ReportOfNewSettings)
 
 TEST(SettingsTree, FileRoundTripThroughTheTrees)
 {
-    auto s = new_settings(7);
+    auto s = new_settings(settings_type_imperial);
     sett_qr7& d = *static_cast<sett_qr7*>(s.get());
     // Bytes of groups not built yet and of the formula pool travel unchanged.
     for (std::size_t at = 107; at < image_checksum_offset; at += 97) d.image[at] = static_cast<std::uint8_t>(at);
     tree_fixture f;
     current_document = &d;
     d.entered_text = "0.95";
-    d.item_path.fill(255);
-    d.item_path[0] = 21;
-    d.operation = 3;
-    d.presentation_kind = 8;
-    ASSERT_EQ(d.settings_tree->menu_action(0, 0, 0), 1);
+    d.item_path.fill(path_end);
+    d.item_path[0] = root_barometric_pressure;
+    d.operation = operation_edit;
+    d.presentation_kind = presentation_number;
+    ASSERT_EQ(d.settings_tree->menu_action(0, 0, 0), answer_value_changed);
     const byte_list file = s->save_file();
 
     auto back = read_settings_file(file);

@@ -5,34 +5,32 @@
 #include <string>
 #include <vector>
 
-#include "model/document/current_document.h"
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
+#include "model/tree/context.h"
 #include "model/tree/par.h"
+#include "tests/model/capturing_presenter.h"
 
 struct tree_fixture {
-    std::unique_ptr<sett> owner = new_settings(6);
+    std::unique_ptr<sett> owner = new_settings(settings_type_metric);
     sett_qr7& doc = *static_cast<sett_qr7*>(owner.get());
-    std::vector<std::string> messages;
+    capturing_presenter presenter;
+    std::vector<std::string>& messages = presenter.texts;
 
     tree_fixture()
     {
-        set_message_presenter([this](const std::string& text, int) {
-            messages.push_back(text);
-            return true;
-        });
+        current_document = &doc;   // the parameters that a test makes register in this document
     }
-    ~tree_fixture() { set_message_presenter(nullptr); }
 
     // Runs operation `op` on the item at `path` below `root`, as the screen engine does.
-    std::uint8_t walk(Par_Gr& root, std::vector<std::uint8_t> path, std::uint8_t op, std::uint8_t kind = 0)
+    std::uint8_t walk(Par_Gr& root, std::vector<std::uint8_t> path, screen_operation op, std::uint8_t kind = 0)
     {
         current_document = &doc;
-        doc.item_path.fill(255);
+        doc.item_path.fill(path_end);
         std::copy(path.begin(), path.end(), doc.item_path.begin());
         doc.operation = op;
         doc.presentation_kind = kind;
-        if (op == 1) {
+        if (op == operation_caption) {
             doc.item_flags = item_shown | item_enabled | item_editable;
             doc.option_list.clear();
         }
@@ -43,7 +41,7 @@ struct tree_fixture {
                            std::uint8_t kind = 8)
     {
         doc.entered_text = text.c_str();
-        const std::uint8_t answer = walk(root, std::move(path), 3, kind);
+        const std::uint8_t answer = walk(root, std::move(path), operation_edit, kind);
         doc.entered_text = nullptr;
         return answer;
     }
@@ -51,6 +49,6 @@ struct tree_fixture {
     std::uint8_t choose(Par_Gr& root, std::vector<std::uint8_t> path, std::uint8_t index, std::uint8_t kind)
     {
         doc.chosen_index = index;
-        return walk(root, std::move(path), 3, kind);
+        return walk(root, std::move(path), operation_edit, kind);
     }
 };

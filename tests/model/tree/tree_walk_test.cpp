@@ -20,7 +20,7 @@ struct leaf final : Par_Opcja {
         : Par_Opcja(name, yes_no), availability(availability), help(help)
     {
     }
-    std::uint8_t available() override { return availability; }
+    line_availability available() override { return static_cast<line_availability>(availability); }
     void fill() override
     {
         ++fills;
@@ -70,7 +70,7 @@ TEST(TreeWalk, CaptionsFollowThePath)
         {{3}, "Hidden", true},
     };
     for (const caption_case& c : cases) {
-        f.walk(t.root, c.path, 1, presentation_list);
+        f.walk(t.root, c.path, operation_caption, presentation_list);
         EXPECT_EQ(f.doc.caption, c.caption);
         EXPECT_EQ((f.doc.item_flags & item_enabled) != 0, c.enabled) << c.caption;
         EXPECT_EQ(f.doc.option_list, (string_list{"No", "Yes"})) << c.caption;
@@ -79,11 +79,11 @@ TEST(TreeWalk, CaptionsFollowThePath)
     EXPECT_EQ(f.doc.item_path[0], 3);   // the addressed level stays unmarked
 
     // A child index the group does not have is a hidden item.
-    f.walk(t.root, {9}, 1);
+    f.walk(t.root, {9}, operation_caption);
     EXPECT_EQ(f.doc.item_flags, 0);
-    f.walk(t.root, {1, 7}, 1);
+    f.walk(t.root, {1, 7}, operation_caption);
     EXPECT_EQ(f.doc.item_flags, 0);
-    EXPECT_EQ(f.walk(t.root, {1, 7}, 3), 0);
+    EXPECT_EQ(f.walk(t.root, {1, 7}, operation_edit), answer_nothing);
 }
 
 TEST(TreeWalk, HelpTexts)
@@ -102,7 +102,7 @@ TEST(TreeWalk, HelpTexts)
     };
     for (const help_case& c : cases) {
         f.doc.caption = "kept";
-        f.walk(t.root, c.path, 2);
+        f.walk(t.root, c.path, operation_help);
         EXPECT_EQ(f.doc.caption, c.caption);
     }
 }
@@ -111,10 +111,10 @@ TEST(TreeWalk, EditsReachTheAddressedItem)
 {
     tree_fixture f;
     small_tree t;
-    EXPECT_EQ(f.choose(t.root, {1, 0}, 1, presentation_list), 1);
+    EXPECT_EQ(f.choose(t.root, {1, 0}, 1, presentation_list), answer_value_changed);
     EXPECT_EQ(t.beta->value, 1);
-    EXPECT_EQ(f.choose(t.root, {1, 0}, 1, presentation_list), 0);
-    EXPECT_EQ(f.walk(t.root, {0}, 4), 7);   // a finished pop-up answers the opener's default
+    EXPECT_EQ(f.choose(t.root, {1, 0}, 1, presentation_list), answer_nothing);
+    EXPECT_EQ(f.walk(t.root, {0}, operation_popup_done), answer_popup_rebuild);   // a finished pop-up answers the opener's default
 }
 
 TEST(TreeWalk, ReportLeavesOutInactiveLinesAndCutsTheApplicationMark)
@@ -123,13 +123,13 @@ TEST(TreeWalk, ReportLeavesOutInactiveLinesAndCutsTheApplicationMark)
     small_tree t;
     t.beta->value = 1;
     std::string report;
-    walk.report_text = &report;
-    walk.report_indent = 0;
+    current_walk.report_text = &report;
+    current_walk.report_indent = 0;
     std::string buffer;
     EXPECT_FALSE(t.root.report_line(buffer));
-    walk.report_text = nullptr;
+    current_walk.report_text = nullptr;
     EXPECT_EQ(report, "Root\r\n  Alpha -> No\r\n  Group\r\n    Beta -> Yes\r\n    Gamma -> No");
-    EXPECT_EQ(walk.report_indent, 0);
+    EXPECT_EQ(current_walk.report_indent, 0);
 }
 
 TEST(TreeWalk, LayoutPutsLeavesFirstThenSubgroups)
@@ -140,14 +140,14 @@ TEST(TreeWalk, LayoutPutsLeavesFirstThenSubgroups)
     t.beta->value = 1;
     std::array<std::uint8_t, 8> image{};
     image_cursor at = image.data();
-    t.root.layout(at, 1);
+    t.root.layout(at, transfer_write);
     EXPECT_EQ(at - image.data(), 5);
     EXPECT_EQ(image, (std::array<std::uint8_t, 8>{1, 0, 0, 1, 0, 0, 0, 0}));   // Alpha Delta Hidden Beta Gamma
     EXPECT_EQ(t.group->image_position(), image.data() + 3);
 
     image[4] = 1;   // Gamma, read back by a transfer of the whole root
     at = nullptr;
-    t.root.transfer(at, 0);
+    t.root.transfer(at, transfer_read);
     EXPECT_EQ(t.gamma->value, 1);
 }
 
@@ -184,18 +184,18 @@ TEST(TreeWalk, SelectableGroupKeepsEachCopyApart)
     t.value_leaf->value = 0;
     t.target->select_copy(1);
     EXPECT_EQ(t.value_leaf->value, 1);
-    EXPECT_EQ(walk.current_copy, 1);
+    EXPECT_EQ(current_walk.current_copy, 1);
     t.target->select_copy(2);
     EXPECT_EQ(t.value_leaf->value, 0);
 
     // Each link lays out its own copy, and a transfer reaches each copy at its own place.
     std::array<std::uint8_t, 4> image{};
     image_cursor at = image.data();
-    t.holder.layout(at, 1);
+    t.holder.layout(at, transfer_write);
     EXPECT_EQ(image, (std::array<std::uint8_t, 4>{3, 0, 0, 0}));
     image = {1, 0, 0, 0};
     at = nullptr;
-    t.holder.transfer(at, 0);
+    t.holder.transfer(at, transfer_read);
     t.target->select_copy(0);
     EXPECT_EQ(t.value_leaf->value, 1);
     t.target->select_copy(2);
@@ -209,7 +209,7 @@ struct recording_source : named_group {
     recording_source() : named_group("Source $", 0) {}
     bool report_line(std::string& buffer) override
     {
-        seen.push_back(walk.walked_application);
+        seen.push_back(current_walk.walked_application);
         return named_group::report_line(buffer);
     }
 };
@@ -233,12 +233,12 @@ TEST(TreeWalk, MirrorWalksItsSourceOncePerAvailableApplication)
     f.doc.groups.applications = {&a, nullptr, &c, nullptr, &y, nullptr};
     Par_Hier mirror(&source, 6, 0);
     std::string report;
-    walk.report_text = &report;
+    current_walk.report_text = &report;
     std::string buffer;
     mirror.report_line(buffer);
-    walk.report_text = nullptr;
+    current_walk.report_text = nullptr;
     EXPECT_EQ(source.seen, (std::vector<int>{0, 2}));
-    EXPECT_EQ(walk.walked_application, 255);
+    EXPECT_EQ(current_walk.walked_application, 255);
     EXPECT_EQ(report, "Source\r\n  App A\r\n  App C");
     f.doc.groups.applications = {};
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "model/applications/par_uklp.h"
+#include "model/tree/walk_state.h"
 #include "model/values/par_jedn.h"
 #include "model/values/par_kanu.h"
 #include "model/values/quantities.h"
 #include "model/values/value_names.h"
-#include "model/tree/walk_state.h"
 #include "tests/model/tree/tree_fixture.h"
 
 namespace {
@@ -203,14 +203,14 @@ TEST(ProcessValues, SymbolInUseLooksAtTheWalkedApplication)
 {
     tree_fixture f;
     value_of(f.doc, 18 + 4).set_derived(state_measured, 0);
-    walk.walked_application = 1;
+    current_walk.walked_application = 1;
     EXPECT_TRUE(symbol_in_use("p", false));
     EXPECT_TRUE(symbol_in_use("qm", true));   // absent values keep their fixed symbols
     EXPECT_FALSE(symbol_in_use("x", true));
-    walk.walked_application = 0;
+    current_walk.walked_application = 0;
     EXPECT_FALSE(symbol_in_use("p", false));   // A's pressure is absent: "pc"
     EXPECT_TRUE(symbol_in_use("pc", false));
-    walk.walked_application = 3;   // an auxiliary application has no values of its own
+    current_walk.walked_application = 3;   // an auxiliary application has no values of its own
     EXPECT_FALSE(symbol_in_use("P", true));
-    walk.walked_application = 255;
+    current_walk.walked_application = 255;
 }

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "model/tree/walk_state.h"
 #include "model/values/par_opis.h"
 #include "model/values/par_symb.h"
-#include "model/tree/walk_state.h"
 #include "tests/model/values/value_fixture.h"
 
 namespace {
@@ -37,13 +37,13 @@ TEST(Tags, EditsAreCheckedForLengthAndWidth)
     // Value and application tags are drawn in the large font, the device tag in the small one.
     const std::string narrow25(25, 'i');
     const tag_case cases[] = {
-        {{20}, narrow25, 1, nullptr},
-        {{20}, narrow25 + "i", 0, "The tag cannot exceed 25 characters."},
-        {{20}, narrow25, 0, nullptr},   // the stored tag again
-        {{4, 0, 14, 2, 1}, std::string(17, 'W'), 0, "The tag too wide."},
-        {{4, 0, 14, 2, 1}, "Feed water", 1, nullptr},
-        {{4, 1, 17}, std::string(18, 'W'), 0, "The tag too wide."},
-        {{4, 1, 17}, "Boiler house", 1, nullptr},
+        {{20}, narrow25, answer_value_changed, nullptr},
+        {{20}, narrow25 + "i", answer_nothing, "The tag cannot exceed 25 characters."},
+        {{20}, narrow25, answer_nothing, nullptr},   // the stored tag again
+        {{4, 0, 14, 2, 1}, std::string(17, 'W'), answer_nothing, "The tag too wide."},
+        {{4, 0, 14, 2, 1}, "Feed water", answer_value_changed, nullptr},
+        {{4, 1, 17}, std::string(18, 'W'), answer_nothing, "The tag too wide."},
+        {{4, 1, 17}, "Boiler house", answer_value_changed, nullptr},
     };
     value_fixture f;
     for (const tag_case& c : cases) {
@@ -70,7 +70,7 @@ TEST(Tags, PendingTagLivesUntilTheNextTransfer)
     value_fixture f;
     Par_Opis& tag = *f.value(3).tag_leaf();
     f.doc.entered_text = "Main flow";
-    EXPECT_EQ(tag.apply(), 1);
+    EXPECT_EQ(tag.apply(), answer_value_changed);
     EXPECT_TRUE(tag.has_pending());
     EXPECT_EQ(tag.current(), "Main flow");
 
@@ -81,7 +81,7 @@ TEST(Tags, PendingTagLivesUntilTheNextTransfer)
     EXPECT_EQ(tag.current(), "");
 
     // A write pass puts it into the image.
-    EXPECT_EQ(tag.apply(), 1);
+    EXPECT_EQ(tag.apply(), answer_value_changed);
     at = f.doc.image.data() + value_offset(3) + 1;
     tag.transfer(at, transfer_write);
     EXPECT_EQ(image_text(f.doc, value_offset(3) + 1), "Main flow");
@@ -104,11 +104,11 @@ TEST(Tags, CaptionsOfValueAndApplicationTags)
 {
     value_fixture f;
     f.present(18 + 4);
-    f.walk(f.root(), {4, 1, 14, 4, 1}, 1);
+    f.walk(f.root(), {4, 1, 14, 4, 1}, operation_caption);
     EXPECT_EQ(f.doc.caption, "B.p");
-    f.walk(f.root(), {4, 2, 17}, 1);
+    f.walk(f.root(), {4, 2, 17}, operation_caption);
     EXPECT_EQ(f.doc.caption, "C.");
-    f.walk(f.root(), {20}, 1);
+    f.walk(f.root(), {20}, operation_caption);
     EXPECT_EQ(f.doc.caption, "Device tag");
     EXPECT_EQ(f.doc.value_text, "Flow processor");
 }
@@ -121,16 +121,16 @@ TEST(Symbols, EditsAreCheckedForLengthUseAndWidth)
         const char* message;
     };
     const symbol_case cases[] = {
-        {"abc", 0, "The symbol may contain one or two characters."},
-        {"", 0, nullptr},
-        {"qm", 0, "The symbol entered is already used by another process value in this application."},
-        {"\xC0\xC0", 0, "The symbol is too wide."},
-        {"x1", 1, nullptr},
-        {"x1", 0, nullptr},
+        {"abc", answer_nothing, "The symbol may contain one or two characters."},
+        {"", answer_nothing, nullptr},
+        {"qm", answer_nothing, "The symbol entered is already used by another process value in this application."},
+        {"\xC0\xC0", answer_nothing, "The symbol is too wide."},
+        {"x1", answer_value_changed, nullptr},
+        {"x1", answer_nothing, nullptr},
     };
     value_fixture f;
     Par_Symb symbol;
-    walk.walked_application = 0;
+    current_walk.walked_application = 0;
     for (const symbol_case& c : cases) {
         f.messages.clear();
         f.doc.entered_text = c.text;
@@ -140,7 +140,7 @@ TEST(Symbols, EditsAreCheckedForLengthUseAndWidth)
             EXPECT_EQ(f.messages[0], c.message);
         }
     }
-    walk.walked_application = 255;
+    current_walk.walked_application = 255;
     f.doc.entered_text = nullptr;
     std::uint8_t bytes[2] = {};
     image_cursor at = bytes;

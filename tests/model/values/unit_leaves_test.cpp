@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/params/par_liczba.h"
 #include "model/values/par_jedn.h"
 #include "model/values/par_jednw.h"
@@ -8,10 +10,32 @@
 
 namespace {
 
-// Plugs value links in for one test.
-struct links_guard {
-    value_links& links = process_value_links();
-    ~links_guard() { links = value_links{}; }
+// The input assignment and the formulas as one test registers them in its document.
+struct fake_links final : value_input_links, formula_usage {
+    tree_context& doc;
+    std::function<void(int)> share, changed;
+    std::function<bool(int)> used;
+    explicit fake_links(tree_context& d) : doc(d)
+    {
+        doc.groups.value_inputs = this;
+        doc.groups.formulas = this;
+    }
+    ~fake_links() override
+    {
+        doc.groups.value_inputs = nullptr;
+        doc.groups.formulas = nullptr;
+    }
+    int assigned_input_mode(int) override { return -1; }
+    bool protocol_input(int) override { return false; }
+    void unit_changed(int v) override
+    {
+        if (changed) changed(v);
+    }
+    void share_unit(int v) override
+    {
+        if (share) share(v);
+    }
+    bool used_in_formula(int v) override { return used && used(v); }
 };
 
 }  // namespace
@@ -19,26 +43,26 @@ struct links_guard {
 TEST(UnitLeaves, ValueUnitOffersTheUnitsOfItsQuantity)
 {
     value_fixture f;
-    links_guard guard;
+    fake_links links(f.doc);
     std::vector<int> shared;
-    guard.links.share_unit = [&](int v) { shared.push_back(v); };
+    links.share = [&](int v) { shared.push_back(v); };
     f.present(2);
-    f.walk(f.root(), {4, 0, 14, 2, 0}, 1, presentation_list);
+    f.walk(f.root(), {4, 0, 14, 2, 0}, operation_caption, presentation_list);
     EXPECT_EQ(f.doc.option_list, (string_list{"g/s", "kg/s", "kg/h", "t/h"}));
     EXPECT_EQ(f.doc.chosen_index, 2);
 
-    EXPECT_EQ(f.choose(f.root(), {4, 0, 14, 2, 0}, 3, presentation_list), 1);
+    EXPECT_EQ(f.choose(f.root(), {4, 0, 14, 2, 0}, 3, presentation_list), answer_value_changed);
     EXPECT_EQ(f.value(2).unit_leaf()->unit, 16);
     EXPECT_EQ(f.doc.image[value_offset(2)], 16);
-    EXPECT_EQ(f.choose(f.root(), {4, 0, 14, 2, 0}, 3, presentation_list), 0);
-    EXPECT_EQ(f.choose(f.root(), {4, 0, 14, 2, 0}, 9, presentation_list), 0);   // past the range
+    EXPECT_EQ(f.choose(f.root(), {4, 0, 14, 2, 0}, 3, presentation_list), answer_nothing);
+    EXPECT_EQ(f.choose(f.root(), {4, 0, 14, 2, 0}, 9, presentation_list), answer_nothing);   // past the range
     EXPECT_EQ(shared, (std::vector<int>{2}));   // the values on the same input follow the change
 
     // While the value's line is inactive the list shows no choice; other kinds show nothing.
     f.value(2).set_derived(state_absent, 0);
-    f.walk(f.root(), {4, 0, 14, 2, 0}, 1, presentation_list);
+    f.walk(f.root(), {4, 0, 14, 2, 0}, operation_caption, presentation_list);
     EXPECT_EQ(f.doc.chosen_index, 255);
-    f.walk(f.root(), {4, 0, 14, 2, 0}, 1, presentation_number);
+    f.walk(f.root(), {4, 0, 14, 2, 0}, operation_caption, presentation_number);
     EXPECT_EQ(f.doc.item_flags, 0);
 }
 
@@ -83,10 +107,10 @@ TEST(UnitLeaves, TypedUnitIsCheckedStoredAndMovedWithItsText)
         const char* message;
     };
     const typed_case cases[] = {
-        {"abcdefg", 0, "", "The unit cannot exceed 6 characters."},
-        {"\xC0\xC0\xC0\xC0\xC0\xC0", 0, "", "The unit too wide."},
-        {" l/h ", 1, "l/h", nullptr},
-        {"l/h", 0, "l/h", nullptr},
+        {"abcdefg", answer_nothing, "", "The unit cannot exceed 6 characters."},
+        {"\xC0\xC0\xC0\xC0\xC0\xC0", answer_nothing, "", "The unit too wide."},
+        {" l/h ", answer_value_changed, "l/h", nullptr},
+        {"l/h", answer_nothing, "l/h", nullptr},
     };
     for (const typed_case& c : cases) {
         f.messages.clear();
@@ -122,27 +146,27 @@ TEST(UnitLeaves, TypedUnitIsCheckedStoredAndMovedWithItsText)
 TEST(UnitLeaves, ValueUnitElsewhereRefusesAnotherQuantityUnderAFormula)
 {
     value_fixture f;
-    links_guard guard;
+    fake_links links(f.doc);
     std::vector<int> changed;
     bool used = true;
-    guard.links.used_in_formula = [&](int) { return used; };
-    guard.links.unit_changed = [&](int v) { changed.push_back(v); };
+    links.used = [&](int) { return used; };
+    links.changed = [&](int v) { changed.push_back(v); };
 
     Par_JednW unit("Unit", 4);   // the pressure of A: MPa|a
     f.doc.presentation_kind = presentation_list;
     f.doc.chosen_index = 0;      // kPa|a: the same quantity
-    EXPECT_EQ(unit.apply(), 1);
+    EXPECT_EQ(unit.apply(), answer_value_changed);
     EXPECT_EQ(unit.unit_text(), "kPa|a");
     EXPECT_EQ(changed, (std::vector<int>{4}));
 
     // A typed text of another quantity would change what formulas compute with.
-    EXPECT_EQ(unit.set_unit_by_text("kPa"), 1);   // a pressure difference: same quantity, other kind
-    EXPECT_EQ(unit.set_unit_by_text("kg/h"), 0);
+    EXPECT_EQ(unit.set_unit_by_text("kPa"), answer_value_changed);   // a pressure difference: same quantity, other kind
+    EXPECT_EQ(unit.set_unit_by_text("kg/h"), answer_nothing);
     ASSERT_EQ(f.messages.size(), 1u);
     EXPECT_EQ(f.messages[0].substr(0, 28), "The type of physical quantit");
     EXPECT_EQ(unit.unit_text(), "kPa");
     used = false;
-    EXPECT_EQ(unit.set_unit_by_text("kg/h"), 1);
+    EXPECT_EQ(unit.set_unit_by_text("kg/h"), answer_value_changed);
     EXPECT_EQ(unit.unit_text(), "kg/h");
     EXPECT_EQ(changed, (std::vector<int>{4, 4, 4}));
 

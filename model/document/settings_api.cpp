@@ -3,6 +3,7 @@
 
 #include "model/document/sett_qr7.h"
 #include "model/file/settings_file.h"
+#include "model/file/users_block.h"
 #include "model/sett.h"
 #include "model/texts/device_texts.h"
 
@@ -30,7 +31,7 @@ std::unique_ptr<sett> read_settings_file(const byte_list& file)
     auto media_end = std::copy(checked.media.begin(), checked.media.end(), document->media.begin());
     // Zeros after the records end the chain.
     std::fill(media_end, media_end + std::min<std::ptrdiff_t>(media_piece_size, document->media.end() - media_end), 0);
-    document->converted = checked.row->converted;
+    document->from_older_version = checked.row->converted;
     document->read_trees();
     document->start_editor();
     document->reset_undo();

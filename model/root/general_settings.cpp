@@ -1,9 +1,8 @@
-#include "model/params/general_settings.h"
+#include "model/root/general_settings.h"
 
-#include "model/document/current_document.h"
-#include "model/document/sett_qr7.h"
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/context.h"
 
 namespace {
 

@@ -1,3 +1,0 @@
-#include "model/document/current_document.h"
-
-sett_qr7* current_document = nullptr;

@@ -1,0 +1,86 @@
+#include "model/root/param.h"
+
+#include "model/applications/par_ukl.h"
+#include "model/params/standins.h"
+#include "model/root/general_settings.h"
+#include "model/texts/device_texts.h"
+#include "model/tree/context.h"
+#include "model/values/par_opis.h"
+
+namespace {
+
+constexpr std::uint8_t rs485_mode_with_text_messages = 2;
+
+const text_ref* root_help()
+{
+    static const text_ref help[root_child_count] = {
+        end_ref(),        device_ref(3),  device_ref(5),  end_ref(),      end_ref(),      device_ref(13),
+        end_ref(),        device_ref(15), end_ref(),      device_ref(17), end_ref(),      device_ref(19),
+        end_ref(),        device_ref(21), device_ref(23), device_ref(25), device_ref(27), device_ref(30),
+        device_ref(32),   device_ref(34), device_ref(36), device_ref(39), device_ref(41), end_ref(),
+    };
+    return help;
+}
+
+}  // namespace
+
+Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
+{
+    // Stand-ins hold the image bytes of the groups that are not built yet, at their places.
+    add(root_screens, new standin_group(1334, {8}));          // STAND-IN(display screens)
+    add(root_screens_mirror, new standin_group(0));           // STAND-IN(display screens): the mirror
+    add(root_relays, new standin_group(20));                  // STAND-IN(relay outputs)
+    add(root_auxiliary_values, new standin_group(312));       // STAND-IN(auxiliary values)
+    add(root_main_applications, new Par_MUkl(true));
+    add(root_auxiliary_applications, new Par_MUkl(false));
+    add(root_input_assignment, new standin_bytes(62));        // STAND-IN(input assignment)
+    add(root_inputs, new standin_group(1068));                // STAND-IN(measurement inputs)
+    add(root_thresholds, new standin_group(4216));            // STAND-IN(thresholds)
+    add(root_thresholds_mirror, new standin_group(0));        // STAND-IN(thresholds): the mirror
+    add(root_totalisers, new standin_group(1426));            // STAND-IN(totalisers)
+    add(root_totalisers_mirror, new standin_group(0));        // STAND-IN(totalisers): the mirror
+    add(root_totaliser_places, new standin_bytes(12));        // STAND-IN(totalisers): the totaliser assignment
+    add(root_month_start, new standin_group(9));              // STAND-IN(totalisers): the month start
+    add(root_current_outputs, new standin_group(32));         // STAND-IN(current outputs)
+    add(root_main_archive, new standin_group(20));            // STAND-IN(archives): the main archive
+    add(root_hourly_archive, new standin_group(32));          // STAND-IN(archives): the hourly archive
+    add(root_rs485, new standin_group(10));                   // STAND-IN(communication settings): RS-485
+    add(root_ethernet, new standin_group(24));                // STAND-IN(communication settings): Ethernet
+    add(root_text_messages, new standin_group(222));          // STAND-IN(communication settings): text messages
+    add(root_device_tag, new Par_Opis(tag_kind::device));
+    add(root_barometric_pressure, new Par_CisnNorm());
+    add(root_daylight_saving, make_daylight_saving());
+    add(root_unit_set, new Par_UnitSet());
+}
+
+bool Param::child_available(int i)
+{
+    switch (i) {
+    case root_unit_set: return false;
+    case root_auxiliary_applications: return current_document->model_type == model_type_k316;
+    case root_text_messages: {
+        // Text messages go out through the RS-485 port in its mode 2.
+        Par_Gr* port = child(root_rs485) ? child(root_rs485)->as_group() : nullptr;
+        auto* mode = port ? dynamic_cast<Par_Opcja*>(port->child(0)) : nullptr;
+        return mode && mode->value == rs485_mode_with_text_messages;
+    }
+    default: return true;
+    }
+}
+
+std::uint8_t Param::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    const std::uint8_t answer = Par_Gr::menu_action(a, b, c);
+    const std::uint8_t operation = current_document->operation;
+    if (answer != answer_nothing && (operation == operation_edit || operation == operation_popup_done))
+        refresh_after_change();
+    return answer;
+}
+
+void Param::refresh_after_change()
+{
+    image_cursor at = image_position();
+    transfer(at, transfer_write_tree);
+}
+
+std::unique_ptr<Par_Gr> build_settings_tree() { return std::make_unique<Param>(); }

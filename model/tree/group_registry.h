@@ -1,0 +1,69 @@
+// Groups of a document's parameter trees that other parts of the model reach directly. The groups register
+// themselves in their own document while they are built; the pointers do not own (the trees do). A group
+// that is not built yet leaves its pointer null, and every reader has a default for that.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/tree/tree_interfaces.h"
+
+class Par_Wej;
+class Par_MAnal;
+class Par_MPk;
+class Par_PrzSum;
+class Par_RS;
+class Par_RTU;
+class Par_MKanD;
+class Par_Gr;
+class Par_MMProg;
+class Par_Zwezka;
+class Par_Eth;
+class installation_configurator;
+class installation_derivation;
+class value_input_links;
+class formula_usage;
+
+constexpr int process_value_count = 62;
+constexpr int application_count = 6;
+constexpr int main_application_count = 3;
+constexpr int values_per_main_application = 18;
+constexpr int first_auxiliary_value = 54;
+constexpr int auxiliary_value_count = 8;
+constexpr int input_count_limit = 12;
+constexpr std::uint8_t no_application = 255;
+
+// The letters of the applications 0..5, in the display character set.
+constexpr char application_letters[application_count + 1] = "ABCXYZ";
+
+struct group_registry {
+    input_assignment* input_assignment_group = nullptr;   // STAND-IN(input assignment): Par_Przyp
+    std::array<Par_Wej*, input_count_limit> inputs{};     // STAND-IN(measurement inputs): by input number
+    Par_MAnal* transmitters = nullptr;                    // STAND-IN(measurement inputs): the transmitters
+    totaliser_masks* totaliser_menu = nullptr;            // STAND-IN(totalisers): Par_MMSum
+    Par_MPk* relay_outputs = nullptr;                     // STAND-IN(relay outputs)
+    Par_PrzSum* totaliser_places = nullptr;               // STAND-IN(totalisers): the totaliser assignment
+    Par_RS* rs485 = nullptr;                              // STAND-IN(communication settings): the RS-485 port
+    Par_RTU* rtu = nullptr;                               // STAND-IN(communication settings): its protocol
+    Par_MKanD* auxiliary_values = nullptr;                // STAND-IN(auxiliary values)
+    std::array<Par_Gr*, application_count> applications{};    // A, B, C (main Par_UklP), X, Y, Z (Par_Ukl)
+    Par_MMProg* threshold_menu = nullptr;                 // STAND-IN(thresholds)
+    current_outputs* current_outputs_group = nullptr;     // STAND-IN(current outputs): Par_MWyj
+    // STAND-IN(flow element): the two Par_Zwezka of each main application.
+    std::array<std::array<Par_Zwezka*, 2>, main_application_count> flow_elements{};
+    Par_Eth* ethernet = nullptr;                          // STAND-IN(communication settings): the Ethernet port
+
+    // What other groups give the applications and the process values (see their interfaces).
+    installation_configurator* configurator = nullptr;         // STAND-IN(application configurator)
+    installation_derivation* installation_values = nullptr;    // STAND-IN(installation-derived values)
+    value_input_links* value_inputs = nullptr;                 // STAND-IN(input assignment)
+    formula_usage* formulas = nullptr;                         // STAND-IN(formula parameter)
+};
+
+// One entry per process value number.
+struct process_value_entry {
+    process_value* value = nullptr;                 // the value's own object (Par_Kan), registered by it
+    std::array<std::uint8_t, 4> totaliser_units{};  // per totaliser variant, kept by the totalisers
+    std::array<std::uint8_t, 4> totaliser_decimals{};
+};
+using process_value_table = std::array<process_value_entry, process_value_count>;
