@@ -21,8 +21,8 @@ struct kept_count {
 const kept_count kept_counts[] = {
     {"model", 72},
     {"platform", 0},
-    {"shell", 0},
-    {"screens", 0},
+    {"shell", 8},
+    {"screens", 3},
     {"tools", 1},
 };
 

@@ -12,7 +12,7 @@
 #include "model/formula/formula_compile.h"
 #include "model/formula/formula_environment.h"
 #include "model/formula/wyraz.h"
-#include "model/params/number_text.h"
+#include "model/texts/text_ops.h"
 
 // Value numbers of the fixture (18 x application + quantity for the main applications).
 enum fixture_value : int {
