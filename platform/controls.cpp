@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "platform/components.h"
+#include "platform/designed_fonts.h"
 
 namespace platform {
 namespace {
@@ -142,6 +143,14 @@ label::label(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
+    place_baseline();
+}
+
+void label::place_baseline()
+{
+    // The first baseline stands where the class library puts it: the Windows ascent below the top.
+    const int drop = designed_line_metrics(font()).ascent - fontMetrics().ascent();
+    setContentsMargins(0, std::max(drop, 0), 0, 0);
 }
 
 void label::set_caption(const QString& caption)
@@ -163,13 +172,17 @@ void label::fit_to_text()
     const QStringList lines = text().split(u'\n');
     int width = 0;
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    resize(width, metrics.height() * static_cast<int>(lines.size()));
+    const line_metrics designed = designed_line_metrics(font());
+    resize(width, (designed.ascent + designed.descent) * static_cast<int>(lines.size()));
 }
 
 void label::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange && auto_size_) fit_to_text();
+    if (event->type() == QEvent::FontChange) {
+        place_baseline();
+        if (auto_size_) fit_to_text();
+    }
 }
 
 void label::mousePressEvent(QMouseEvent* event)
