@@ -27,7 +27,7 @@ const platform::layout_row system_rows[] = {
 
 constexpr int label_drop = 3;    // a caption label stands 3 pixels lower than its 21-pixel control
 constexpr int unit_gap = 4;      // a unit label starts 4 pixels right of its edit
-constexpr int title_rise = 5;    // a title stands 5 pixels above the rule it is centred over
+constexpr int title_rise = 6;    // a title (13 high) stands across the rule it is centred over
 
 }  // namespace
 
