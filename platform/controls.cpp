@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWheelEvent>
@@ -143,14 +144,16 @@ label::label(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMouseTracking(true);
-    place_baseline();
 }
 
-void label::place_baseline()
+void label::paintEvent(QPaintEvent*)
 {
     // The first baseline stands where the class library puts it: the Windows ascent below the top.
-    const int drop = designed_line_metrics(font()).ascent - fontMetrics().ascent();
-    setContentsMargins(0, std::max(drop, 0), 0, 0);
+    const int drop = std::max(designed_line_metrics(font()).ascent - fontMetrics().ascent(), 0);
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect().translated(0, drop),
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(), isEnabled(), text(),
+                          foregroundRole());
 }
 
 void label::set_caption(const QString& caption)
@@ -179,10 +182,7 @@ void label::fit_to_text()
 void label::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) {
-        place_baseline();
-        if (auto_size_) fit_to_text();
-    }
+    if (event->type() == QEvent::FontChange && auto_size_) fit_to_text();
 }
 
 void label::mousePressEvent(QMouseEvent* event)

@@ -198,16 +198,24 @@ TEST_F(controls_test, a_label_sizes_itself_to_its_text)
 TEST_F(controls_test, a_label_of_the_designed_font_is_as_high_and_its_text_as_low_as_designed)
 {
     ASSERT_TRUE(use_designed_fonts()) << "Tahoma is missing: scripts/setup.sh installs fonts-wine";
-    // Tahoma 8 lines are 13 pixels, the baseline 11 below the top; Qt's own metrics give 11 and 9, which
-    // cut the accents of capitals ("SYSTÈMES") and set every caption 2 pixels high.
+    // Tahoma 8 lines are 13 pixels with the baseline 11 below the top; Qt's own metrics give 11 and 9,
+    // which cut the accents of capitals ("SYSTÈMES") and set every caption 2 pixels high.
     for (bool bold : {false, true}) {
         label l;
-        l.set_caption(QString::fromUtf8(" SYSTÈMES DE MESURE "));
-        EXPECT_EQ(l.height(), 13) << bold;
-        EXPECT_EQ(l.contentsMargins().top() + l.fontMetrics().ascent(), 11) << bold;
         QFont font = l.font();
-        font.setBold(true);
+        font.setBold(bold);
         l.setFont(font);
+        l.set_caption("E");
+        EXPECT_EQ(l.height(), 13) << bold;
+        const QImage picture = l.grab().toImage();
+        int top = 0;
+        while (top < picture.height() && [&] {
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, top)) < 128) return false;
+            return true;
+        }())
+            ++top;
+        EXPECT_EQ(top, 11 + QFontMetrics(font).tightBoundingRect("E").top()) << bold;
     }
 }
 
