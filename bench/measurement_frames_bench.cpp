@@ -7,27 +7,12 @@
 
 #include <memory>
 
+#include "bench/offscreen_application.h"
 #include "model/sett.h"
-#include "platform/designed_fonts.h"
 #include "screens/screen_frames.h"
 #include "shell/child/tfr_child.h"
 
 namespace {
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "k316_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = [] {
-        auto* made = new QApplication(argc, argv);
-        platform::use_designed_fonts();
-        return made;
-    }();
-    return *app;
-}
 
 frame_registry& measurement_frames()
 {
@@ -64,7 +49,7 @@ void settle()
 
 void BM_build_frame(benchmark::State& state)
 {
-    application();
+    offscreen_application();
     editor_window window;
     const int section = int(state.range(0));
     for (auto _ : state) {
@@ -80,7 +65,7 @@ BENCHMARK(BM_build_frame)->Arg(22)->Arg(24)->Unit(benchmark::kMillisecond);
 
 void BM_refresh_frame(benchmark::State& state)
 {
-    application();
+    offscreen_application();
     editor_window window;
     std::unique_ptr<section_frame> frame(
         measurement_frames().make_frame(int(state.range(0)), *window.child, window.child->document()));

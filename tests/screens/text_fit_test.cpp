@@ -73,21 +73,11 @@ TEST(TextFit, EveryTextOfEveryFrameFitsItsControlInEveryLanguage)
     platform::scripted_services::installation ui;
     frame_registry registry;
     register_screen_frames(registry);
-    const struct {
-        const char* what;
-        settings_type type;
-        bool editor;
-    } documents[] = {
-        {"metric wizard", settings_type_metric, false},
-        {"imperial wizard", settings_type_imperial, false},
-        {"metric editor", settings_type_metric, true},
-        {"imperial editor", settings_type_imperial, true},
-    };
     std::vector<std::string> faults;
     for (int language = 0; language < 6; ++language) {
         set_current_language(language);
         select_device_language(language);
-        for (const auto& kind : documents) {
+        for (const frame_lint::document_kind& kind : frame_lint::document_kinds) {
             no_main_window host;
             frame_registry none;
             TfrChild child(host, frame_lint::new_document(kind.type, kind.editor), none);
