@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <utility>
 #include <vector>
@@ -88,7 +87,7 @@ struct reference_block {
     const char* title_label;                 // the title's name ("Label1", "Label3")
     int pair_top;                            // reference pressure and temperature
     bool divider;                            // the rule between the two ("Shape8")
-    std::initializer_list<std::uint8_t> properties;   // fields, one per line from Top 464
+    std::vector<std::uint8_t> properties;    // fields, one per line from Top 464
 };
 void add_reference_block(generated_rows& rows, const reference_block& block, int tab_order);
 
