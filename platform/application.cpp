@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "platform/designed_fonts.h"
 #include "platform/dialogs.h"
 
 namespace platform {
@@ -24,7 +25,10 @@ application_state& state()
 
 }  // namespace
 
-guarded_application::guarded_application(int& argc, char** argv) : QApplication(argc, argv) {}
+guarded_application::guarded_application(int& argc, char** argv) : QApplication(argc, argv)
+{
+    use_designed_fonts();
+}
 
 bool guarded_application::notify(QObject* receiver, QEvent* event)
 {

@@ -11,7 +11,8 @@
 namespace platform {
 
 // The program's QApplication: an exception that escapes an event handler (one not run through
-// run_guarded) is caught here and shown in the error display instead of crossing Qt's event loop.
+// run_guarded) is caught here and shown in the error display instead of crossing Qt's event loop. It
+// puts the designed fonts on every form (designed_fonts.h).
 class guarded_application : public QApplication {
     Q_OBJECT
 public:

@@ -224,11 +224,14 @@ std::optional<cell_position> cell_grid::cell_at(QPoint p) const
         const QRect r = cell_rect(c, 0);
         if (c >= fixed_cols_ && r.right() < fixed_width) continue;   // scrolled under the fixed columns
         if (p.x() >= std::max(r.left(), c >= fixed_cols_ ? fixed_width : 0) && p.x() <= r.right()) col = c;
+        // The grid line drawn on the cell's right edge belongs to no cell.
+        if (col && vertical_lines_ && p.x() == r.right()) return std::nullopt;
     }
     for (int rw = 0; rw < row_count() && !row; ++rw) {
         const QRect r = cell_rect(0, rw);
         if (rw >= fixed_rows_ && r.bottom() < fixed_height) continue;
         if (p.y() >= std::max(r.top(), rw >= fixed_rows_ ? fixed_height : 0) && p.y() <= r.bottom()) row = rw;
+        if (row && horizontal_lines_ && p.y() == r.bottom()) return std::nullopt;
     }
     if (!col || !row) return std::nullopt;
     return cell_position{*col, *row};

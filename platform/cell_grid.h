@@ -68,7 +68,7 @@ public:
     void set_cell_cursor(Qt::CursorShape shape);
     Qt::CursorShape cell_cursor() const;
 
-    // The cell under a client point, or none when the point lies outside every cell.
+    // The cell under a client point, or none when the point lies outside every cell or on a grid line.
     std::optional<cell_position> cell_at(QPoint client_point) const;
     // The client rectangle of a cell (after scrolling).
     QRect cell_rect(int col, int row) const;

@@ -7,11 +7,13 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWheelEvent>
 
 #include "platform/components.h"
+#include "platform/designed_fonts.h"
 
 namespace platform {
 namespace {
@@ -144,6 +146,16 @@ label::label(QWidget* parent) : QLabel(parent)
     setMouseTracking(true);
 }
 
+void label::paintEvent(QPaintEvent*)
+{
+    // The first baseline stands where the class library puts it: the Windows ascent below the top.
+    const int drop = std::max(designed_line_metrics(font()).ascent - fontMetrics().ascent(), 0);
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect().translated(0, drop),
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(), isEnabled(), text(),
+                          foregroundRole());
+}
+
 void label::set_caption(const QString& caption)
 {
     caption_ = caption;
@@ -163,7 +175,8 @@ void label::fit_to_text()
     const QStringList lines = text().split(u'\n');
     int width = 0;
     for (const QString& line : lines) width = std::max(width, metrics.horizontalAdvance(line));
-    resize(width, metrics.height() * static_cast<int>(lines.size()));
+    const line_metrics designed = designed_line_metrics(font());
+    resize(width, (designed.ascent + designed.descent) * static_cast<int>(lines.size()));
 }
 
 void label::changeEvent(QEvent* event)

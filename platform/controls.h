@@ -59,7 +59,8 @@ QColor background_of(const QWidget* control);
 void set_font_color(QWidget* control, const QColor& color);
 QColor font_color_of(const QWidget* control);
 
-// A label paints its background in its parent's colour (it is not transparent).
+// A label paints its background in its parent's colour (it is not transparent). It is as high as the
+// class library makes it and draws its text as low (designed_line_metrics).
 class label : public QLabel {
     Q_OBJECT
 public:
@@ -82,6 +83,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool auto_size_ = true;

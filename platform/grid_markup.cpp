@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/designed_fonts.h"
 #include "platform/text_codes.h"
 
 namespace platform {
@@ -121,7 +122,9 @@ QString grid_markup_to_rich_text(const QString& markup)
             if (!face.isEmpty() && !is_symbol) style += QStringLiteral("font-family:'") + face + QStringLiteral("'; ");
             bool size_ok = false;
             const int size = attribute(tag, "size").toInt(&size_ok);
-            if (size_ok && size > 0) style += QStringLiteral("font-size:%1pt; ").arg(size);
+            // Sizes are points of the designed 96 dots per inch, given in pixels so that every screen shows
+            // the cells as designed.
+            if (size_ok && size > 0) style += QStringLiteral("font-size:%1px; ").arg(designed_pixels(size));
             if (const auto color = colors::color_by_name(attribute(tag, "color")))
                 style += QStringLiteral("color:") + color->name() + QStringLiteral("; ");
             style.chop(style.isEmpty() ? 0 : 1);   // no blank after the last declaration

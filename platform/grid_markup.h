@@ -9,8 +9,9 @@ namespace platform {
 
 // Translates grid markup to Qt rich text:
 //   <B>                 -> <b>
-//   <FONT face="F" size="N" color="C">  -> <span style="font-family:'F'; font-size:Npt; color:#rrggbb;">
-//                          (only the declarations given; <span> without any)
+//   <FONT face="F" size="N" color="C">  -> <span style="font-family:'F'; font-size:Ppx; color:#rrggbb;">
+//                          (only the declarations given; <span> without any; P: N points at 96 dots
+//                          per inch in pixels, designed_pixels)
 //   <SUB> <SUP>         -> <sub> <sup>
 //   <P align="A">       -> <p align="a">
 //   <BR>                -> <br/>

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the editor needs to build, when any is missing.
 set -euo pipefail
-packages=(g++ cmake make qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# fonts-wine: Tahoma and Tahoma Bold, metric-compatible with the fonts the forms are laid out in;
+# fonts-liberation2: Liberation Sans, metric-compatible with the grids' Arial.
+packages=(g++ cmake make qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-liberation2)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,7 +6,8 @@
 #include "shell/child/tfr_child.h"
 #include "shell/frames/dialog_frame.h"
 
-QImage screen_picture(std::unique_ptr<sett> document, screen_choice choice, frame_registry& registry, QString& error)
+QImage screen_picture(std::unique_ptr<sett> document, screen_choice choice, frame_registry& registry, QString& error,
+                      const screen_visitor& visit)
 {
     no_main_window host;
     TfrChild child(host, std::move(document), registry);
@@ -18,7 +19,10 @@ QImage screen_picture(std::unique_ptr<sett> document, screen_choice choice, fram
             error = QString("dialog %1 has no frame").arg(choice.number);
             return {};
         }
-        return frame->grab().toImage();
+        QImage picture = frame->grab().toImage();
+        if (visit)
+            visit({frame.get()});
+        return picture;
     }
     if (mode == toolbar_editor) {
         // Group 0 is the wizard's first step only; there is no "Go to" command for it in the editor.
@@ -34,5 +38,8 @@ QImage screen_picture(std::unique_ptr<sett> document, screen_choice choice, fram
                 child.rebuild_screen();
     }
     platform::process_messages();
-    return child.client()->grab().toImage();
+    QImage picture = child.client()->grab().toImage();
+    if (visit)
+        visit(std::vector<QWidget*>(child.frames.begin(), child.frames.end()));
+    return picture;
 }

@@ -84,7 +84,7 @@ public:
     virtual QString title_shape() const { return "Shape1"; }
 
     // How the renderer of a frame differs from the common one.
-    // STAND-IN(the grids of frames 24 to 27, 33, 49, 52 to 54): they take these options.
+    // STAND-IN(the grids of frames 33, 49, 52 to 54): they take these options.
     struct fill_rules {
         cell_style style = common_cells;
         // Every shown cell first gets the window colour, also one with an empty caption (which the

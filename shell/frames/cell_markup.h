@@ -25,7 +25,6 @@ struct cell_style {
 // The common renderer (frame 22 and the frames that follow it).
 inline constexpr cell_style common_cells{};
 // Frames 25, 26, 27: as the common renderer without the centred paragraph.
-// STAND-IN(frames 25 to 27): their grids' renderer takes it.
 inline constexpr cell_style uncentred_cells{.paragraph = ""};
 // Frame 33's first grid writes the alignment in lower case.
 // STAND-IN(frame 33): its first grid's renderer takes it.

@@ -7,6 +7,7 @@
 
 #include "platform/components.h"
 #include "platform/controls.h"
+#include "platform/designed_fonts.h"
 #include "qt_test_app.h"
 
 using namespace platform;
@@ -177,7 +178,8 @@ TEST_F(controls_test, a_label_sizes_itself_to_its_text)
     EXPECT_EQ(wide, l.fontMetrics().horizontalAdvance(" MAIN APPLICATIONS "));
     l.set_caption("IN");
     EXPECT_LT(l.width(), wide);
-    EXPECT_EQ(l.height(), l.fontMetrics().height());
+    const line_metrics line = designed_line_metrics(l.font());
+    EXPECT_EQ(l.height(), line.ascent + line.descent);
 
     // A link that turns bold under the mouse grows with its font.
     l.set_caption("A. Steam");
@@ -190,7 +192,31 @@ TEST_F(controls_test, a_label_sizes_itself_to_its_text)
 
     l.set_caption("Line one\r\nline two");
     EXPECT_EQ(l.caption(), "Line one\r\nline two");
-    EXPECT_EQ(l.height(), 2 * l.fontMetrics().height());
+    EXPECT_EQ(l.height(), 2 * (line.ascent + line.descent));
+}
+
+TEST_F(controls_test, a_label_of_the_designed_font_is_as_high_and_its_text_as_low_as_designed)
+{
+    ASSERT_TRUE(use_designed_fonts()) << "Tahoma is missing: scripts/setup.sh installs fonts-wine";
+    // Tahoma 8 lines are 13 pixels with the baseline 11 below the top; Qt's own metrics give 11 and 9,
+    // which cut the accents of capitals ("SYSTÈMES") and set every caption 2 pixels high.
+    for (bool bold : {false, true}) {
+        label l;
+        QFont font = l.font();
+        font.setBold(bold);
+        l.setFont(font);
+        l.set_caption("E");
+        EXPECT_EQ(l.height(), 13) << bold;
+        const QImage picture = l.grab().toImage();
+        int top = 0;
+        while (top < picture.height() && [&] {
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, top)) < 128) return false;
+            return true;
+        }())
+            ++top;
+        EXPECT_EQ(top, 11 + QFontMetrics(font).tightBoundingRect("E").top()) << bold;
+    }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 TEST(grid_markup_test, translates_to_qt_rich_text)
 {
-    const QString arial_blue = "<span style=\"font-family:'Arial'; font-size:10pt; color:#0000ff;\">";
+    const QString arial_blue = "<span style=\"font-family:'Arial'; font-size:13px; color:#0000ff;\">";
     const struct {
         const char* markup;
         QString rich;
@@ -25,7 +25,7 @@ TEST(grid_markup_test, translates_to_qt_rich_text)
          "<p align=\"center\"><b>" + arial_blue + "A</span></b></p>"},
         // A symbol piece: the Symbol font's letters become the Greek ones, the face is left out.
         {R"(<B><FONT face="Symbol" size="11" color="clBlack">r</FONT></B>)",
-         "<b><span style=\"font-size:11pt; color:#000000;\">\u03C1</span></b>"},
+         "<b><span style=\"font-size:15px; color:#000000;\">\u03C1</span></b>"},
         {"<FONT face=\"Symbol\">DSW\xC3\x96</FONT>x", "<span>\u0394\u03A3\u03A9\u221A</span>x"},
         // A subscript piece that opens the font again, closed by the template's end.
         {R"(<P align="CENTER"><B><FONT face="Arial" size="10" color="clBlue">p<B><FONT face="Arial" size="10" color="clBlue"><SUB>0</SUB></FONT></B><B><FONT face="Arial" size="10" color="clBlue"></FONT></B></P>)",
@@ -33,7 +33,7 @@ TEST(grid_markup_test, translates_to_qt_rich_text)
              "</span></b></span></b></p>"},
         {"<SUP>3</SUP><BR>x", "<sup>3</sup><br/>x"},
         // Lower-case tags, unquoted and single-quoted attributes, an HTML colour.
-        {"<p align=center><font size='8' color=#FF0000>t</font></p>", "<p align=\"center\"><span style=\"font-size:8pt; color:#ff0000;\">t</span></p>"},
+        {"<p align=center><font size='8' color=#FF0000>t</font></p>", "<p align=\"center\"><span style=\"font-size:11px; color:#ff0000;\">t</span></p>"},
         // Text that is not markup is escaped; unknown and stray tags go; open tags are closed.
         {"Q<Qmin & x>0", "Q&lt;Qmin &amp; x&gt;0"},
         {"<I>a</I></B><B>b", "a<b>b</b>"},
@@ -57,9 +57,11 @@ TEST(cell_grid_test, points_map_to_cells_and_outside_every_cell_to_none)
         QPoint point;
         std::optional<cell_position> cell;
     } cases[] = {
-        {{0, 0}, cell_position{0, 0}},   {{39, 39}, cell_position{0, 0}},  {{40, 0}, cell_position{1, 0}},
-        {{319, 79}, cell_position{7, 1}}, {{320, 10}, std::nullopt},       {{10, 80}, std::nullopt},
+        {{0, 0}, cell_position{0, 0}},   {{38, 38}, cell_position{0, 0}},  {{40, 0}, cell_position{1, 0}},
+        {{318, 78}, cell_position{7, 1}}, {{320, 10}, std::nullopt},       {{10, 80}, std::nullopt},
         {{-1, 5}, std::nullopt},
+        // the grid lines at each cell's right and bottom edge are no cell
+        {{39, 10}, std::nullopt},          {{10, 39}, std::nullopt},         {{319, 79}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(grid.cell_at(c.point), c.cell) << c.point.x() << "," << c.point.y();
 

@@ -1,27 +1,62 @@
 // Review tool: shows one screen of a settings document the way the editor shows it and writes the
-// picture to a PNG file, with no display needed.
+// picture to a PNG file, the list of its components as text, or both, with no display needed.
 //
-//   k316_screen_render <settings file | metric | imperial> <group:N | dialog:N> <language 0..5> <out.png>
+//   k316_screen_render [--editor] [--list FILE] <settings file | metric | imperial> <group:N | dialog:N>
+//                      <language 0..5> [out.png]
 //
 // A screen group N (0 ... 11) is reached with the document's own navigation: in the editor the "Go to"
 // command of the group, in the set-up wizard N steps forward. A dialog N (57 ... 63) is drawn as its
-// frame shows the document's current answers.
+// frame shows the document's current answers. New settings ("metric", "imperial") start in the set-up
+// wizard; --editor finishes the wizard first (its question answered Yes). The forms use the designed
+// fonts where the system has them.
+//
+// --list FILE writes the listing to FILE ("-": standard output), beside the picture or, without
+// out.png, instead of it. The listing is one line per component of the screen, frame by frame in the
+// order the screen built them and within a frame in creation order, as UTF-8, its fields separated by
+// one tab:
+//
+//   owner  name  kind  left  top  width  height  shown  enabled  text  [cells of row 0  cells of row 1 ...]
+//
+//   owner    the frame or dialog that owns the component ("fr_sekcja_22")
+//   name     the component's name ("ee_16000108e"); extra labels of a device text follow their label's
+//            name with the position of their character
+//   kind     the layout row kind: label, edit, memo, button, check_box, radio_button, combo_box,
+//            group_box, radio_group, panel, shape, scroll_box, image, lcd_picture, cell_grid,
+//            check_list_box, timer ...
+//   left, top, width, height
+//            pixels, left and top relative to the component's parent; -1 for what is no widget
+//   shown    1 unless the component itself is hidden; enabled: 1 unless disabled
+//   text     the caption, edit text, memo text, selected list entry or group title, with "\" and the tab,
+//            carriage return and line feed written "\\", "\t", "\r", "\n"
+//   cells    a cell grid only: one field per row, the plain texts of its cells separated by "|" (a "|"
+//            in a cell written "\|")
+//
+// The format is kept stable: reviews and tests compare listings line by line.
 #include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/sett.h"
 #include "platform/application.h"
+#include "platform/component_listing.h"
+#include "platform/designed_fonts.h"
+#include "platform/file_io.h"
 #include "screens/screen_frames.h"
 #include "shell/child/screen_picture.h"
-#include "platform/file_io.h"
 #include "shell/texts/ui_texts.h"
 
 namespace {
+
+const char* const usage =
+    "usage: k316_screen_render [--editor] [--list FILE] <settings file|metric|imperial> <group:N|dialog:N> "
+    "<language 0..5> [out.png]";
 
 int fail(const std::string& message)
 {
@@ -54,20 +89,59 @@ bool parse_number(const std::string& text, int& value)
     return true;
 }
 
+struct options {
+    bool editor = false;
+    std::string list;   // empty: no listing
+    std::vector<std::string> arguments;
+};
+
+bool parse_options(int argc, char** argv, options& chosen)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--editor")
+            chosen.editor = true;
+        else if (argument == "--list" && i + 1 < argc)
+            chosen.list = argv[++i];
+        else if (argument.rfind("--", 0) == 0)
+            return false;
+        else
+            chosen.arguments.push_back(argument);
+    }
+    const std::size_t count = chosen.arguments.size();
+    return count == 4 || (count == 3 && !chosen.list.empty());
+}
+
+bool write_listing(const std::string& target, const QStringList& lines)
+{
+    QFile file;
+    const bool opened = target == "-" ? file.open(stdout, QIODevice::WriteOnly)
+                                      : (file.setFileName(QString::fromLocal8Bit(target.c_str())),
+                                         file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    if (!opened)
+        return false;
+    for (const QString& line : lines)
+        file.write((line + u'\n').toUtf8());
+    return file.error() == QFileDevice::NoError;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 5)
-        return fail("usage: k316_screen_render <settings file|metric|imperial> <group:N|dialog:N> <language 0..5> <out.png>");
+    options chosen;
+    if (!parse_options(argc, argv, chosen))
+        return fail(usage);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    platform::use_designed_fonts();
 
+    const std::vector<std::string>& arguments = chosen.arguments;
     int language = 0;
-    if (!parse_number(argv[3], language) || language < 0 || language > 5)
+    if (!parse_number(arguments[2], language) || language < 0 || language > 5)
         return fail("the language is a number 0 ... 5");
-    const std::string screen = argv[2];
+    const std::string& screen = arguments[1];
     const bool dialog = screen.rfind("dialog:", 0) == 0;
     int number = 0;
     if ((!dialog && screen.rfind("group:", 0) != 0) || !parse_number(screen.substr(screen.find(':') + 1), number))
@@ -80,15 +154,27 @@ int main(int argc, char** argv)
     platform::set_application_title("K316 v1.00");
     register_screen_frames(frame_registry::standard());
 
-    std::unique_ptr<sett> document = open_document(argv[1]);
+    std::unique_ptr<sett> document = open_document(arguments[0]);
     if (!document)
         return fail("no settings document");
+    if (chosen.editor) {
+        set_message_presenter([](const std::string&, int) { return true; });
+        document->run_command(command_wizard_finish);
+        set_message_presenter({});
+    }
 
+    QStringList listing;
     QString error;
-    QImage picture = screen_picture(std::move(document), {dialog, number}, frame_registry::standard(), error);
+    QImage picture = screen_picture(std::move(document), {dialog, number}, frame_registry::standard(), error,
+                                    [&](const std::vector<QWidget*>& frames) {
+                                        for (QWidget* frame : frames)
+                                            listing << platform::list_components(frame, frame->objectName());
+                                    });
     if (picture.isNull())
         return fail(error.toStdString());
-    if (!picture.save(QString::fromLocal8Bit(argv[4]), "PNG"))
-        return fail(std::string("cannot write ") + argv[4]);
+    if (!chosen.list.empty() && !write_listing(chosen.list, listing))
+        return fail("cannot write the listing to " + chosen.list);
+    if (arguments.size() == 4 && !picture.save(QString::fromLocal8Bit(arguments[3].c_str()), "PNG"))
+        return fail("cannot write " + arguments[3]);
     return 0;
 }

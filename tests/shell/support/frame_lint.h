@@ -160,22 +160,26 @@ inline std::unique_ptr<sett> new_document(settings_type type, bool editor)
     return document;
 }
 
+// The four documents every frame is built on: new metric and imperial settings, in the wizard and in
+// the editor.
+struct document_kind {
+    const char* what;
+    settings_type type;
+    bool editor;
+};
+inline constexpr document_kind document_kinds[] = {
+    {"metric wizard", settings_type_metric, false},
+    {"imperial wizard", settings_type_imperial, false},
+    {"metric editor", settings_type_metric, true},
+    {"imperial editor", settings_type_imperial, true},
+};
+
 // Builds every frame and dialog of `registry` on each of the four documents and lints it. A model
 // message shown while a frame is built is a fault too: a refresh shows none.
 inline std::vector<std::string> lint_registry(const frame_registry& registry)
 {
-    struct document_kind {
-        const char* what;
-        settings_type type;
-        bool editor;
-    } documents[] = {
-        {"metric wizard", settings_type_metric, false},
-        {"imperial wizard", settings_type_imperial, false},
-        {"metric editor", settings_type_metric, true},
-        {"imperial editor", settings_type_imperial, true},
-    };
     std::vector<std::string> faults;
-    for (const document_kind& kind : documents) {
+    for (const document_kind& kind : document_kinds) {
         no_main_window host;
         frame_registry none;
         TfrChild child(host, new_document(kind.type, kind.editor), none);

@@ -1,0 +1,24 @@
+// The components of a form or frame as text, one line each, for reviews and tests to compare: what each
+// component is, where it stands, whether it is shown and enabled, and what it says.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The kind of a component as the layout rows name it ("label", "edit", "cell_grid" ...); the class
+// name for anything else.
+QString component_kind_name(const QObject* component);
+
+// One line per component that `owner` owns, in creation order, its fields separated by tabs:
+//   owner  name  kind  left  top  width  height  shown  enabled  text  [row 0 cells  row 1 cells ...]
+// owner is `owner_name`; left and top are relative to the component's parent widget; shown is 1 when
+// the component itself is not hidden, enabled 1 when it is enabled (both 0 or 1); text is the caption,
+// edit text, memo text, selected entry or group title as UTF-8, with "\" "\t" "\r" "\n" written as
+// "\\" "\t" "\r" "\n"; a cell grid adds one field per row with its cells' plain texts separated by
+// "|" (a "|" inside a cell written "\|"). Components that are no widgets have -1 for their geometry.
+QStringList list_components(const QObject* owner, const QString& owner_name);
+
+}  // namespace platform

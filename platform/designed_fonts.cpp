@@ -1,0 +1,75 @@
+#include "platform/designed_fonts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QRawFont>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace platform {
+namespace {
+
+// Where Debian's wine fonts package puts its fonts: outside the system's font folders, so they are
+// loaded by file.
+const char* const tahoma_files[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
+
+bool load_tahoma()
+{
+    bool loaded = false;
+    for (const char* file : tahoma_files)
+        if (QFile::exists(QString::fromLatin1(file)) && QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0)
+            loaded = true;
+    return loaded;
+}
+
+}  // namespace
+
+bool use_designed_fonts()
+{
+    static const bool tahoma = [] {
+        const bool found = load_tahoma();
+        // The grids' markup names Arial; Liberation Sans has its metrics.
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        return found;
+    }();
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(designed_font_pixels);
+    // Without Tahoma: the nearest sans-serif font at the same pixel size.
+    font.setStyleHint(QFont::SansSerif);
+    QApplication::setFont(font);
+    return tahoma;
+}
+
+line_metrics designed_line_metrics(const QFont& font)
+{
+    static std::map<std::tuple<QString, int, int, bool>, line_metrics> known;
+    const QFontMetrics metrics(font);
+    const auto key = std::make_tuple(font.family(), metrics.height(), int(font.weight()), font.italic());
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    line_metrics result{metrics.ascent(), metrics.descent()};
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const QByteArray head = raw.fontTable("head");
+    auto u16 = [](const QByteArray& table, int at) {
+        return int(static_cast<unsigned char>(table[at])) << 8 | static_cast<unsigned char>(table[at + 1]);
+    };
+    // usWinAscent and usWinDescent at 74 and 76 of OS/2, unitsPerEm at 18 of head.
+    if (os2.size() >= 78 && head.size() >= 20 && u16(head, 18) > 0) {
+        const double scale = raw.pixelSize() / u16(head, 18);
+        result.ascent = std::max(result.ascent, int(std::lround(u16(os2, 74) * scale)));
+        result.descent = std::max(result.descent, int(std::lround(u16(os2, 76) * scale)));
+    }
+    return known[key] = result;
+}
+
+int designed_pixels(int points)
+{
+    return (points * 96 + 36) / 72;
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "screens/measurement/generated_rows.h"
+
+#include <cstdio>
+
+void generated_rows::add(platform::component_kind kind, std::string name, int left, int top, int width, int height,
+                         int tab_order, std::string caption, const char* props)
+{
+    const char* kept_name = keep(std::move(name));
+    const char* kept_caption = keep(std::move(caption));
+    rows_.push_back({kind, kept_name, "", left, top, width, height, tab_order, kept_caption, props});
+}
+
+const char* generated_rows::keep(std::string text)
+{
+    return texts_.emplace_back(std::move(text)).c_str();
+}
+
+std::string companion_name(char kind, char which, item_id id)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "%c%c_%08X%c", kind, which, unsigned(id.packed()), kind);
+    return name;
+}
+
+std::string control_name(char kind, item_id id)
+{
+    return companion_name(kind, kind, id);
+}
+
+void add_twin_columns(generated_rows& rows, const std::array<int, 3>& lefts, const column_maker& column)
+{
+    for (int instance = 1; instance <= 3; ++instance)
+        column(rows, lefts[std::size_t(instance - 1)], instance);
+}

@@ -1,0 +1,45 @@
+#include "screens/measurement/tfr_sekcja_24.h"
+
+namespace {
+
+using K = platform::component_kind;
+namespace f = system_fields;
+constexpr std::uint8_t section = Tfr_sekcja_24::section_number;
+
+const system_variant& variant()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        add_system_edit(r, section, f::water_pressure, 15, 164, 236, 121, 2, "Ciśnienie wody");
+        // Steam saturation: detection and margin left of the rule, alarm, control and events right of it.
+        add_rule(r, "Shape5", 15, 269, 320, 1);
+        add_title(r, "Label1", 269, " NASYCENIE PARY ");
+        add_rule(r, "Shape6", 181, 278, 1, 126);
+        add_system_check(r, section, f::saturation_detect, 15, 281, 160, 3, "Wykrywanie");
+        add_system_edit(r, section, f::saturation_margin, 15, 87, 306, 60, 4, "Nadwyżka");
+        add_system_list(r, section, f::saturation_alarm, 189, 260, 279, 75, 5, "Sygnalizacja");
+        add_system_list(r, section, f::saturation_control, 189, 260, 306, 75, 6, "Sterowanie");
+        r.add(K::label, "Label2", 189, 332, 0, 0, -1, "Rejestrowane zdarzenia");
+        add_system_check(r, section, f::record_saturation, 189, 349, 150, 7, "Nasycenie");
+        add_system_check(r, section, f::record_superheating, 189, 366, 150, 8, "Przegrzanie");
+        add_system_check(r, section, f::saturation_text, 189, 383, 150, 9, "Wyślij SMS");
+        add_reference_block(r,
+                            {section, 414, "Label3", 431, true,
+                             {f::reference_state, f::reference_enthalpy, f::reference_density}},
+                            10);
+        return r;
+    }();
+    static const system_variant made{
+        rows,
+        {{'e', f::name}, {'e', f::water_pressure}, {'e', f::saturation_margin}, {'e', f::reference_pressure},
+         {'e', f::reference_temperature}, {'e', f::reference_state}, {'e', f::reference_enthalpy},
+         {'e', f::reference_density}},
+        {{'c', f::saturation_detect}, {'c', f::record_saturation}, {'c', f::record_superheating},
+         {'c', f::saturation_text}, {'d', f::saturation_alarm}, {'d', f::saturation_control}},
+        true};
+    return made;
+}
+
+}  // namespace
+
+Tfr_sekcja_24::Tfr_sekcja_24(TfrChild& child, sett& model) : system_frame(child, model, section_number, variant()) {}
