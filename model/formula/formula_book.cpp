@@ -19,7 +19,8 @@ void formula_book::bind(const formula_environment& environment, std::span<std::u
 int formula_book::add_leaf(std::uint8_t owner, std::function<bool()> in_force)
 {
     leaves_.push_back({owner, std::move(in_force), nullptr, false});
-    pool_.clear(leaf_count());
+    pool_.add();
+    if (pool_.exists()) data_.free_memory -= 1;   // the new formula's NUL
     return leaf_count() - 1;
 }
 

@@ -26,6 +26,13 @@ void formula_pool::clear(int count)
     first_collected_ = no_collection;
 }
 
+void formula_pool::add()
+{
+    stored_.emplace_back();
+    copies_.emplace_back();
+    collected_.push_back(false);
+}
+
 void formula_pool::read(std::span<const std::uint8_t> image, std::size_t start, int count)
 {
     clear(count);

@@ -24,6 +24,8 @@ public:
     // first layout).
     void clear(int count);
     bool exists() const { return exists_; }
+    // One more formula, empty, at the end.
+    void add();
 
     // Takes the pool of `count` formulas that begins at `start` of `image` (the image up to its checksum).
     // A pool that ends early (0xFF where a formula begins) leaves the rest empty; a formula that does not

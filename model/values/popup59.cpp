@@ -79,12 +79,15 @@ void popup59::fill(std::uint32_t item)
     switch (id.field) {
     case formula_field_text:
         doc.caption = formula_caption(leaf_.owner());
-        if (error_) {
-            // An error at the end of the text selects a space put there for it.
-            const bool at_end = error_.position >= text_.size();
-            if (at_end && text_.size() < formula_text_cap) text_ += ' ';
-            doc.selection_start = std::min<int>(error_.position, static_cast<int>(text_.size()));
-            doc.selection_length = at_end ? std::max<int>(error_.length, 1) : error_.length;
+        if (error_ && error_.position >= text_.size()) {
+            // An error at the end of the text selects a space there, put there for it unless the text
+            // ends with one already (so that showing the error again adds none).
+            if ((text_.empty() || text_.back() != ' ') && text_.size() < formula_text_cap) text_ += ' ';
+            doc.selection_start = static_cast<int>(text_.size()) - 1;
+            doc.selection_length = text_.empty() ? 0 : 1;
+        } else if (error_) {
+            doc.selection_start = error_.position;
+            doc.selection_length = std::min<int>(error_.length, static_cast<int>(text_.size()) - error_.position);
         } else {
             doc.selection_start = cursor_;
             doc.selection_length = 0;
