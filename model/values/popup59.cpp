@@ -27,12 +27,18 @@ constexpr operator_key operator_keys[formula_key_cells - formula_value_keys] = {
     {"+", "+"}, {"-", "-"}, {"*", "*"}, {"/", "/"}, {"\x1D", "sqrt("}, {"(", "("}, {")", ")"}, {"", ""},
 };
 
-// The device text of an error row without the prefix of a device message.
-std::string error_text(const char* text)
+// The title and explanation of an error, "\n\n" between them. The rows of a refused value (28, 29) are
+// one device message whose explanation continues its title: they are joined as the message box shows
+// them, without the message's prefix.
+std::string error_text(int code)
 {
-    std::string_view t = text;
-    if (!t.empty() && t[0] == message_prefix) t.remove_prefix(std::min<std::size_t>(2, t.size()));
-    return std::string(t);
+    std::string_view title = formula_error_title(code);
+    const std::string_view explanation = formula_error_explanation(code);
+    const bool message = !title.empty() && title[0] == message_prefix;
+    if (message) title.remove_prefix(std::min<std::size_t>(2, title.size()));
+    std::string text(title);
+    if (!explanation.empty()) text += std::string(message ? "" : "\n\n") + std::string(explanation);
+    return text;
 }
 
 // The caption of the formula memo: the owner's caption (a value with its application letter, a relay
@@ -99,9 +105,7 @@ void popup59::fill(std::uint32_t item)
             doc.item_flags = 0;
             return;
         }
-        doc.caption = error_text(formula_error_title(error_.code));
-        const std::string explanation = formula_error_explanation(error_.code);
-        if (!explanation.empty()) doc.caption += "\n\n" + explanation;
+        doc.caption = error_text(error_.code);
         return;
     }
     case formula_field_ok:

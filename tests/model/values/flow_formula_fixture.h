@@ -1,6 +1,7 @@
 // New metric settings in the editor whose application A computes both flows by formulas (its flow
 // formulas are in force): a fake configurator gives A the description of a water installation with two
-// points, and the installation-derived values make these values present (each with its unit):
+// points, and the installation-derived values make these values present (each with its unit; B and C
+// take the same when configured too):
 //   A.qmW  value 2, mass flow at point 1, kg/h, computed (flow formula 1)
 //   A.qvW  value 3, volume flow at point 1, m3/h, measured
 //   A.TW   value 5, temperature at point 1, degrees C, measured
@@ -8,8 +9,6 @@
 //   A.qmR  value 10, mass flow at point 2, kg/h, computed (flow formula 2)
 //   A.qvR  value 11, volume flow at point 2, m3/h, measured
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <string>
 
@@ -22,12 +21,12 @@
 #include "tests/model/applications/application_fixture.h"
 
 enum flow_value : int {
-    a_qm1 = 2,
-    a_qv1 = 3,
-    a_T1 = 5,
-    a_ro1 = 6,
-    a_qm2 = 10,
-    a_qv2 = 11,
+    flow_qm1 = 2,
+    flow_qv1 = 3,
+    flow_T1 = 5,
+    flow_ro1 = 6,
+    flow_qm2 = 10,
+    flow_qv2 = 11,
 };
 
 // Items of the flow formula panels (section 29: formula 1, 31: formula 2) and of the formula pop-up.
@@ -36,7 +35,7 @@ constexpr std::uint32_t formula_button_1 = item_id{29, 0, 0, 5};
 constexpr std::uint32_t formula_memo_2 = item_id{31, 0, 0, 4};
 constexpr std::uint32_t popup_item(std::uint8_t field, std::uint8_t cell = 0) { return item_id{59, cell, 0, field}; }
 
-struct flow_formula_document : ::testing::Test, application_fixture {
+struct flow_formula_document : application_fixture {
     flow_formula_document()
     {
         installation.replay = [](const installation_answers& answers) {
@@ -59,7 +58,13 @@ struct flow_formula_document : ::testing::Test, application_fixture {
             }
         };
         register_installation();
-        main(0).installation()->answers[0] = 1;
+        configure({0});
+    }
+
+    // Main applications `applications` get the installation, and the document starts anew in the editor.
+    void configure(std::initializer_list<int> applications)
+    {
+        for (int a : applications) main(a).installation()->answers[0] = 1;
         static_cast<Param&>(*doc.settings_tree).refresh_after_change();
         doc.read_trees();
         doc.start_editor();

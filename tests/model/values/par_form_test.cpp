@@ -12,9 +12,11 @@ namespace {
 
 using namespace std::string_literals;
 
+struct flow_formula : ::testing::Test, flow_formula_document {};
+
 const std::string empty_pool = "\0\0\0\0\0\0\xFF"s;
 
-TEST_F(flow_formula_document, FormulaEnteredInTheMemoGoesIntoThePoolAndIsUndone)
+TEST_F(flow_formula, FormulaEnteredInTheMemoGoesIntoThePoolAndIsUndone)
 {
     ASSERT_EQ(pool_bytes(7), empty_pool);
     EXPECT_EQ(doc.formulas.free_memory(), 178 - 7);
@@ -23,8 +25,8 @@ TEST_F(flow_formula_document, FormulaEnteredInTheMemoGoesIntoThePoolAndIsUndone)
     EXPECT_EQ(pool_bytes(10), "\x83\x03\x86\0\0\0\0\0\0\xFF"s);
     EXPECT_EQ(doc.formulas.free_memory(), 178 - 10);
     EXPECT_FALSE(doc.formulas.has_copy(formula(1).pool_index()));
-    EXPECT_TRUE(doc.groups.formulas->used_in_formula(a_ro1));
-    EXPECT_EQ(doc.formulas.data().dependencies[a_qm1], value_bit(a_qv1) | value_bit(a_ro1));
+    EXPECT_TRUE(doc.groups.formulas->used_in_formula(flow_ro1));
+    EXPECT_EQ(doc.formulas.data().dependencies[flow_qm1], value_bit(flow_qv1) | value_bit(flow_ro1));
     std::uint8_t flags = 0;
     EXPECT_EQ(doc.query_item(formula_memo_1, flags).rfind("Formula for q", 0), 0u);
     EXPECT_EQ(doc.get_edit_text(), "A.qvW*A.roW");
@@ -37,22 +39,22 @@ TEST_F(flow_formula_document, FormulaEnteredInTheMemoGoesIntoThePoolAndIsUndone)
 
     EXPECT_EQ(doc.run_command(command_undo), answer_structure);
     EXPECT_EQ(pool_bytes(7), empty_pool);
-    EXPECT_FALSE(doc.groups.formulas->used_in_formula(a_ro1));
+    EXPECT_FALSE(doc.groups.formulas->used_in_formula(flow_ro1));
     EXPECT_EQ(formula(1).text(), "");
     EXPECT_EQ(doc.run_command(command_redo), answer_structure);
     EXPECT_EQ(formula(1).text(), "A.qvW*A.roW");
-    EXPECT_TRUE(doc.groups.formulas->used_in_formula(a_ro1));
+    EXPECT_TRUE(doc.groups.formulas->used_in_formula(flow_ro1));
 }
 
-TEST_F(flow_formula_document, FormulaDataIsRebuiltFromThePoolOfARead)
+TEST_F(flow_formula, FormulaDataIsRebuiltFromThePoolOfARead)
 {
     // The pool of a file: flow 2 computed as twice flow 1 (the text "A.qmW*2").
     const std::string pool = "\0\x82\x03" "2\0\0\0\0\0\xFF"s;
     std::copy(pool.begin(), pool.end(), doc.image.begin() + doc.tree_end);
     doc.read_trees();
     EXPECT_EQ(formula(2).text(), "A.qmW*2");
-    EXPECT_EQ(doc.formulas.data().dependencies[a_qm2], value_bit(a_qm1));
-    EXPECT_TRUE(doc.formulas.used_in_formula(a_qm1));
+    EXPECT_EQ(doc.formulas.data().dependencies[flow_qm2], value_bit(flow_qm1));
+    EXPECT_TRUE(doc.formulas.used_in_formula(flow_qm1));
     EXPECT_EQ(doc.formulas.free_memory(), 178 - 10);
 
     // Flow 1 may not depend on flow 2 now: typing it is refused, and so is its own value.
@@ -65,11 +67,11 @@ TEST_F(flow_formula_document, FormulaDataIsRebuiltFromThePoolOfARead)
     // An application whose flow is no longer computed by a formula leaves it out of the formula data.
     installation.replay = [](const installation_answers&) { return installation_record{}; };
     doc.read_trees();
-    EXPECT_FALSE(doc.formulas.used_in_formula(a_qm1));
+    EXPECT_FALSE(doc.formulas.used_in_formula(flow_qm1));
     EXPECT_EQ(doc.formulas.coded(formula(2).pool_index()), "\x82\x03" "2");
 }
 
-TEST_F(flow_formula_document, MemoAndButtonOfTheFormula)
+TEST_F(flow_formula, MemoAndButtonOfTheFormula)
 {
     std::uint8_t flags = 0;
     EXPECT_EQ(doc.query_item(formula_button_1, flags), "EDIT FORMULA");

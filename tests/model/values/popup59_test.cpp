@@ -11,10 +11,12 @@ namespace {
 
 using namespace std::string_literals;
 
+struct formula_popup : ::testing::Test, flow_formula_document {};
+
 constexpr std::uint8_t close_bracket_key = 63;
 constexpr std::uint8_t multiply_key = 59;
 
-TEST_F(flow_formula_document, ErrorInTheMemoOpensThePopupAndOkClosesItOnceTheFormulaCompiles)
+TEST_F(formula_popup, ErrorInTheMemoOpensThePopupAndOkClosesItOnceTheFormulaCompiles)
 {
     ASSERT_EQ(doc.set_item_text(formula_memo_1, "A.qvW * (A.roW", 0, 0), popup_formula);
     ASSERT_NE(popup(), nullptr);
@@ -51,7 +53,7 @@ TEST_F(flow_formula_document, ErrorInTheMemoOpensThePopupAndOkClosesItOnceTheFor
     EXPECT_EQ(doc.undo.undo_count, 1);
 }
 
-TEST_F(flow_formula_document, KeysInsertAtTheCursorAndRefuseValuesThatWouldCloseACycle)
+TEST_F(formula_popup, KeysInsertAtTheCursorAndRefuseValuesThatWouldCloseACycle)
 {
     ASSERT_EQ(doc.set_item_text(formula_memo_2, "A.qmW*2", 0, 0), answer_structure);
     ASSERT_EQ(doc.press_item(formula_button_1), popup_formula);
@@ -59,7 +61,7 @@ TEST_F(flow_formula_document, KeysInsertAtTheCursorAndRefuseValuesThatWouldClose
     EXPECT_EQ(doc.get_edit_text(), "");
 
     // The values of the value rows, then empty keys; the operators; the digits.
-    const std::uint8_t offered[] = {a_qm1, a_qv1, a_T1, a_ro1, a_qm2, a_qv2, no_key};
+    const std::uint8_t offered[] = {flow_qm1, flow_qv1, flow_T1, flow_ro1, flow_qm2, flow_qv2, no_key};
     for (int cell = 1; cell <= 7; ++cell) EXPECT_EQ(popup()->key_value(cell), offered[cell - 1]) << cell;
     std::uint8_t flags = 0;
     doc.query_item(popup_item(formula_field_keys, 7), flags);
@@ -94,7 +96,7 @@ TEST_F(flow_formula_document, KeysInsertAtTheCursorAndRefuseValuesThatWouldClose
     EXPECT_EQ(formula(1).text(), "");
 }
 
-TEST_F(flow_formula_document, KeysStopAtTheCapOfTheEditedText)
+TEST_F(formula_popup, KeysStopAtTheCapOfTheEditedText)
 {
     ASSERT_EQ(doc.press_item(formula_button_1), popup_formula);
     const std::string long_text(4999, '1');
