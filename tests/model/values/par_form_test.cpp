@@ -3,6 +3,7 @@
 // and redone; and the parameter for a relay output's function.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "model/texts/device_texts.h"
@@ -69,6 +70,29 @@ TEST_F(flow_formula, FormulaDataIsRebuiltFromThePoolOfARead)
     doc.read_trees();
     EXPECT_FALSE(doc.formulas.used_in_formula(flow_qm1));
     EXPECT_EQ(doc.formulas.coded(formula(2).pool_index()), "\x82\x03" "2");
+}
+
+TEST_F(flow_formula, HostilePoolsReadAsFormulasInForceAndStayWithinTheirCapacity)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        // Random bytes, or random formula-like bytes: value and operator codes with few NULs.
+        for (std::size_t i = doc.tree_end; i < 11262; ++i) {
+            const auto r = static_cast<std::uint8_t>(random());
+            doc.image[i] = round % 2 ? r : static_cast<std::uint8_t>(r % 7 == 0 ? 0 : 0x80 + r % 64);
+        }
+        doc.read_trees();
+        EXPECT_GE(doc.formulas.free_memory(), 0);
+        EXPECT_LE(doc.formulas.pool().length(), doc.formulas.pool().capacity());
+        doc.export_text();
+        // A formula entered now fits, and the pool written for it reads back as it was written.
+        ASSERT_EQ(doc.set_item_text(formula_memo_2, "2*A.qmW", 0, 0), answer_structure);
+        const std::string first = formula(1).text();
+        doc.read_trees();
+        EXPECT_EQ(formula(1).text(), first);
+        EXPECT_EQ(formula(2).text(), "2*A.qmW");
+    }
 }
 
 TEST_F(flow_formula, MemoAndButtonOfTheFormula)

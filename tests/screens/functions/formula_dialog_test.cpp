@@ -81,6 +81,7 @@ TEST_F(FormulaDialog, ShowsTheErrorSelectedAndKeysInsertAtTheCursor)
     auto* error = control<platform::memo>(dialog.get(), "aa_3B000004a");
     auto* keys = control<platform::cell_grid>(dialog.get(), "bb_3B000006b");
     auto* digits = control<platform::cell_grid>(dialog.get(), "bb_3B000008b");
+    EXPECT_EQ(dialog->windowTitle(), "FORMULA");
     EXPECT_EQ(memo->text(), "A.qvW * (A.roW ");
     EXPECT_EQ(memo->textCursor().selectionStart(), 14);
     EXPECT_EQ(memo->textCursor().selectionEnd(), 15);
