@@ -88,13 +88,18 @@ void formula_book::rebuild_data()
 {
     data_ = formula_data{};
     for (leaf& l : leaves_) l.counted.reset();
+    dependency_set user_formulas = 0;   // values computed by a formula leaf in force
     for (int i = 0; i < leaf_count(); ++i) {
         leaf& l = leaves_[static_cast<std::size_t>(i)];
         if (!l.in_force || !l.in_force()) continue;
         const check_mode mode{environment_->checks_units(l.owner), require_nothing};
         compiled_formula formula = compile_coded_formula(coded(i), l.owner, mode, *environment_);
         count(l, std::move(formula.tree), formula.dependencies);
+        if (is_value(l.owner)) user_formulas |= value_bit(l.owner);
     }
+    if (built_in_dependencies)
+        for (int v = 0; v < formula_main_value_count; ++v)
+            if ((user_formulas & value_bit(v)) == 0) data_.dependencies[static_cast<std::size_t>(v)] = built_in_dependencies(v);
     data_.free_memory = pool_.capacity() - pool_.length();
 }
 

@@ -66,6 +66,11 @@ public:
     void read_pool(std::size_t start);
     void rebuild_data();
 
+    // The dependency set of a main application's value computed by its built-in formula (no formula leaf
+    // of the value in force); the rebuild takes them in with the formulas of the leaves.
+    // STAND-IN(installation-derived values): a null hook until then.
+    std::function<dependency_set(int value)> built_in_dependencies;
+
     // The rebuild of the pool after an accepted change (the root's write pass collects the copies).
     void begin_collection() { pool_.begin_collection(); }
     void collect(int index) { pool_.collect(index); }

@@ -2,6 +2,8 @@
 
 #include <QTextCursor>
 
+#include <algorithm>
+
 #include "platform/cell_grid.h"
 #include "platform/components.h"
 #include "platform/controls.h"

@@ -193,6 +193,13 @@ TEST_F(book_fixture, RebuildCountsOnlyTheFormulasInForce)
     book.reset(0, "0");
     book.reset(1, "0");
     EXPECT_TRUE(book.used_in_formula(a_s));
+
+    // A main value computed by its built-in formula from X.a: X.a's formula may not read it.
+    book.built_in_dependencies = [](int v) { return v == a_qm ? value_bit(x_a) : dependency_set{0}; };
+    in_force[0] = true;
+    book.rebuild_data();
+    EXPECT_EQ(book.data().dependencies[a_qm], value_bit(x_a));
+    EXPECT_EQ(enter(0, "A.qm").code, formula_dependent_value);
 }
 
 }  // namespace
