@@ -1,11 +1,13 @@
-// Cost of compiling a formula as the formula editor does on every OK: text form to coded form, parse,
-// check with units and fold, for a formula of 200 characters.
+// Cost of compiling a formula as the formula editor does on every OK (text form to coded form, parse,
+// check with units and fold, for a formula of 200 characters), and of rebuilding a document's formula
+// data after a read.
 #include <benchmark/benchmark.h>
 
 #include <string_view>
 
 #include "model/formula/formula_compile.h"
 #include "tests/model/formula/formula_fixture.h"
+#include "tests/model/values/flow_formula_fixture.h"
 
 namespace {
 
@@ -36,3 +38,39 @@ void compile_formula_bench(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(compile_formula_bench)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+// The rebuild of the formula data after a read: the pool taken from the image, then every formula in
+// force parsed, checked and counted. The formula leaves that exist are the six flow formulas of the
+// main applications; all three applications compute both flows by formulas here.
+void rebuild_formula_data_bench(benchmark::State& state)
+{
+    flow_formula_document document;
+    document.configure({1, 2});
+    sett_qr7& d = document.doc;
+    for (const char* letter : {"A", "B", "C"}) {
+        const std::string a = letter;
+        const std::string flow1 = a + ".qvW * " + a + ".roW * 0.985 + 1.5";
+        const std::string flow2 = a + ".qvR * " + a + ".roW - " + a + ".qmW * 0.01";
+        const int application = letter[0] - 'A';
+        const std::uint8_t section_instance = 0;
+        d.where.system = static_cast<std::uint8_t>(application);
+        if (d.set_item_text(item_id{29, 0, section_instance, 4}, flow1, 0, 0) != answer_structure ||
+            d.set_item_text(item_id{31, 0, section_instance, 4}, flow2, 0, 0) != answer_structure) {
+            state.SkipWithError("a flow formula does not compile");
+            return;
+        }
+    }
+    const serving_scope serving(d);
+    for (auto _ : state) {
+        d.formulas.read_pool(d.tree_end);
+        d.formulas.rebuild_data();
+        benchmark::DoNotOptimize(d.formulas.data());
+    }
+    state.counters["formulas"] = d.formulas.leaf_count();
+}
+
+}  // namespace
+
+BENCHMARK(rebuild_formula_data_bench)->Unit(benchmark::kMicrosecond);

@@ -16,5 +16,4 @@ struct application_constant {
 // Quantity i (0..7) of the application: 0 nominal water pressure, 1 specific enthalpy at reference
 // conditions, 2 nominal gas temperature, 3 specific volume of the gas at reference conditions, 4 gas
 // constant, 5 nominal gas pressure, 6 steam dryness fraction, 7 water fraction. Outside 0..7: 0, no unit.
-// STAND-IN(installation-derived values): no caller until then.
 application_constant application_quantity(Par_UklP& application, int i);

@@ -10,6 +10,7 @@
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
 #include "model/tree/context.h"
+#include "model/values/par_form.h"
 #include "model/values/par_kanu.h"
 #include "model/values/par_opis.h"
 #include "model/values/quantities.h"
@@ -34,6 +35,12 @@ const text_ref* main_application_help()
     return help;
 }
 
+// The value that the flow formula of a point computes: the mass flow at that point.
+std::uint8_t flow_value(std::uint8_t application, int quantity)
+{
+    return static_cast<std::uint8_t>(application * values_per_main_application + quantity);
+}
+
 Par_Liczba* pressure_number(int name, float maximum)
 {
     const tree_context& doc = *current_document;
@@ -47,9 +54,9 @@ Par_UklP::Par_UklP(std::uint8_t number) : Par_Ukl(number, app_units_and_tags + 1
     const tree_context& doc = *current_document;
     const std::uint8_t celsius = unit_code_of(degree_celsius);
     add(app_installation, new Par_WybUkl(*this));
-    add(app_flow_formula_1, make_flow_formula_standin());
+    add(app_flow_formula_1, new Par_Form("", flow_value(number, quantity_mass_flow_1), *this, app_flow_formula_1));
     add(app_flow_element_1, make_flow_element_standin());
-    add(app_flow_formula_2, make_flow_formula_standin());
+    add(app_flow_formula_2, new Par_Form("", flow_value(number, quantity_mass_flow_2), *this, app_flow_formula_2));
     add(app_flow_element_2, make_flow_element_standin());
     add(app_steam_saturation, new Par_NP());
     add(app_nominal_water_pressure, pressure_number(272, doc.pressure_max));

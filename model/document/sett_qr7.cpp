@@ -13,8 +13,11 @@
 sett_qr7::sett_qr7(int type)
 {
     const serving_scope serving(*this);
-    // The unit set comes first: the tree's constructors read the unit table and the range limits.
+    // The unit set comes first: the tree's constructors read the unit table and the range limits. The
+    // formula leaves register in the formula book while they are built.
     select_units(type == settings_type_imperial);
+    formulas.bind(formula_side, std::span(image).first<image_checksum_offset>());
+    groups.formulas = &formula_side;
     settings_tree = build_settings_tree();
     admin_tree = build_admin_tree();
 }
@@ -35,10 +38,13 @@ sett_qr7::~sett_qr7()
 void sett_qr7::set_defaults()
 {
     const serving_scope serving(*this);
+    formulas.prepare_pool();
     settings_tree->reset();
     image_cursor at = image.data();
     settings_tree->layout(at, transfer_write_tree);
     tree_end = static_cast<std::uint32_t>(at - image.data());
+    // The formula pool follows the tree's values, holding every formula leaf's default.
+    formulas.place_pool(tree_end);
     users = users_area{};
     users.admin_password = default_admin_password;
     users.service_code = default_service_code;
@@ -55,6 +61,10 @@ void sett_qr7::read_trees()
     settings_tree->layout(at, transfer_read_tree);
     tree_end = static_cast<std::uint32_t>(at - image.data());
     if (groups.input_assignment_group) groups.input_assignment_group->rebuild_tables();
+    // The formulas in force read the values' states and kinds, which the layout and the input assignment
+    // have just given them.
+    formulas.read_pool(tree_end);
+    formulas.rebuild_data();
     image_cursor admin = users.admin_settings.data();
     admin_tree->layout(admin, transfer_read_tree);
     run_derived_tables();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/document/derived_tables.h"
+#include "model/document/document_formulas.h"
 #include "model/document/position.h"
 #include "model/document/undo_ring.h"
 #include "model/file/stored_settings.h"
@@ -79,6 +80,8 @@ public:
     std::uint8_t from_older_version = 0;
 
     derived_tables derived;
+    // What the formulas see of the document (their environment), and what they offer other groups.
+    document_formulas formula_side{*this};
 
     // Position.
     position where;

@@ -38,7 +38,7 @@ inline std::string_view symbol_view(const value_symbol& symbol)
 }
 
 // What a value may be to the formula being edited (the dependency closure gives them).
-enum value_state : std::uint8_t {
+enum formula_value_state : std::uint8_t {
     value_usable = 0,
     value_not_in_use = 1,
     value_own = 2,         // the value that this formula defines

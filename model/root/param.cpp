@@ -79,8 +79,12 @@ std::uint8_t Param::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
 
 void Param::refresh_after_change()
 {
+    // The write pass registers every formula's user copy; the pool after the tree's values then takes them.
+    formula_book& formulas = current_document->formulas;
+    formulas.begin_collection();
     image_cursor at = image_position();
     transfer(at, transfer_write_tree);
+    formulas.rebuild_pool();
 }
 
 std::unique_ptr<Par_Gr> build_settings_tree() { return std::make_unique<Param>(); }

@@ -26,7 +26,6 @@ int device_language();
 language_group device_language_group();
 
 // Of a Polish text and the text shared by all other languages, the one for the current language.
-// STAND-IN(formula parameter): no caller until then.
 const char* text_by_language(const char* polish, const char* other);
 
 // The device message box: a text beginning with 0x08 loses its first two bytes, the rest is converted

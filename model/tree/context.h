@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/formula/formula_book.h"
 #include "model/lcd/lcd.h"
 #include "model/sett.h"
 #include "model/tree/group_registry.h"
@@ -99,6 +100,9 @@ public:
     std::uint8_t wizard = 0;
 
     popup_stack popups;
+
+    // The formula leaves of the trees, their pool in the image and the formula data derived from them.
+    formula_book formulas;
 
     // Moves the editor to a screen position (keep_position keeps that part) and records it in the history;
     // answers answer_structure when the position changed, else answer_nothing.

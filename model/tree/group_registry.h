@@ -57,7 +57,7 @@ struct group_registry {
     installation_configurator* configurator = nullptr;         // STAND-IN(application configurator)
     installation_derivation* installation_values = nullptr;    // STAND-IN(installation-derived values)
     value_input_links* value_inputs = nullptr;                 // STAND-IN(input assignment)
-    formula_usage* formulas = nullptr;                         // STAND-IN(formula parameter)
+    formula_usage* formulas = nullptr;                         // the document's formulas
 };
 
 // One entry per process value number.

@@ -7,6 +7,7 @@
 
 #include "model/tree/par.h"
 #include "model/tree/tree_interfaces.h"
+#include "model/units/unit_table.h"
 
 class Par_JednL;
 class Par_Opis;
@@ -31,6 +32,10 @@ public:
     virtual bool has_symbol(std::string_view text) { return symbol_text() == text; }
     // Appends the symbol in display form: subscript after 0x1E, medium mark after 0x1F.
     virtual void device_symbol(std::string& out) = 0;
+    // A new formula of the value was accepted with this result unit: an auxiliary value computed with
+    // units takes it as its own.
+    // STAND-IN(auxiliary values): an empty body until then.
+    virtual void take_formula_unit(const unit_record&) {}
 
     // The walked value becomes this one, and stays so after the walk.
     std::uint8_t menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c) override;

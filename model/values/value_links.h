@@ -3,6 +3,9 @@
 // null and a value has no input and is used in no formula.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 // The input assignment, for the measurement inputs behind it (groups.value_inputs).
 class value_input_links {
 public:
@@ -19,10 +22,12 @@ public:
     virtual void share_unit(int v) = 0;
 };
 
-// The formulas (groups.formulas).
+// The formulas of the document (groups.formulas).
 class formula_usage {
 public:
     virtual ~formula_usage() = default;
     // Whether a formula uses value v.
     virtual bool used_in_formula(int v) = 0;
+    // The values that the formula pop-up offers as keys: those of the document's value rows, row after row.
+    virtual std::vector<std::uint8_t> offered_values() = 0;
 };

@@ -19,7 +19,7 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 72},
+    {"model", 69},
     {"platform", 0},
     {"shell", 7},
     {"screens", 3},

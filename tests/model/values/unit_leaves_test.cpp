@@ -15,7 +15,8 @@ struct fake_links final : value_input_links, formula_usage {
     tree_context& doc;
     std::function<void(int)> share, changed;
     std::function<bool(int)> used;
-    explicit fake_links(tree_context& d) : doc(d)
+    formula_usage* document_formulas;
+    explicit fake_links(tree_context& d) : doc(d), document_formulas(d.groups.formulas)
     {
         doc.groups.value_inputs = this;
         doc.groups.formulas = this;
@@ -23,7 +24,7 @@ struct fake_links final : value_input_links, formula_usage {
     ~fake_links() override
     {
         doc.groups.value_inputs = nullptr;
-        doc.groups.formulas = nullptr;
+        doc.groups.formulas = document_formulas;
     }
     int assigned_input_mode(int) override { return -1; }
     bool protocol_input(int) override { return false; }
@@ -36,6 +37,7 @@ struct fake_links final : value_input_links, formula_usage {
         if (share) share(v);
     }
     bool used_in_formula(int v) override { return used && used(v); }
+    std::vector<std::uint8_t> offered_values() override { return {}; }
 };
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "screens/functions/tfr_sekcja_59.h"
+
+#include <QTextCursor>
+
+#include <algorithm>
+
+#include "platform/cell_grid.h"
+#include "platform/components.h"
+#include "platform/controls.h"
+#include "platform/text_codes.h"
+#include "shell/binding/fillers.h"
+#include "shell/frames/component_names.h"
+#include "shell/frames/deferred_reaction.h"
+
+namespace {
+
+using K = platform::component_kind;
+
+constexpr const char* formula_memo = "ee_3B000003e";
+constexpr const char* error_memo = "aa_3B000004a";
+constexpr const char* ok_button = "gg_3B000005g";
+constexpr const char* key_grid = "bb_3B000006b";
+constexpr const char* hint_memo = "aa_3B000007a";
+constexpr const char* digit_grid = "bb_3B000008b";
+
+const platform::layout_row rows_59[] = {
+    {K::label, "el_3B000003e", "", 5, 10, 0, 0, -1, "A.qmD =", "font=Tahoma;font-size=13"},
+    {K::memo, formula_memo, "", 5, 29, 289, 133, 0, "", "font=Tahoma;font-size=16"},
+    {K::memo, error_memo, "", 5, 176, 289, 162, -1, "",
+     "readonly;border=0;background=clBtnFace;scroll=vertical;font=Tahoma;font-size=13"},
+    {K::button, ok_button, "", 49, 377, 200, 25, 1, "OK", ""},
+    {K::cell_grid, key_grid, "", 309, 29, 484, 404, -1, "",
+     "cols=8;rows=8;col-width=60;row-height=50;fixed-cols=0;fixed-rows=0;lines=both"},
+    {K::memo, hint_memo, "", 309, 438, 484, 82, -1, "", "readonly;font=Tahoma;font-size=13"},
+    {K::cell_grid, digit_grid, "", 808, 29, 184, 204, -1, "",
+     "cols=3;rows=4;col-width=60;row-height=50;fixed-cols=0;fixed-rows=0;lines=both"},
+};
+
+constexpr int client_width = 998;
+constexpr int client_height = 527;
+
+}  // namespace
+
+Tfr_sekcja_59::Tfr_sekcja_59(TfrChild& child, sett& model)
+    : dialog_frame(child, model, section_number, {rows_59})
+{
+    QFont tahoma = font();
+    tahoma.setFamily("Tahoma");
+    tahoma.setPixelSize(11);
+    setFont(tahoma);
+    set_client_size(client_width, client_height);
+}
+
+void Tfr_sekcja_59::attach_own_handlers()
+{
+    if (auto* memo = platform::find_component_as<platform::memo>(this, formula_memo)) {
+        memo->on_exit = [this](platform::memo& sender) { ee_mm_Exit(sender); };
+        memo->on_key_press = [this](platform::memo& sender, int& key) { ee_mm_KeyPress(sender, key); };
+    }
+    for (const char* name : {key_grid, digit_grid})
+        if (auto* grid = platform::find_component_as<platform::cell_grid>(this, name))
+            grid->on_mouse_down = [this](platform::cell_grid& sender, const platform::mouse_press& press) {
+                hh_MouseDown(sender, press);
+            };
+}
+
+void Tfr_sekcja_59::refresh_frame()
+{
+    fill_control(error_memo);
+    fill_control(hint_memo);
+    fill_control(ok_button);
+    if (auto* memo = platform::find_component_as<platform::memo>(this, formula_memo))
+        show_param_memo(*memo);
+    for (const char* name : {key_grid, digit_grid}) {
+        auto* grid = platform::find_component_as<platform::cell_grid>(this, name);
+        if (!grid)
+            continue;
+        clear_cells(*grid);
+        show_param_grid(grid);
+        if (!grid->isHidden())
+            fill_grid(*grid);
+    }
+}
+
+void Tfr_sekcja_59::show_param_memo(QWidget& control)
+{
+    auto* memo = qobject_cast<platform::memo*>(&control);
+    if (!memo)
+        return;
+    const platform::exit_events_pause filling;
+    show_param_edit(memo);
+    if (memo->isHidden())
+        return;
+    int length = 0, start = 0;
+    model.get_edit_selection(length, start);
+    const int size = int(memo->text().size());
+    start = std::clamp(start, 0, size);
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(start);
+    if (length != 0) {
+        cursor.setPosition(std::clamp(start + length, 0, size), QTextCursor::KeepAnchor);
+        memo->setFocus();
+    }
+    memo->setTextCursor(cursor);
+}
+
+void Tfr_sekcja_59::fill_grid(platform::cell_grid& grid)
+{
+    byte_list layout = model.get_grid_layout();
+    if (layout.empty())
+        return;
+    const int columns = grid.col_count();
+    fill_cells(grid, {}, layout[0], [columns](int index, int& row, int& column) {
+        row = index / columns;
+        column = index % columns;
+        return true;
+    });
+}
+
+int Tfr_sekcja_59::cell_number(const platform::cell_grid& grid, int row, int column) const
+{
+    return grid.col_count() * row + column + 1;
+}
+
+void Tfr_sekcja_59::ee_mm_Exit(platform::memo& memo)
+{
+    handler_scope scope;
+    const QTextCursor cursor = memo.textCursor();
+    const int start = cursor.selectionStart();
+    const int length = cursor.selectionEnd() - start;
+    const int code = model.set_item_text(names::item_id_of(memo.objectName().toStdString()),
+                                         platform::to_model_text(memo.text()), length, start);
+    dispatch_answer(code, {.memo = &memo});
+}
+
+void Tfr_sekcja_59::ee_mm_KeyPress(platform::memo& memo, int& key)
+{
+    if (key != 13)
+        return;
+    key = 0;   // Enter takes no new line: it sends the formula
+    ee_mm_Exit(memo);
+}
