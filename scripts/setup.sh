@@ -3,7 +3,8 @@
 set -euo pipefail
 # fonts-wine: Tahoma and Tahoma Bold, metric-compatible with the fonts the forms are laid out in;
 # fonts-liberation2: Liberation Sans, metric-compatible with the grids' Arial.
-packages=(g++ cmake make qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-liberation2)
+packages=(g++ cmake make qt6-base-dev libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-wine fonts-liberation2
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
