@@ -10,8 +10,6 @@
 
 // The flow formula of a point (no image bytes of its own).
 Par* make_flow_formula_standin();
-// A differential-pressure flow element of a point: 78 image bytes.
-Par* make_flow_element_standin();
 // The line to the application's auxiliary values, and its input assignment line (no image bytes).
 Par* make_auxiliary_values_line_standin();
 Par* make_input_assignment_line_standin();

@@ -112,7 +112,6 @@ void request_import(std::uint8_t kind, Par_Chka* characteristic = nullptr, popup
 
 // Makes a pop-up or a question for the current document; the answer points at it while the document
 // keeps it, and is null without a current document.
-// STAND-IN(application configurator): no caller until then.
 template <class T, class... Args>
 T* open_popup(Args&&... args)
 {
