@@ -284,13 +284,18 @@ std::uint8_t Par_Zwezka::check_diameters_after_edit(std::uint8_t walked, float o
     return walked;
 }
 
+// Water lies below its saturation temperature, steam at or above it. The saturation curve itself counts
+// for both, as either of the device's two saturation tables gives it (they differ by a few hundredths of a
+// kelvin), so that a state just set onto the curve by one of them is consistent.
 bool Par_Zwezka::design_state_consistent(std::uint8_t medium_class) const
 {
-    const double saturation = saturation_temperature(in_base_units(*number(element_design_pressure)));
+    const double pressure = in_base_units(*number(element_design_pressure));
     const double temperature = in_base_units(*number(element_design_temperature));
-    // Water lies below its saturation temperature, steam at or above it; the saturation curve itself
-    // counts for both, so that a state just set onto it is consistent.
-    return medium_class == medium_class_water ? not_above(temperature, saturation) : not_below(temperature, saturation);
+    const double saturation_t = saturation_temperature(pressure);
+    const double saturation_p = saturation_pressure(temperature);
+    if (medium_class == medium_class_water)
+        return not_above(temperature, saturation_t) || not_below(pressure, saturation_p);
+    return not_below(temperature, saturation_t) || not_above(pressure, saturation_p);
 }
 
 std::uint8_t Par_Zwezka::check_design_state(std::uint8_t walked, float old_temperature)
