@@ -1,8 +1,10 @@
 #include "screens/screen_frames.h"
 
+#include "screens/functions/tfr_sekcja_57.h"
+
 void register_function_frames(frame_registry& registry)
 {
-    // STAND-IN(device-function frames 49 to 56 and dialogs 57 to 63): each adds itself here with
+    // STAND-IN(device-function frames 49 to 56 and dialogs 58 to 63): each adds itself here with
     // registry.add<Tfr_sekcja_NN>().
-    (void)registry;
+    registry.add<Tfr_sekcja_57>();
 }
