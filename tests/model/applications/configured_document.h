@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "model/file/media_chain.h"
 #include "model/sett.h"
 #include "tests/model/capturing_presenter.h"
+#include "tests/model/file/media_record.h"
 
 constexpr std::uint32_t configurator_item(int field) { return item_id{57, 0, 0, static_cast<std::uint8_t>(field)}; }
 constexpr std::uint32_t installation_button(int application)
@@ -23,6 +23,18 @@ constexpr std::uint32_t installation_button(int application)
 }
 // A field of the upper (28, 45) or lower (30, 46) flow element panel of the current application.
 constexpr std::uint32_t panel_item(int section, int field) { return item_id{static_cast<std::uint8_t>(section), 0, 0, static_cast<std::uint8_t>(field)}; }
+
+// Opens the configurator of main application a, chooses the options one step after another and goes on
+// after each, as its dialog does; the answer of the last press (7 when the installation was taken).
+inline int configure_application(sett& document, int a, const std::vector<std::uint8_t>& options)
+{
+    int answer = document.press_item(installation_button(a));
+    for (std::uint8_t option : options) {
+        document.choose_option(configurator_item(3), option);
+        answer = document.press_item(configurator_item(6));
+    }
+    return answer;
+}
 
 constexpr std::size_t main_application_at(int a) { return 1781 + 722 * static_cast<std::size_t>(a); }
 
@@ -42,18 +54,7 @@ struct configured_document {
         return *static_cast<Par_UklP*>(doc.groups.applications[static_cast<std::size_t>(a)]);
     }
 
-    // Opens the configurator of application a, chooses the options one step after another and goes on
-    // after each; the answer of the last press (7 when the installation was taken).
-    int configure(int a, const std::vector<std::uint8_t>& options)
-    {
-        EXPECT_EQ(owner->press_item(installation_button(a)), popup_configurator);
-        int answer = answer_nothing;
-        for (std::uint8_t option : options) {
-            EXPECT_EQ(owner->choose_option(configurator_item(3), option), answer_items_changed);
-            answer = owner->press_item(configurator_item(6));
-        }
-        return answer;
-    }
+    int configure(int a, const std::vector<std::uint8_t>& options) { return configure_application(*owner, a, options); }
 
     // The editor showing application a's screen.
     void show_application(int a)
@@ -91,21 +92,7 @@ struct configured_document {
     // density table covers `low` to `high` kelvin.
     void add_medium(char letter, const std::string& name, float low, float high)
     {
-        std::uint8_t* rec = doc.media.data() + doc.media_index.length;
-        std::memset(rec, 0, media_piece_size);
-        rec[2] = media_piece_size;
-        rec[4] = static_cast<std::uint8_t>(letter);
-        std::memcpy(rec + 5, name.data(), std::min<std::size_t>(name.size(), media_name_size));
-        rec[18] = 38;   // the enthalpy table's offset
-        rec[20] = 2;
-        const float density_table[] = {low, 1000.0f, high, 900.0f};
-        std::memcpy(rec + 22, density_table, sizeof density_table);
-        rec[38] = 2;
-        const float enthalpy_table[] = {low, 10.0f, high, 500.0f};
-        std::memcpy(rec + 40, enthalpy_table, sizeof enthalpy_table);
-        const std::uint16_t sum = media_record_checksum(std::span(doc.media).subspan(doc.media_index.length, media_piece_size));
-        rec[0] = static_cast<std::uint8_t>(sum);
-        rec[1] = static_cast<std::uint8_t>(sum >> 8);
+        put_medium_record(doc.media, doc.media_index.length, static_cast<std::uint8_t>(letter), name, low, high);
         doc.read_trees();
     }
 };

@@ -12,6 +12,9 @@
 #include "model/applications/par_zwezka.h"
 #include "model/params/par_liczba.h"
 #include "model/steam/water_steam.h"
+#include "model/values/par_jednw.h"
+#include "model/values/par_kanu.h"
+#include "model/values/quantities.h"
 #include "model/values/value_links.h"
 #include "tests/model/applications/configured_document.h"
 #include "tests/model/steam/if97_reference.h"
@@ -468,6 +471,11 @@ TEST(FlowElement, MakersFlowmetersGiveTheirInputTheFullScale)
         EXPECT_NEAR(inputs.scales.back().end, c.end, c.end * 1e-6);
         EXPECT_EQ(inputs.scales.back().decimals, c.decimals);
     }
+    // So does the unit given to the value where another screen shows it.
+    current_document = &d.doc;
+    Par_JednW mirror("Unit", 8);
+    ASSERT_EQ(mirror.set_unit_by_text("kPa"), answer_value_changed);
+    EXPECT_FLOAT_EQ(inputs.scales.back().end, 34.8726f);
 
     // Nothing for another value, for a value without an input, or for another type.
     const std::size_t given = inputs.scales.size();
@@ -526,4 +534,21 @@ TEST(FlowElement, ElementsWriteTheirDefaultsAndKeepEveryByte)
     EXPECT_EQ(element.type(), 5);
     EXPECT_FLOAT_EQ(element.number(element_pipe)->number, 123.4f);
     EXPECT_FLOAT_EQ(element.number(element_orifice_expansion)->number, 7.25f);
+}
+
+// A gas whose factor is given in a corrected volume unit: the factor takes the unit of the corrected
+// volume flow (value 1) rather than the mass flow's, in the report of a document just read too.
+TEST(FlowElement, FactorInCorrectedVolumeUnitsTakesThatValuesUnit)
+{
+    configured_document d;
+    ASSERT_EQ(d.configure(0, {8, 3, 0, 0}), answer_popup_rebuild);
+    auto again = read_settings_file(d.owner->save_file());
+    ASSERT_NE(again, nullptr);
+    const std::string report = again->export_text();
+    const std::string value_1_unit = d.application(0).values()->value(quantity_power_1)->unit_text();
+    EXPECT_NE(report.find("        1 kPa = 0.00 " + value_1_unit + "\r\n"), std::string::npos) << report;
+
+    element_document mass(gas_with_element);
+    EXPECT_EQ(mass.caption(panel_item(28, field_factor_flow)), std::string("q\x1Em"));
+    EXPECT_NE(mass.owner->export_text().find("1 kPa = 0.00 kg/h\r\n"), std::string::npos);
 }

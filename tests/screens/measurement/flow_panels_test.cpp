@@ -16,7 +16,7 @@ struct FlowPanels : real_screen {
     // Application A with a TERVIN at point 1 and an orifice at point 2.
     void configure_two_elements()
     {
-        ASSERT_EQ(configure(*document, 0, two_elements), answer_popup_rebuild);
+        ASSERT_EQ(configure_application(*document, 0, two_elements), answer_popup_rebuild);
         current_document = &static_cast<sett_qr7&>(*document);
         static_cast<Par_UklP*>(current_document->groups.applications[0])->flow_element(1)->type_option()->value = 2;
     }
