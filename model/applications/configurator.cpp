@@ -33,7 +33,8 @@ public:
     std::vector<std::pair<std::string, std::string>> walked_steps(const installation_answers& answers) override
     {
         std::vector<std::pair<std::string, std::string>> steps;
-        for (const walked_answer& w : walk_answers(answers))
+        installation_record description;
+        for (const walked_answer& w : walk_answers(answers, description))
             steps.emplace_back(question_text(w.step), answer_text(w.step, w.answer));
         return steps;
     }

@@ -61,7 +61,7 @@ std::uint8_t choose_kind(installation_record& d, std::uint8_t a)
     case 4: case 5: case 6:   // steam, a closed steam-condensate loop, steam and condensate apart
         d.arrangement = a - 4;
         d.code = steam;
-        if (a != 4) d.second = static_cast<std::uint8_t>(a + 2);
+        if (a != 4) d.second = a == 5 ? closed_loop_condensate : water;
         d.option = 1;
         return 8;
     case 7:                   // a steam-generating loop
@@ -70,7 +70,7 @@ std::uint8_t choose_kind(installation_record& d, std::uint8_t a)
         d.second = water;
         d.option = 2;
         return 8;
-    default:                  // a gas
+    default:                  // a gas (and a byte past the options)
         d.arrangement = 0;
         d.code = gas_nominal;
         return 15;
@@ -241,10 +241,10 @@ std::uint8_t apply_step(int step, std::uint8_t answer, installation_record& d)
     return step_of(step).rule(d, normal_answer(step, answer));
 }
 
-std::vector<walked_answer> walk_answers(const installation_answers& answers)
+std::vector<walked_answer> walk_answers(const installation_answers& answers, installation_record& d)
 {
     std::vector<walked_answer> walked;
-    installation_record d = initial_description;
+    d = initial_description;
     std::uint8_t step = 0;
     for (std::uint8_t stored : answers) {
         const std::uint8_t answer = normal_answer(step, stored);
@@ -257,12 +257,8 @@ std::vector<walked_answer> walk_answers(const installation_answers& answers)
 
 installation_record replay(const installation_answers& answers)
 {
-    installation_record d = initial_description;
-    std::uint8_t step = 0;
-    for (std::uint8_t stored : answers) {
-        step = apply_step(step, stored, d);
-        if (step == step_complete) break;
-    }
+    installation_record d;
+    walk_answers(answers, d);
     return d;
 }
 

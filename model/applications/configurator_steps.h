@@ -39,12 +39,13 @@ std::uint8_t normal_answer(int step, std::uint8_t stored);
 // Applies the step's rule with the (normalised) answer; the next step or step_complete.
 std::uint8_t apply_step(int step, std::uint8_t answer, installation_record& d);
 
-// The steps that stored answers walk, each with the normalised answer given there.
+// The steps that stored answers walk, each with the normalised answer given there; `d` becomes the
+// description they lead to.
 struct walked_answer {
     std::uint8_t step;
     std::uint8_t answer;
 };
-std::vector<walked_answer> walk_answers(const installation_answers& answers);
+std::vector<walked_answer> walk_answers(const installation_answers& answers, installation_record& d);
 
 // The description that stored answers lead to.
 installation_record replay(const installation_answers& answers);

@@ -60,7 +60,8 @@ TEST(Configurator, AnswersOfRealInstallationsGiveTheirDescriptionsAndAreStored)
         // The options are stored at bytes 0 to 9 of the application; water is stored as 0.
         const installation_answers stored = stored_answers(d.doc, 1);
         for (std::size_t i = 0; i < c.options.size(); ++i) EXPECT_EQ(stored[i], c.options[i]) << i;
-        EXPECT_EQ(walk_answers(stored).size(), static_cast<std::size_t>(c.steps));
+        installation_record walked;
+        EXPECT_EQ(walk_answers(stored, walked).size(), static_cast<std::size_t>(c.steps));
         // Replaying them gives the same description, also after the file is read again.
         EXPECT_EQ(replay(stored), c.description);
         auto again = read_settings_file(d.owner->save_file());

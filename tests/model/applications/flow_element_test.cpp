@@ -114,8 +114,9 @@ TEST(FlowElement, LimitsOfUseOfEachStandardTypeAtBothSidesOfEveryBound)
                 EXPECT_NE(d.number(element_pipe), static_cast<float>(c.pipe));
                 ASSERT_EQ(d.presenter.texts.size(), 1u);
                 // Where the type's bound is the parameter's own, the number refuses it first.
-                if (c.pipe >= 50 && c.pipe <= 1200)
+                if (c.pipe >= 50 && c.pipe <= 1200) {
                     EXPECT_NE(d.last_message().find(pipe_message + range), std::string::npos) << d.last_message();
+                }
             }
         }
 
