@@ -3,6 +3,7 @@
 // description, BACK and NEXT walk the answers, and the medium step offers the user media and an import.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/applications/configurator_steps.h"

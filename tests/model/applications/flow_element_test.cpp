@@ -4,7 +4,10 @@
 // maker's flowmeters, and the element's bytes in the settings image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "model/applications/flow_element_leaves.h"

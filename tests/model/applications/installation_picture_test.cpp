@@ -2,6 +2,9 @@
 // screens show them, compared with checked-in text images in golden/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "model/applications/installation_picture.h"
 #include "tests/model/applications/configured_document.h"
 #include "tests/model/lcd/lcd_golden.h"
