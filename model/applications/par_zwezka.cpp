@@ -235,7 +235,8 @@ std::uint8_t Par_Zwezka::check_edit(std::uint8_t walked, std::uint8_t old_type, 
         if (t != old_type) push_full_scale(any_value);
         return answer_value_changed;
     }
-    return check_design_state(walked, old_temperature);
+    if (t == type_square_root) return check_design_state(walked, old_temperature);
+    return walked;   // a type past the list (a damaged file): nothing of it to check
 }
 
 std::uint8_t Par_Zwezka::check_diameters_after_edit(std::uint8_t walked, float old_orifice)
