@@ -398,16 +398,28 @@ void radio_group::resizeEvent(QResizeEvent* event)
     place_buttons();
 }
 
+void radio_group::set_columns(int columns)
+{
+    columns_ = std::max(1, columns);
+    place_buttons();
+}
+
 void radio_group::place_buttons()
 {
     if (buttons_.empty()) return;
-    // The items share the room below the caption evenly, as the class library lays them out.
+    // The items share the room below the caption evenly, as the class library lays them out: down the
+    // first column, then down the next.
+    const int count = static_cast<int>(buttons_.size());
+    const int per_column = (count + columns_ - 1) / columns_;
     const int top = fontMetrics().height();
     const int room = std::max(0, height() - top - 4);
-    const int step = room / static_cast<int>(buttons_.size());
-    for (std::size_t i = 0; i < buttons_.size(); ++i)
-        buttons_[i]->setGeometry(8, top + static_cast<int>(i) * step, std::max(0, width() - 16),
-                                 std::max(step, buttons_[i]->sizeHint().height()));
+    const int step = room / per_column;
+    const int column_width = std::max(0, width() - 16) / columns_;
+    for (int i = 0; i < count; ++i) {
+        radio_button* b = buttons_[static_cast<std::size_t>(i)];
+        b->setGeometry(8 + (i / per_column) * column_width, top + (i % per_column) * step, column_width,
+                       std::max(step, b->sizeHint().height()));
+    }
 }
 
 // --- containers and decoration

@@ -199,6 +199,9 @@ public:
     void set_item_index(int index);   // -1: none
     int item_index() const;
     radio_button* item_button(int index) const;
+    // The items run down a column, then on in the next one, the columns sharing the width evenly.
+    void set_columns(int columns);   // below 1: one
+    int columns() const { return columns_; }
     event_handler<radio_group> on_click;
 
 protected:
@@ -207,6 +210,7 @@ protected:
 private:
     void place_buttons();
     std::vector<radio_button*> buttons_;
+    int columns_ = 1;
 };
 
 enum class bevel { none, lowered, raised };

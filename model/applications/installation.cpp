@@ -1,6 +1,7 @@
 #include "model/applications/installation.h"
 
 #include "model/applications/par_uklp.h"
+#include "model/texts/device_texts.h"
 #include "model/tree/context.h"
 
 namespace {
@@ -11,6 +12,7 @@ constexpr int text_saturated = 371;
 constexpr int text_liquid = 372;
 constexpr int text_water = 373;
 constexpr int text_gas = 374;
+constexpr int supply_letter = 2;   // device letters: the supply and return marks of a two-point installation
 
 // Codes 6 to 9 occur only while the configurator is half-way.
 constexpr medium media[medium_count] = {
@@ -33,6 +35,15 @@ constexpr medium media[medium_count] = {
 }  // namespace
 
 const medium* medium_of(std::uint8_t code) { return code < medium_count ? &media[code] : nullptr; }
+
+char point_medium_mark(const installation_record& d, int point)
+{
+    const std::uint8_t code = point_medium(d, point);
+    if (code == no_medium) return 0;
+    if (d.code == d.second) return device_letter(supply_letter + point)[0];
+    const medium* m = medium_of(code);
+    return m ? m->letter : static_cast<char>(code);
+}
 
 Par_UklP* main_application_object(std::uint8_t application)
 {

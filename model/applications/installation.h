@@ -53,8 +53,22 @@ struct medium {
 };
 
 // Medium `code` (0..13); null for no medium and for user media.
-// STAND-IN(application configurator): no caller until then.
 const medium* medium_of(std::uint8_t code);
+
+// The medium code of point 0 (byte 0 of the description) or point 1 (byte 1).
+inline std::uint8_t point_medium(const installation_record& d, int point) { return point == 0 ? d.code : d.second; }
+// The flow kind at point 0 or 1.
+inline std::uint8_t point_flow(const installation_record& d, int point) { return point == 0 ? d.flow1 : d.flow2; }
+// The medium mark of point 0 or 1 (display character; 0 none): the language's supply or return letter
+// when both points carry the same medium, else the medium table's letter or a user medium's own letter.
+// A point without a medium (code 14) has no mark.
+char point_medium_mark(const installation_record& d, int point);
+
+// Comparisons at a limit allow a relative tolerance, so that a value just set to the limit (and stored
+// as a float in another unit) still counts as inside.
+constexpr double limit_tolerance = 1e-6;
+inline bool not_below(double value, double bound) { return value >= bound - (bound < 0 ? -bound : bound) * limit_tolerance; }
+inline bool not_above(double value, double bound) { return value <= bound + (bound < 0 ? -bound : bound) * limit_tolerance; }
 
 // Main application a (0..2) of the current document; null for any other number.
 Par_UklP* main_application_object(std::uint8_t application);

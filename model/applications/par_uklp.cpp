@@ -1,8 +1,10 @@
 #include "model/applications/par_uklp.h"
 
+#include "model/applications/configurator.h"
 #include "model/applications/par_gaz.h"
 #include "model/applications/par_np.h"
 #include "model/applications/par_wybukl.h"
+#include "model/applications/par_zwezka.h"
 #include "model/applications/pending_parts.h"
 #include "model/applications/pktodn.h"
 #include "model/lcd/lcd.h"
@@ -55,9 +57,9 @@ Par_UklP::Par_UklP(std::uint8_t number) : Par_Ukl(number, app_units_and_tags + 1
     const std::uint8_t celsius = unit_code_of(degree_celsius);
     add(app_installation, new Par_WybUkl(*this));
     add(app_flow_formula_1, new Par_Form("", flow_value(number, quantity_mass_flow_1), *this, app_flow_formula_1));
-    add(app_flow_element_1, make_flow_element_standin());
+    add(app_flow_element_1, new Par_Zwezka(number, 0));
     add(app_flow_formula_2, new Par_Form("", flow_value(number, quantity_mass_flow_2), *this, app_flow_formula_2));
-    add(app_flow_element_2, make_flow_element_standin());
+    add(app_flow_element_2, new Par_Zwezka(number, 1));
     add(app_steam_saturation, new Par_NP());
     add(app_nominal_water_pressure, pressure_number(272, doc.pressure_max));
     add(app_reference_pressure, pressure_number(274, doc.pressure_max));
@@ -70,6 +72,7 @@ Par_UklP::Par_UklP(std::uint8_t number) : Par_Ukl(number, app_units_and_tags + 1
         new Par_Liczba(device_text(300), celsius, 5, selectable_decimals, -no_limit, no_limit));
     add(app_steam_dryness, new Par_Liczba(device_text(302), unit_code_of("%"), 3, 0, 70.0f, 100.0f));
     add(app_units_and_tags, new Par_MKanU(number));
+    current_document->groups.configurator = &application_configurator();
 }
 
 Par_WybUkl* Par_UklP::installation() const { return static_cast<Par_WybUkl*>(child(app_installation)); }
@@ -77,6 +80,10 @@ Par_Liczba* Par_UklP::number_child(main_application_child i) const { return stat
 Par_Gaz* Par_UklP::gas() const { return static_cast<Par_Gaz*>(child(app_gas)); }
 Par_NP* Par_UklP::steam_saturation() const { return static_cast<Par_NP*>(child(app_steam_saturation)); }
 Par_MKanU* Par_UklP::values() const { return static_cast<Par_MKanU*>(child(app_units_and_tags)); }
+Par_Zwezka* Par_UklP::flow_element(int point) const
+{
+    return static_cast<Par_Zwezka*>(child(point == 0 ? app_flow_element_1 : app_flow_element_2));
+}
 
 void Par_UklP::reset()
 {

@@ -11,6 +11,7 @@ class Par_Liczba;
 class Par_Gaz;
 class Par_NP;
 class Par_MKanU;
+class Par_Zwezka;
 
 enum main_application_child : int {
     app_installation = 0,
@@ -57,6 +58,8 @@ public:
     // STAND-IN(relay outputs): no caller until then.
     Par_NP* steam_saturation() const;
     Par_MKanU* values() const;
+    // The flow element of point 0 or 1.
+    Par_Zwezka* flow_element(int point) const;
 
     // Derived from the installation answers; never stored.
     installation_record description;

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::size_t flow_element_bytes = 78;
-
 const text_ref* alarm_options()
 {
     static const text_ref options[] = {device_ref(195), device_ref(196), end_ref()};
@@ -20,7 +18,6 @@ const text_ref* control_options()
 
 }  // namespace
 
-Par* make_flow_element_standin() { return new standin_group(flow_element_bytes); }      // STAND-IN(flow element)
 Par* make_auxiliary_values_line_standin() { return new standin_bytes(0); }              // STAND-IN(auxiliary values)
 Par* make_input_assignment_line_standin() { return new standin_bytes(0); }              // STAND-IN(input assignment)
 

@@ -8,8 +8,6 @@
 #include "model/params/par_opcja.h"
 #include "model/params/standins.h"
 
-// A differential-pressure flow element of a point: 78 image bytes.
-Par* make_flow_element_standin();
 // The line to the application's auxiliary values, and its input assignment line (no image bytes).
 Par* make_auxiliary_values_line_standin();
 Par* make_input_assignment_line_standin();

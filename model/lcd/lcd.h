@@ -18,10 +18,8 @@ enum lcd_rectangle_mode : int { lcd_rect_dark = 0, lcd_rect_light = 1, lcd_rect_
 // Every pixel light.
 void lcd_clear(lcd_buffer& lcd);
 // Pixels x .. x + length - 1 of row y dark.
-// STAND-IN(display screens): no caller until then.
 void lcd_horizontal_line(lcd_buffer& lcd, int x, int y, int length);
 // Rows y .. y + length - 1 of column x dark.
-// STAND-IN(display screens): no caller until then.
 void lcd_vertical_line(lcd_buffer& lcd, int x, int y, int length);
 // The rectangle made dark (mode 0), light (1) or inverted (2); any other mode draws nothing.
 // STAND-IN(display screens): no caller until then.
@@ -54,5 +52,4 @@ int lcd_text_width_in_font(int font, std::string_view text);
 // STAND-IN(display screens): no caller until then.
 void lcd_draw_centred_text(lcd_buffer& lcd, int x, int y, int width, std::string_view text);
 // Draws symbol 0..79 with its reference point at (x, y); any other number draws nothing.
-// STAND-IN(application configurator): no caller until then.
 void lcd_draw_symbol(lcd_buffer& lcd, int x, int y, int symbol);

@@ -6,6 +6,9 @@
 constexpr float no_limit = 1e30f;
 constexpr std::uint8_t selectable_decimals = 255;
 
+// The unit code that stands for the unit of process value v (whatever unit the value has).
+std::uint8_t unit_code_of_value(int v);
+
 class Par_Liczba : public Par_Opcja {
 public:
     // Without options. `decimals` 255: the user chooses them by typing (stored in the image).

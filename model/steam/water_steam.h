@@ -8,7 +8,6 @@
 constexpr double steam_gas_constant_inverse = 0.0021667157;
 
 double saturation_temperature(double pressure);
-// STAND-IN(flow element): no caller until then.
 double saturation_pressure(double temperature);
 double steam_density(double pressure, double temperature);
 double steam_enthalpy(double pressure, double temperature);

@@ -17,7 +17,6 @@ class Par_RTU;
 class Par_MKanD;
 class Par_Gr;
 class Par_MMProg;
-class Par_Zwezka;
 class Par_Eth;
 class installation_configurator;
 class installation_derivation;
@@ -49,16 +48,24 @@ struct group_registry {
     std::array<Par_Gr*, application_count> applications{};    // A, B, C (main Par_UklP), X, Y, Z (Par_Ukl)
     Par_MMProg* threshold_menu = nullptr;                 // STAND-IN(thresholds)
     current_outputs* current_outputs_group = nullptr;     // STAND-IN(current outputs): Par_MWyj
-    // STAND-IN(flow element): the two Par_Zwezka of each main application.
-    std::array<std::array<Par_Zwezka*, 2>, main_application_count> flow_elements{};
+    // The two flow elements (Par_Zwezka) of each main application.
+    std::array<std::array<flow_element_scale*, 2>, main_application_count> flow_elements{};
     Par_Eth* ethernet = nullptr;                          // STAND-IN(communication settings): the Ethernet port
 
     // What other groups give the applications and the process values (see their interfaces).
-    installation_configurator* configurator = nullptr;         // STAND-IN(application configurator)
+    installation_configurator* configurator = nullptr;
     installation_derivation* installation_values = nullptr;    // STAND-IN(installation-derived values)
     value_input_links* value_inputs = nullptr;                 // STAND-IN(input assignment)
     formula_usage* formulas = nullptr;                         // the document's formulas
 };
+
+// Every flow element gives its input the full scale again after the unit of `value` changed.
+inline void push_full_scale(const group_registry& groups, std::uint8_t value)
+{
+    for (const auto& elements : groups.flow_elements)
+        for (flow_element_scale* element : elements)
+            if (element) element->push_full_scale(value);
+}
 
 // One entry per process value number.
 struct process_value_entry {

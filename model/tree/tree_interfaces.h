@@ -62,6 +62,15 @@ public:
     virtual bool in_use() = 0;
 };
 
+// A differential-pressure flow element of a main application.
+class flow_element_scale {
+public:
+    virtual ~flow_element_scale() = default;
+    // After the unit of process value `value` changed (255: after anything): a maker's flowmeter gives the
+    // input of its differential pressure value its full scale in that value's unit.
+    virtual void push_full_scale(std::uint8_t value) = 0;
+};
+
 // Installation codes: byte 0 of a main application's installation description, a medium code 0..13,
 // no_medium, or the letter of a user medium.
 constexpr std::uint8_t no_medium = 14;

@@ -85,7 +85,6 @@ enum unit_comparison : int {
 int compare_units(const unit_record& a, const unit_record& b);
 
 double to_base_units(double value, const unit_record& unit);
-// STAND-IN(flow element): no caller until then.
 double from_base_units(double value, const unit_record& unit);
 
 // The run of adjacent entries around a unit with the same exponents and kind: the units that the

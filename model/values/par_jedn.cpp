@@ -64,6 +64,7 @@ std::uint8_t Par_JednL::apply()
     unit = chosen;
     if (value_input_links* inputs = doc.groups.value_inputs; inputs && value != unit_of_no_value)
         inputs->share_unit(value);
+    if (value != unit_of_no_value) push_full_scale(doc.groups, value);
     return answer_value_changed;
 }
 

@@ -48,9 +48,11 @@ std::uint8_t Par_JednW::settle(std::uint8_t old_unit, const unit_record& old_rec
     if (other_quantity && groups.formulas && groups.formulas->used_in_formula(value_)) {
         device_message_box(device_text(text_quantity_fixed_by_formula), message_ok);
         unit->unit = old_unit;
+        push_full_scale(groups, value_);
         return answer_nothing;
     }
     if (groups.value_inputs) groups.value_inputs->unit_changed(value_);
+    push_full_scale(groups, value_);
     return answer_value_changed;
 }
 

@@ -20,6 +20,13 @@ public:
     // After the unit of value v changed in its own group: the values fed by the same pulse or state input
     // take the same unit.
     virtual void share_unit(int v) = 0;
+    // Sets the scale of the input assigned to value v (a flow element's full scale): from `start` to `end`,
+    // each shown with its decimals.
+    // STAND-IN(measurement inputs): the inputs' scale; until then nothing takes it.
+    virtual void set_input_scale(int v, float start, int start_decimals, float end, int end_decimals)
+    {
+        (void)v, (void)start, (void)start_decimals, (void)end, (void)end_decimals;
+    }
 };
 
 // The formulas of the document (groups.formulas).

@@ -6,6 +6,8 @@
 #include "screens/measurement/tfr_sekcja_27.h"
 #include "screens/screen_frames.h"
 
+#include "screens/measurement/flow_panels.h"
+
 void register_measurement_frames(frame_registry& registry)
 {
     registry.add<Tfr_sekcja_20>();
@@ -14,5 +16,11 @@ void register_measurement_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_25>();
     registry.add<Tfr_sekcja_26>();
     registry.add<Tfr_sekcja_27>();
-    // STAND-IN(measurement frames 28 to 42, 45, 46): each adds itself here with registry.add<Tfr_sekcja_NN>().
+    registry.add<Tfr_sekcja_28>();
+    registry.add<Tfr_sekcja_29>();
+    registry.add<Tfr_sekcja_30>();
+    registry.add<Tfr_sekcja_31>();
+    registry.add<Tfr_sekcja_45>();
+    registry.add<Tfr_sekcja_46>();
+    // STAND-IN(measurement frames 32 to 42): each adds itself here with registry.add<Tfr_sekcja_NN>().
 }

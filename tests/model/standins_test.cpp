@@ -19,7 +19,7 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 69},
+    {"model", 63},
     {"platform", 0},
     {"shell", 7},
     {"screens", 3},

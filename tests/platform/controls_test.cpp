@@ -266,3 +266,29 @@ TEST_F(controls_test, the_wheel_changes_only_a_focused_list_and_leaves_any_other
     EXPECT_EQ(changes, 1);
 }
 
+
+TEST_F(controls_test, a_radio_group_runs_its_items_down_each_column_in_turn)
+{
+    struct column_case {
+        int columns;
+        int items;
+        int per_column;
+    };
+    for (const column_case c : {column_case{1, 4, 4}, column_case{2, 12, 6}, column_case{2, 11, 6}}) {
+        SCOPED_TRACE(c.items);
+        radio_group group;
+        group.resize(560, 252);
+        QStringList items;
+        for (int i = 0; i < c.items; ++i) items << QString::number(i);
+        group.set_items(items);
+        group.set_columns(c.columns);
+        const int width = (560 - 16) / c.columns;
+        for (int i = 0; i < c.items; ++i) {
+            const QRect r = group.item_button(i)->geometry();
+            EXPECT_EQ(r.left(), 8 + (i / c.per_column) * width) << i;
+            EXPECT_EQ(r.width(), width);
+            EXPECT_EQ(r.top(), group.item_button(i % c.per_column)->geometry().top()) << i;
+        }
+        EXPECT_LT(group.item_button(0)->geometry().top(), group.item_button(1)->geometry().top());
+    }
+}

@@ -1,12 +1,13 @@
 // Review tool: shows one screen of a settings document the way the editor shows it and writes the
 // picture to a PNG file, the list of its components as text, or both, with no display needed.
 //
-//   k316_screen_render [--editor] [--list FILE] <settings file | metric | imperial> <group:N | dialog:N>
+//   k316_screen_render [--editor] [--list FILE] <settings file | metric | imperial> <group:N | dialog:N[@ITEM]>
 //                      <language 0..5> [out.png]
 //
 // A screen group N (0 ... 11) is reached with the document's own navigation: in the editor the "Go to"
 // command of the group, in the set-up wizard N steps forward. A dialog N (57 ... 63) is drawn as its
-// frame shows the document's current answers. New settings ("metric", "imperial") start in the set-up
+// frame shows the document's current answers; with @ITEM (the item id in eight hexadecimal digits, as a
+// component name holds it) the item that opens it is pressed first, so that its pop-up is open. New settings ("metric", "imperial") start in the set-up
 // wizard; --editor finishes the wizard first (its question answered Yes). The forms use the designed
 // fonts where the system has them.
 //
@@ -55,7 +56,7 @@
 namespace {
 
 const char* const usage =
-    "usage: k316_screen_render [--editor] [--list FILE] <settings file|metric|imperial> <group:N|dialog:N> "
+    "usage: k316_screen_render [--editor] [--list FILE] <settings file|metric|imperial> <group:N|dialog:N[@ITEM]> "
     "<language 0..5> [out.png]";
 
 int fail(const std::string& message)
@@ -79,10 +80,10 @@ std::unique_ptr<sett> open_document(const std::string& source)
     return read_settings_file(bytes);
 }
 
-bool parse_number(const std::string& text, int& value)
+bool parse_number(const std::string& text, int& value, int base = 10)
 {
     char* end = nullptr;
-    long number = std::strtol(text.c_str(), &end, 10);
+    long number = std::strtol(text.c_str(), &end, base);
     if (text.empty() || *end)
         return false;
     value = int(number);
@@ -141,11 +142,17 @@ int main(int argc, char** argv)
     int language = 0;
     if (!parse_number(arguments[2], language) || language < 0 || language > 5)
         return fail("the language is a number 0 ... 5");
-    const std::string& screen = arguments[1];
+    std::string screen = arguments[1];
     const bool dialog = screen.rfind("dialog:", 0) == 0;
+    int opener = 0;
+    if (const auto at = screen.find('@'); dialog && at != std::string::npos) {
+        if (!parse_number(screen.substr(at + 1), opener, 16) || opener == 0)
+            return fail("the item that opens a dialog is eight hexadecimal digits");
+        screen.resize(at);
+    }
     int number = 0;
     if ((!dialog && screen.rfind("group:", 0) != 0) || !parse_number(screen.substr(screen.find(':') + 1), number))
-        return fail("the screen is group:N or dialog:N");
+        return fail("the screen is group:N or dialog:N[@ITEM]");
     if (dialog ? !is_popup_answer(number) : number < 0 || number > command_last_group - command_first_group + 1)
         return fail("screen groups are 0 ... 11, dialogs 57 ... 63");
 
@@ -162,6 +169,8 @@ int main(int argc, char** argv)
         document->run_command(command_wizard_finish);
         set_message_presenter({});
     }
+    if (opener && document->press_item(static_cast<std::uint32_t>(opener)) != number)
+        return fail("the item does not open the dialog");
 
     QStringList listing;
     QString error;

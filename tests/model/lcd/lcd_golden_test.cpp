@@ -1,44 +1,15 @@
-// The LCD preview drawn with the real fonts and symbols, compared with checked-in text images
-// (golden/<name>.txt: one line per row, '#' dark, '.' light). A mismatch writes the picture that was
-// drawn beside the expected one as <name>.actual.txt for review; copy it over the expected one when
-// the change is intended.
+// The LCD preview drawn with the real fonts and symbols, compared with checked-in text images in golden/.
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "lcd_fixture.h"
+#include "lcd_golden.h"
 #include "model/lcd/lcd_tables.h"
 
 namespace {
 
 const std::string golden_dir = std::string(K316_SOURCE_DIR) + "/tests/model/lcd/golden/";
 
-std::string as_text(const lcd_buffer& lcd)
-{
-    std::string text;
-    for (int y = 0; y < lcd_height; ++y) {
-        for (int x = 0; x < lcd_width; ++x) text += lcd[y * lcd_width + x] ? '#' : '.';
-        text += '\n';
-    }
-    return text;
-}
-
-void expect_golden(const lcd_buffer& lcd, const std::string& name)
-{
-    std::string actual = as_text(lcd);
-    std::ifstream in(golden_dir + name + ".txt", std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    const std::string actual_path = golden_dir + name + ".actual.txt";
-    if (in && expected.str() == actual) {
-        std::remove(actual_path.c_str());   // a picture left by an earlier failure is stale now
-        return;
-    }
-    std::ofstream(actual_path, std::ios::binary) << actual;
-    ADD_FAILURE() << "LCD picture " << name << " differs from golden/" << name << ".txt; the drawn picture is in golden/"
-                  << name << ".actual.txt";
-}
+void expect_golden(const lcd_buffer& lcd, const std::string& name) { expect_lcd_golden(lcd, golden_dir, name); }
 
 struct text_line {
     int font;

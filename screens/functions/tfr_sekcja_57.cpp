@@ -1,0 +1,117 @@
+#include "screens/functions/tfr_sekcja_57.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QStyle>
+
+#include "platform/components.h"
+#include "platform/text_codes.h"
+#include "shell/binding/fillers.h"
+#include "shell/frames/component_names.h"
+#include "shell/frames/deferred_reaction.h"
+
+namespace {
+
+using K = platform::component_kind;
+
+const platform::layout_row rows_57[] = {
+    {K::lcd_picture, "ff_39000004f", "", 248, 8, 320, 160, -1, "", ""},
+    {K::radio_group, "dd_39000003d", "", 8, 174, 560, 252, 0, "Jak mierzony jest przepływ pary?",
+     "items=1|2|3|4|5|6|7|8|9"},
+    {K::button, "gg_39000006g", "", 437, 437, 105, 25, 1, "DALEJ", ""},
+    {K::button, "gg_39000005g", "", 296, 437, 105, 25, 2, "WSTECZ", ""},
+};
+
+constexpr int client_width = 576;
+constexpr int client_height = 474;
+constexpr int font_pixels = 11;
+constexpr int item_height = 28;     // of each option while they stand in one column
+constexpr int many_options = 10;    // from here on two columns in the designed height
+constexpr int designed_height = 252;
+
+// An option wider than its place in the group is broken into lines at its blanks: the device's texts
+// are written for its narrow display, and joined into one line they may run past the dialog.
+QString wrapped(const QString& option, const QFontMetrics& metrics, int width)
+{
+    QString text, line;
+    for (const QString& word : option.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            text += line + QLatin1Char('\n');
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return text + line;
+}
+
+template <class T = QWidget>
+T* part(QObject* owner, const char* name)
+{
+    return platform::find_component_as<T>(owner, QString::fromLatin1(name));
+}
+
+}  // namespace
+
+Tfr_sekcja_57::Tfr_sekcja_57(TfrChild& child, sett& model)
+    : dialog_frame(child, model, section_number, {rows_57}), question_(part<platform::radio_group>(this, "dd_39000003d"))
+{
+    QFont tahoma(QStringLiteral("Tahoma"));
+    tahoma.setPixelSize(font_pixels);
+    setFont(tahoma);
+    set_client_size(client_width, client_height);
+    setWindowTitle(QStringLiteral("UKŁAD POMIAROWY A"));
+}
+
+void Tfr_sekcja_57::refresh_frame()
+{
+    std::uint8_t flags = 0;
+    setWindowTitle(platform::from_model_text(model.query_item(item_id{popup_configurator, 0, 0, 0}, flags)));
+    show_param_image(part(this, "ff_39000004f"));
+    show_param_button(part(this, "gg_39000005g"));
+    show_param_button(part(this, "gg_39000006g"));
+    show_param_radiogroup(*question_);
+}
+
+void Tfr_sekcja_57::show_param_radiogroup(platform::radio_group& group)
+{
+    const item_query item = ask_item(model, names::item_id_of(group.objectName().toStdString()));
+    if (!item.hint.empty())
+        platform::set_hint(&group, platform::from_model_text(item.hint));
+    group.setTitle(platform::from_model_text(item.caption));
+    std::uint8_t selected = 255;
+    const string_list options = model.get_option_list(selected);
+
+    group.on_click = nullptr;
+    const int count = static_cast<int>(options.size());
+    const int columns = count < many_options ? 1 : 2;
+    const int indicator = group.style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                          group.style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+    const int text_width = (group.width() - 16) / columns - indicator - 4;
+    QStringList items;
+    for (const std::string& option : options)
+        items << wrapped(platform::from_model_text(option), group.fontMetrics(), text_width);
+    group.resize(group.width(), count < many_options ? item_height * count : designed_height);
+    group.set_items(items);
+    group.set_columns(columns);
+    group.set_item_index(selected < count ? selected : -1);
+    group.on_click = [this](platform::radio_group& sender) { dd_Click(sender); };
+}
+
+void Tfr_sekcja_57::dd_Click(platform::radio_group& group)
+{
+    handler_scope scope;
+    const int code = model.choose_option(names::item_id_of(group.objectName().toStdString()),
+                                         static_cast<std::uint8_t>(group.item_index()));
+    dispatch_answer(code, {.radioset = &group});
+}
+
+void Tfr_sekcja_57::dispatch_answer(int code, const answer_slots& used)
+{
+    if ((code == answer_nothing || code == answer_value_changed) && used.radioset == question_) {
+        show_param_radiogroup(*question_);
+        return;
+    }
+    dialog_frame::dispatch_answer(code, used);
+}
