@@ -94,9 +94,7 @@ TEST_F(SystemsRealModel, GroupTwoShowsTheCurrentSystemAndTheSelectorMovesToAnoth
 
 TEST_F(SystemsRealModel, TheVariantFollowsTheInstallationAndAReferenceConditionRefreshesTheProperties)
 {
-    // STAND-IN(configurator pop-up 57 in the model): new settings can be given no installation yet.
-    if (configured::configure(document(), item_id{20, 0, 1, 5}, configured::superheated_steam) < 0)
-        GTEST_SKIP() << "the model's configurator does not open yet";
+    ASSERT_GE(configured::configure(document(), item_id{20, 0, 1, 5}, configured::superheated_steam), 0);
     finish_wizard_and_go_to_group(2);
     ASSERT_EQ(screen().front(), 24);
     auto* enthalpy = control<platform::edit_box>("ee_18000013e");
