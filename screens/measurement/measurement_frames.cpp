@@ -4,6 +4,7 @@
 #include "screens/measurement/tfr_sekcja_25.h"
 #include "screens/measurement/tfr_sekcja_26.h"
 #include "screens/measurement/tfr_sekcja_27.h"
+#include "screens/measurement/tfr_sekcja_32.h"
 #include "screens/screen_frames.h"
 
 void register_measurement_frames(frame_registry& registry)
@@ -14,5 +15,6 @@ void register_measurement_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_25>();
     registry.add<Tfr_sekcja_26>();
     registry.add<Tfr_sekcja_27>();
+    registry.add<Tfr_sekcja_32>();
     // STAND-IN(measurement frames 28 to 42, 45, 46): each adds itself here with registry.add<Tfr_sekcja_NN>().
 }
