@@ -36,6 +36,7 @@ Tfr_sekcja_32::Tfr_sekcja_32(TfrChild& child, sett& model)
 void Tfr_sekcja_32::refresh_frame()
 {
     fill_control("gg_20000005g");
+    // A hidden grid keeps its cleared rows and is not filled.
     for (const char* name : {"hh_20000003h", "hh_20000004h"})
         if (auto* grid = platform::find_component_as<platform::cell_grid>(this, name)) {
             clear_cells(*grid);
@@ -46,6 +47,8 @@ void Tfr_sekcja_32::refresh_frame()
 
 void Tfr_sekcja_32::fill_grid(platform::cell_grid& grid)
 {
+    // Cleared again when an answer refills the clicked grid: a shorter list leaves no rows behind.
+    clear_cells(grid);
     byte_list layout = model.get_grid_layout();
     if (layout.empty())
         return;

@@ -13,7 +13,8 @@ public:
     // The button, then each grid cleared and, when shown, filled; then the panel is raised above the
     // system frame it overlaps.
     void refresh_frame() override;
-    // One value a row in column 0, in the panel's own markup (Arial 8, no paragraph).
+    // Every row cleared, then one value a row in column 0, in the panel's own markup (Arial 8, no
+    // paragraph).
     void fill_grid(platform::cell_grid& grid) override;
     // Row r is cell r + 1.
     int cell_number(const platform::cell_grid& grid, int row, int column) const override;

@@ -72,7 +72,7 @@ class NewValueDialog : public screen_fixture {
 protected:
     NewValueDialog()
     {
-        register_function_frames(registry);
+        register_screen_frames(registry);
         registry.add<formula_stand_in>();
         measured_value();
         open();
@@ -331,4 +331,28 @@ TEST_F(NewValueDialog, TheNestedFormulaDialogRefreshesThisOneAndNothingOfItLands
     const std::vector<std::string> sent = doc.take_actions();
     EXPECT_EQ(sent, (std::vector<std::string>{"press_item 3A000008", "set_item_text 3B000003 'T1*3' 0 0",
                                               "set_item_text 3A000003 'Boiler outlet' 0 0", "run_command 255"}));
+}
+
+TEST_F(NewValueDialog, FrameTwentyTwosAddButtonOpensItAndAConfirmedValueRebuildsTheScreen)
+{
+    doc.sections = {22};
+    child->rebuild_screen();
+    auto* add_to_b = platform::find_component_as<platform::button>(frame(22), "gg_16000207g");
+    ASSERT_NE(add_to_b, nullptr);
+    doc.replies = {popup_new_value, answer_popup_rebuild};
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<Tfr_sekcja_58*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        shown = true;
+        control<platform::button>(*dialog, confirm, 'g')->click();
+    });
+    doc.take();
+    add_to_b->click();
+    EXPECT_TRUE(shown);
+    const std::vector<std::string> calls = doc.take();
+    std::vector<std::string> actions;
+    std::copy_if(calls.begin(), calls.end(), std::back_inserter(actions), recording_sett::is_action);
+    EXPECT_EQ(actions, (std::vector<std::string>{"press_item 16000207", "press_item 3A00000B"}));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "get_screen_sections"), calls.end()) << "the screen is rebuilt";
 }

@@ -137,13 +137,16 @@ TEST_F(ResultsPanel, ClicksSendTheRowsCellAndASecondaryClickOnAnAuxiliaryValueAs
     ASSERT_EQ(ui->menu_log.size(), 1u);
     EXPECT_EQ(ui->menu_log[0].items, (QStringList{"Yes", "No"}));
 
-    // An answer of 1 refills the clicked grid.
+    // An answer of 1 refills the clicked grid, the rows of a shorter list cleared.
     doc.replies = {answer_value_changed};
-    doc.item(row_of(own_values, 1)).caption = "w";
+    doc.item(own_values).layout = {1};
+    doc.item(row_of(own_values, 0)).caption = "w";
     own = grid("hh_20000003h");
     click_row(own, 1);
     EXPECT_EQ(doc.take_actions(), std::vector<std::string>{"click_item 20020003"});
-    EXPECT_TRUE(own->cell(0, 1).contains(">w<"));
+    EXPECT_TRUE(own->cell(0, 0).contains(">w<"));
+    EXPECT_EQ(own->cell(0, 1), "");
+    EXPECT_EQ(own->cell_color(0, 1), platform::colors::btn_face);
 }
 
 TEST_F(ResultsPanel, EveryRefreshRaisesThePanelAboveTheSystemFrame)
