@@ -1,6 +1,5 @@
 #include "screens/functions/new_value_fillers.h"
 
-#include <QGroupBox>
 #include <QLabel>
 
 #include "model/sett.h"
@@ -80,34 +79,4 @@ void show_new_value_radiogroup(sett& model, platform::radio_group& group)
     // The radio buttons fire only on the user's clicks: filling the group sends nothing.
     group.set_items(items);
     group.set_item_index(index < options.size() ? int(index) : -1);
-}
-
-void show_new_value_checkset(sett& model, QWidget& group)
-{
-    const item_query item = ask(model, group);
-    if (auto* box = qobject_cast<QGroupBox*>(&group))
-        box->setTitle(text(item.caption));
-    group.setVisible(item.flags & item_shown);
-    if (!(item.flags & item_shown))
-        return;   // a computed value: the model hides its input
-    std::uint8_t index = 255;
-    const string_list options = model.get_option_list(index);
-    const QObject* owner = platform::owner_of(&group);
-    const std::string group_name = group.objectName().toStdString();
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        auto* member = platform::find_component_as<QAbstractButton>(
-            owner, QString::fromStdString(names::member(group_name, int(i))));
-        if (!member)
-            continue;
-        // An input on which the model would refuse the value is listed with "~" and cannot be chosen.
-        std::string caption = options[i];
-        const bool refused = !caption.empty() && caption[0] == '~';
-        if (refused)
-            caption.erase(0, 1);
-        member->setEnabled(!refused);
-        member->setText(text(caption));
-        platform::set_hint(member, text(item.hint));
-        member->setChecked(i == index);
-        member->setVisible(true);
-    }
 }

@@ -1,7 +1,6 @@
 // The fillers of the new-value dialog (pop-up 58) where they differ from the common ones: an edit box
 // or memo is white and enabled only when its item is both enabled and editable, and its labels follow
-// the box; the type's radio group keeps its designed size and ignores the item flags; the input check
-// boxes are available unless the model marks them with "~".
+// the box; the type's radio group keeps its designed size and ignores the item flags.
 #pragma once
 
 class QLabel;
@@ -14,5 +13,3 @@ class radio_group;
 // An edit box or memo with its caption label and unit label (either may be null).
 void show_new_value_edit(sett& model, QWidget& box, QLabel* caption, QLabel* unit);
 void show_new_value_radiogroup(sett& model, platform::radio_group& group);
-// A group box of check boxes named the group's name + "01", "02" ...
-void show_new_value_checkset(sett& model, QWidget& group);

@@ -69,8 +69,8 @@ const std::vector<platform::layout_row>& input_rows()
         constexpr int lefts[] = {36, 90, 144, 198, 253, 306};
         std::vector<platform::layout_row> made;
         for (int i = 0; i < 12; ++i)
-            made.push_back({K::check_box, names[std::size_t(i)].c_str(), inputs, lefts[i % 6], i < 6 ? 26 : 63, 50, 17, i,
-                            captions[std::size_t(i)].c_str(), ""});
+            made.push_back({K::check_box, names[std::size_t(i)].c_str(), inputs, lefts[i % 6], i < 6 ? 26 : 63, 50, 17,
+                            i, captions[std::size_t(i)].c_str(), ""});
         return made;
     }();
     return rows;
@@ -102,10 +102,14 @@ void Tfr_sekcja_58::attach_own_handlers()
 
 void Tfr_sekcja_58::refresh_frame()
 {
-    for (const char* name : {tag, symbol, typed_unit, formula, type, inputs, ignore_units, unit_list, edit_formula, confirm})
+    for (const char* name :
+         {tag, symbol, typed_unit, formula, type, inputs, ignore_units, unit_list, edit_formula, confirm})
         fill(component(this, name));
 }
 
+// The input's check set and the lists take the common fillers: the model always enables the input, so
+// the common set shows it as a copy of the dialog's own would, and the common list shows the squares
+// and cubes of units as digits where a copy would show control characters.
 void Tfr_sekcja_58::fill(QWidget* control)
 {
     if (!control)
@@ -113,14 +117,15 @@ void Tfr_sekcja_58::fill(QWidget* control)
     if (auto* group = qobject_cast<platform::radio_group*>(control))
         show_new_value_radiogroup(model, *group);
     else if (qobject_cast<platform::group_box*>(control))
-        show_new_value_checkset(model, *control);
-    else if (qobject_cast<platform::memo*>(control))
-        show_param_memo(*control);
-    else if (qobject_cast<platform::edit_box*>(control))
-        show_new_value_edit(model, *control, caption_label_of(*control),
-                            component<QLabel>(this, names::companion(control->objectName().toStdString(), 'u').c_str()));
+        show_param_checkset(control);
     else if (qobject_cast<platform::combo_box*>(control))
         show_param_combo(control);
+    else if (qobject_cast<platform::memo*>(control))
+        show_param_memo(*control);
+    else if (qobject_cast<platform::edit_box*>(control)) {
+        const std::string unit = names::companion(control->objectName().toStdString(), 'u');
+        show_new_value_edit(model, *control, caption_label_of(*control), component<QLabel>(this, unit.c_str()));
+    }
     else if (qobject_cast<platform::button*>(control))
         show_param_button(control);
 }

@@ -87,7 +87,8 @@ protected:
         doc.item(type) = {.caption = "Type",
                           .options = {"Temp measurement", "Pres measurement", "Other measurement", "Computed value"},
                           .chosen = 0};
-        doc.item(inputs) = {.caption = "Assign to input", .options = {"IN1", "~2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+        doc.item(inputs) = {.caption = "Assign to input",
+                            .options = {"IN1", "~2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
                             .chosen = 2};
         doc.item(unit_list) = {.caption = "Unit", .options = {"C", "K", "F"}, .chosen = 0};
         doc.item(confirm) = {.caption = "ADD TO THE APPLICATION"};
@@ -106,7 +107,10 @@ protected:
         doc.item(unit_list).flags = 0;
     }
 
-    std::unique_ptr<dialog_frame> made() { return std::unique_ptr<dialog_frame>(registry.make_dialog(popup_new_value, *child, doc)); }
+    std::unique_ptr<dialog_frame> made()
+    {
+        return std::unique_ptr<dialog_frame>(registry.make_dialog(popup_new_value, *child, doc));
+    }
 
     // Runs the dialog as the document window does, `user` acting in it once it is shown; a dialog still
     // open afterwards is closed with its close box. The code the dialog left.
@@ -148,25 +152,14 @@ void press_key(QWidget* control, Qt::Key key)
     QApplication::sendEvent(control, &event);
 }
 
-std::vector<std::string> hex_ids(std::initializer_list<std::uint32_t> ids)
-{
-    std::vector<std::string> result;
-    for (std::uint32_t id : ids)
-        result.push_back(recording_sett::hex(id));
-    return result;
-}
-
 }  // namespace
 
 TEST_F(NewValueDialog, RefreshFillsInItsOrderAndAMeasuredValueShowsItsInputs)
 {
     doc.take();
     auto dialog = made();
-    std::vector<std::string> asked;
-    for (const std::string& line : doc.take())
-        if (line.rfind("query_item ", 0) == 0)
-            asked.push_back(line.substr(11));
-    EXPECT_EQ(asked, hex_ids({tag, symbol, typed_unit, formula, type, inputs, ignore_units, unit_list, edit_formula, confirm}));
+    EXPECT_EQ(doc.take_queries(), recording_sett::hex({tag, symbol, typed_unit, formula, type, inputs, ignore_units,
+                                                       unit_list, edit_formula, confirm}));
     EXPECT_EQ(dialog->windowTitle(), QString::fromStdString(ui_text(130)));
     EXPECT_EQ(dialog->size(), QSize(413, 506));
 

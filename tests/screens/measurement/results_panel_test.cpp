@@ -27,15 +27,6 @@ protected:
 
     platform::cell_grid* grid(const char* name) { return platform::find_component_as<platform::cell_grid>(frame(32), name); }
 
-    std::vector<std::string> queried()
-    {
-        std::vector<std::string> ids;
-        for (const std::string& line : doc.take())
-            if (line.rfind("query_item ", 0) == 0)
-                ids.push_back(line.substr(11));
-        return ids;
-    }
-
     void click_row(platform::cell_grid* g, int row, Qt::MouseButton button = Qt::LeftButton)
     {
         // The column is wider than the grid: a point near its left edge.
@@ -55,11 +46,8 @@ TEST_F(ResultsPanel, RefreshAsksTheButtonThenEachGridRowByRowAndStandsAt662)
     ASSERT_NE(frame(32), nullptr);
     EXPECT_EQ(frame(32)->pos(), QPoint(662, 0));
     EXPECT_EQ(frame(32)->size(), QSize(357, 437));
-    std::vector<std::string> expected;
-    for (std::uint32_t id : {add_button, own_values, row_of(own_values, 0), row_of(own_values, 1), auxiliary_values,
-                             row_of(auxiliary_values, 0)})
-        expected.push_back(recording_sett::hex(id));
-    EXPECT_EQ(queried(), expected);
+    EXPECT_EQ(doc.take_queries(), recording_sett::hex({add_button, own_values, row_of(own_values, 0), row_of(own_values, 1),
+                                                       auxiliary_values, row_of(auxiliary_values, 0)}));
 }
 
 TEST_F(ResultsPanel, RowsInThePanelsOwnMarkup)
@@ -108,7 +96,7 @@ TEST_F(ResultsPanel, SeventeenOwnValuesFillTheGridAndFurtherOnesAreNotAsked)
     for (int r = 0; r < 19; ++r)
         doc.item(row_of(own_values, r)).caption = "v";
     open();
-    const std::vector<std::string> asked = queried();
+    const std::vector<std::string> asked = doc.take_queries();
     EXPECT_NE(std::find(asked.begin(), asked.end(), recording_sett::hex(row_of(own_values, 16))), asked.end());
     EXPECT_EQ(std::find(asked.begin(), asked.end(), recording_sett::hex(row_of(own_values, 17))), asked.end());
     EXPECT_FALSE(grid("hh_20000003h")->cell(0, 16).isEmpty());
