@@ -112,22 +112,20 @@ void Tfr_sekcja_58::refresh_frame()
 // and cubes of units as digits where a copy would show control characters.
 void Tfr_sekcja_58::fill(QWidget* control)
 {
-    if (!control)
-        return;
-    if (auto* group = qobject_cast<platform::radio_group*>(control))
+    if (auto* group = qobject_cast<platform::radio_group*>(control)) {
         show_new_value_radiogroup(model, *group);
-    else if (qobject_cast<platform::group_box*>(control))
+    } else if (qobject_cast<platform::group_box*>(control)) {
         show_param_checkset(control);
-    else if (qobject_cast<platform::combo_box*>(control))
+    } else if (qobject_cast<platform::combo_box*>(control)) {
         show_param_combo(control);
-    else if (qobject_cast<platform::memo*>(control))
+    } else if (qobject_cast<platform::memo*>(control)) {
         show_param_memo(*control);
-    else if (qobject_cast<platform::edit_box*>(control)) {
+    } else if (qobject_cast<platform::edit_box*>(control)) {
         const std::string unit = names::companion(control->objectName().toStdString(), 'u');
         show_new_value_edit(model, *control, caption_label_of(*control), component<QLabel>(this, unit.c_str()));
-    }
-    else if (qobject_cast<platform::button*>(control))
+    } else if (qobject_cast<platform::button*>(control)) {
         show_param_button(control);
+    }
 }
 
 void Tfr_sekcja_58::show_param_memo(QWidget& memo)
