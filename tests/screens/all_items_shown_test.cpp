@@ -64,9 +64,9 @@ void new_value(recording_sett& doc, bool computed)
         inputs.push_back((k % 4 == 0 ? "~" : "") + std::to_string(k));
     item(10) = {.caption = device(455), .options = inputs, .chosen = 2};
     item(11) = {.caption = device(428)};
-    using fields = std::initializer_list<std::uint8_t>;
-    for (std::uint8_t hidden : computed ? fields{9, 10} : fields{6, 7, 8, 12})
-        item(hidden).flags = 0;
+    using fields = std::vector<std::uint8_t>;
+    for (std::uint8_t field : computed ? fields{9, 10} : fields{6, 7, 8, 12})
+        item(field).flags = 0;
 }
 
 struct review_case {
