@@ -1,5 +1,6 @@
 // The text fit of a built frame or dialog: every check box, radio button, button and group box title no
-// wider than its control, every label inside its frame's right edge.
+// wider than its control, every label inside its frame's right edge; and no two shown controls on top
+// of each other.
 #pragma once
 
 #include <QCheckBox>
