@@ -4,6 +4,7 @@
 #include "screens/measurement/tfr_sekcja_25.h"
 #include "screens/measurement/tfr_sekcja_26.h"
 #include "screens/measurement/tfr_sekcja_27.h"
+#include "screens/measurement/tfr_sekcja_32.h"
 #include "screens/screen_frames.h"
 
 #include "screens/measurement/flow_panels.h"
@@ -20,7 +21,8 @@ void register_measurement_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_29>();
     registry.add<Tfr_sekcja_30>();
     registry.add<Tfr_sekcja_31>();
+    registry.add<Tfr_sekcja_32>();
     registry.add<Tfr_sekcja_45>();
     registry.add<Tfr_sekcja_46>();
-    // STAND-IN(measurement frames 32 to 42): each adds itself here with registry.add<Tfr_sekcja_NN>().
+    // STAND-IN(measurement frames 33 to 42): each adds itself here with registry.add<Tfr_sekcja_NN>().
 }

@@ -31,6 +31,8 @@ std::string cell_markup(std::string_view text, std::string_view colour, const ce
         auto code = static_cast<unsigned char>(text[i]);
         if (is_symbol(code)) {
             body += symbol_piece(code);
+        } else if ((code == 0x17 || code == 0x18) && style.raised_digits) {
+            body += code == 0x17 ? "<SUP>2</SUP>" : "<SUP>3</SUP>";
         } else if (code == 0x1E || code == 0x1F) {
             if (i + 1 >= text.size())
                 break;

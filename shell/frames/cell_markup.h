@@ -20,6 +20,9 @@ struct cell_style {
     bool reopen_after_symbol = false;
     script_piece script = script_piece::own_font;
     std::string_view paragraph = "CENTER";   // empty: no paragraph
+    // The raised two and three of a unit (codes 0x17, 0x18) as superscript digits; left as they are
+    // otherwise (grids that show symbols only never meet them).
+    bool raised_digits = false;
 };
 
 // The common renderer (frame 22 and the frames that follow it).
@@ -31,18 +34,19 @@ inline constexpr cell_style uncentred_cells{.paragraph = ""};
 inline constexpr cell_style lower_centred_cells{.paragraph = "center"};
 // The run-time row grids of frames 49, 52, 53 and 54: the text font is reopened after a script piece.
 inline constexpr cell_style row_cells{.script = script_piece::own_font_reopen};
-// The results panel (frame 32): Arial 8, Symbol 10 followed by Arial 8 again, plain scripts, no paragraph.
-// STAND-IN(frame 32): its grids' renderer takes it.
+// The results panel (frame 32): Arial 8, Symbol 10 followed by Arial 8 again, plain scripts, no paragraph;
+// its captions carry units, whose squares and cubes are raised digits.
 inline constexpr cell_style results_cells{.text_size = 8,
                                           .symbol_size = 10,
                                           .symbol_bold = false,
                                           .reopen_after_symbol = true,
                                           .script = script_piece::plain,
-                                          .paragraph = ""};
+                                          .paragraph = "",
+                                          .raised_digits = true};
 
 // The markup of an 8-bit device text (codes 0x19 ... 0x1F as the model delivers them) in the colour
-// named by its class-library name ("clBlue", "clBlack"). Codes 0x17 and 0x18 are left as they are; a
-// script code at the very end of the text is dropped.
+// named by its class-library name ("clBlue", "clBlack"). Codes 0x17 and 0x18 are left as they are unless
+// the style raises them; a script code at the very end of the text is dropped.
 std::string cell_markup(std::string_view text, std::string_view colour, const cell_style& style = common_cells);
 
 // The glyph of a symbol code 0x19 ... 0x1D in the Symbol font: 'r', 'D', 'S', 'W' or 0xD6.

@@ -1,9 +1,32 @@
 #include "shell/frames/dialog_frame.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/cell_grid.h"
+#include "platform/components.h"
 #include "shell/binding/fillers.h"
 #include "shell/child/tfr_child.h"
 #include "shell/frames/component_names.h"
+
+namespace {
+
+// The dialogs whose modal loops are running, the innermost last (one thread).
+std::vector<const dialog_frame*> running_dialogs;
+
+// Lets an Exit handler run only while its dialog takes the user's actions.
+template <class Control>
+void guard_exit(const dialog_frame& dialog, platform::event_handler<Control>& on_exit)
+{
+    if (!on_exit)
+        return;
+    on_exit = [&dialog, handler = on_exit](Control& sender) {
+        if (dialog.takes_user_actions())
+            handler(sender);
+    };
+}
+
+}  // namespace
 
 dialog_frame::dialog_frame(TfrChild& child, sett& model, int popup_id, platform::layout_tables layout)
     : platform::form(&child), bound_host(child, model, popup_id)
@@ -17,6 +40,12 @@ void dialog_frame::complete_construction()
     apply_language();
     attach_standard_handlers();
     attach_own_handlers();
+    for (QObject* component : platform::owned_components(this)) {
+        if (auto* box = qobject_cast<platform::edit_box*>(component))
+            guard_exit(*this, box->on_exit);
+        else if (auto* memo = qobject_cast<platform::memo*>(component))
+            guard_exit(*this, memo->on_exit);
+    }
     if (refresh_when_shown())
         on_show = [this](platform::form&) { refresh_frame(); };
     else
@@ -27,7 +56,16 @@ int dialog_frame::run_modal()
 {
     if (QWidget* main = child.window(); main && main != this)
         move(main->geometry().center() - rect().center());
-    return show_modal();
+    running_dialogs.push_back(this);
+    const int result = show_modal();
+    running_dialogs.erase(std::find(running_dialogs.begin(), running_dialogs.end(), this));
+    return result;
+}
+
+bool dialog_frame::takes_user_actions() const
+{
+    // A dialog shown without a modal loop (a test's) takes actions while no loop of another dialog runs.
+    return modal_result() == platform::modal_none && (running_dialogs.empty() || running_dialogs.back() == this);
 }
 
 // 0, 1: refill the used controls; 2, 3: refresh; 4, 6, 7: leave the code in the document window and

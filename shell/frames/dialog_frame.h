@@ -25,11 +25,18 @@ public:
     // True once the dialog has left an answer code for the document window (4, 6 or 7).
     bool answer_stored = false;
 
+    // Whether the dialog's controls still talk to the document: it has not closed, and no other dialog's
+    // modal loop runs above it. The document hands an item of any dialog to its top pop-up by the item's
+    // field alone, so an Exit from a dialog that has closed (or from one under a nested dialog) would
+    // land in another pop-up's field; no Exit handler of a dialog runs unless this holds.
+    bool takes_user_actions() const;
+
 protected:
     dialog_frame(TfrChild& child, sett& model, int popup_id, platform::layout_tables layout);
 
-    // Language, standard handlers, the dialog's own handlers and the first refresh (or, for a dialog
-    // that refreshes when shown, its refresh at showing).
+    // Language, standard handlers, the dialog's own handlers (their Exit events guarded by
+    // takes_user_actions) and the first refresh (or, for a dialog that refreshes when shown, its refresh
+    // at showing).
     void complete_construction() override;
     // The code the dialog leaves in the document window for 4, 6 and 7.
     virtual int stored_code(int code) const { return code; }

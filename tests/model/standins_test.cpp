@@ -21,7 +21,7 @@ struct kept_count {
 const kept_count kept_counts[] = {
     {"model", 63},
     {"platform", 0},
-    {"shell", 7},
+    {"shell", 6},
     {"screens", 3},
     {"tools", 1},
 };

@@ -22,16 +22,6 @@ protected:
         return platform::find_component_as<T>(frame(section), name);
     }
 
-    // The items the log asked with query_item, in order, since the last take.
-    std::vector<std::string> queried()
-    {
-        std::vector<std::string> ids;
-        for (const std::string& line : doc.take())
-            if (line.rfind("query_item ", 0) == 0)
-                ids.push_back(line.substr(11));
-        return ids;
-    }
-
     // A mouse press on a widget at a point of it.
     static void press(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -51,14 +41,6 @@ protected:
     }
 };
 
-std::vector<std::string> ids(std::initializer_list<std::uint32_t> items)
-{
-    std::vector<std::string> result;
-    for (std::uint32_t id : items)
-        result.push_back(recording_sett::hex(id));
-    return result;
-}
-
 }  // namespace
 
 TEST_F(SystemsFrames, Frame20RefreshesTheNamesThePicturesTheButtonsThenTheIntroText)
@@ -66,7 +48,7 @@ TEST_F(SystemsFrames, Frame20RefreshesTheNamesThePicturesTheButtonsThenTheIntroT
     doc.sections = {20};
     open();
     ASSERT_NE(frame(20), nullptr);
-    EXPECT_EQ(queried(), ids({0x14000103, 0x14000203, 0x14000303, 0x14000104, 0x14000204, 0x14000304, 0x14000105,
+    EXPECT_EQ(doc.take_queries(), recording_sett::hex({0x14000103, 0x14000203, 0x14000303, 0x14000104, 0x14000204, 0x14000304, 0x14000105,
                               0x14000205, 0x14000305, 0x14000001}));
 }
 
@@ -77,8 +59,8 @@ TEST_F(SystemsFrames, Frame22RefreshesItsControlsThenClearsAndFillsItsNineGrids)
     doc.item(0x16000106).flags = 0;      // A's added values hidden: asked, never filled
     open();
     ASSERT_NE(frame(22), nullptr);
-    EXPECT_EQ(queried(),
-              ids({0x16000108, 0x16000208, 0x16000308, 0x16000104, 0x16000204, 0x16000304, 0x16000107, 0x16000207,
+    EXPECT_EQ(doc.take_queries(),
+              recording_sett::hex({0x16000108, 0x16000208, 0x16000308, 0x16000104, 0x16000204, 0x16000304, 0x16000107, 0x16000207,
                    0x16000307, 0x1600010A, 0x1600020A, 0x1600030A, 0x16000001, 0x16000103, 0x16000203, 0x16000303,
                    0x16000105, 0x16000205, 0x16010205, 0x16020205, 0x16000305, 0x16000106, 0x16000206, 0x16000306,
                    0x16000109, 0x16000209, 0x16000309}));
@@ -112,7 +94,7 @@ TEST_F(SystemsFrames, AnOwnValuesRowLongerThanTheGridFillsWhatFitsAndAsksNoMore)
     for (int cell = 1; cell <= 18; ++cell)
         doc.item(item_id{0x16, std::uint8_t(cell), 1, 5}).caption = "v" + std::to_string(cell);
     open();
-    const std::vector<std::string> asked = queried();
+    const std::vector<std::string> asked = doc.take_queries();
     auto* grid = control<platform::cell_grid>(22, "hh_16000105h");
     EXPECT_NE(grid->cell(7, 1), "");   // cell 16, the last that fits
     EXPECT_EQ(std::count(asked.begin(), asked.end(), "16100105"), 1);
@@ -145,11 +127,7 @@ TEST_F(SystemsFrames, EachSystemVariantRefreshesInItsOwnOrder)
         for (int field : variant.fields)
             expected.push_back(recording_sett::hex(field > 0xFF ? item_id{std::uint8_t(variant.section), std::uint8_t(field - 0x100), 0, 2}
                                                                 : item_id{std::uint8_t(variant.section), 0, 0, std::uint8_t(field)}));
-        std::vector<std::string> asked;
-        for (const std::string& line : fresh.take())
-            if (line.rfind("query_item ", 0) == 0)
-                asked.push_back(line.substr(11));
-        EXPECT_EQ(asked, expected);
+        EXPECT_EQ(fresh.take_queries(), expected);
         // Three systems: one column each, 3 x 40 + 4 pixels.
         auto* selector = platform::find_component_as<platform::cell_grid>(
             frame(variant.section), QString::fromStdString("hh_" + recording_sett::hex(item_id{std::uint8_t(variant.section), 0, 0, 2}) + "h"));

@@ -46,6 +46,8 @@ TEST(CellMarkup, RendererFamilyByExactStrings)
         {"results panel", "\x19\x1e" "1x", "clBlack", results_cells,
          "<B><FONT face=\"Arial\" size=\"8\" color=\"clBlack\"><FONT face=\"Symbol\" size=\"10\" "
          "color=\"clBlack\">r</FONT><FONT face=\"Arial\" size=\"8\" color=\"clBlack\"><SUB>1</SUB>x</FONT></B>"},
+        {"the results panel raises a unit's square and cube", "Q m\x17/s m\x18", "clBlue", results_cells,
+         "<B><FONT face=\"Arial\" size=\"8\" color=\"clBlue\">Q m<SUP>2</SUP>/s m<SUP>3</SUP></FONT></B>"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(cell_markup(c.text, c.colour, c.style), c.markup) << c.what;

@@ -64,6 +64,15 @@ public:
                 result.push_back(line);
         return result;
     }
+    // The item ids that query_item was asked for since the last take, in order (the log emptied).
+    std::vector<std::string> take_queries()
+    {
+        std::vector<std::string> ids;
+        for (const std::string& line : take())
+            if (line.rfind("query_item ", 0) == 0)
+                ids.push_back(line.substr(11));
+        return ids;
+    }
     static bool is_action(const std::string& line)
     {
         for (const char* op : {"run_command", "click_item", "press_item", "choose_option", "set_item_text",
@@ -192,6 +201,13 @@ public:
         char text[16];
         std::snprintf(text, sizeof text, "%08X", id);
         return text;
+    }
+    static std::vector<std::string> hex(std::initializer_list<std::uint32_t> ids)
+    {
+        std::vector<std::string> texts;
+        for (std::uint32_t id : ids)
+            texts.push_back(hex(id));
+        return texts;
     }
 
 private:

@@ -1,0 +1,83 @@
+// The text fit of a built frame or dialog: every check box, radio button, button and group box title no
+// wider than its control, every label inside its frame's right edge; and no two shown controls on top
+// of each other.
+#pragma once
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <string>
+#include <vector>
+
+#include "platform/components.h"
+#include "platform/controls.h"
+
+namespace text_fit {
+
+inline const char* const language_names[] = {"Polish", "English", "French", "German", "Spanish", "Portuguese"};
+
+// Room a button's bevel and a group box's title indent take beside their text.
+inline constexpr int button_margin = 8;
+inline constexpr int group_title_margin = 16;
+
+// The text a control needs and the width it has, or nothing to check.
+struct need {
+    int text = 0;
+    int room = 0;
+    const char* what = nullptr;
+};
+
+inline need needed_width(QWidget& control, const QWidget& frame)
+{
+    if (auto* box = qobject_cast<QCheckBox*>(&control); box && !box->text().isEmpty())
+        return {box->sizeHint().width(), box->width(), "check box"};
+    if (auto* radio = qobject_cast<QRadioButton*>(&control); radio && !radio->text().isEmpty())
+        return {radio->sizeHint().width(), radio->width(), "radio button"};
+    if (auto* button = qobject_cast<QPushButton*>(&control); button && !button->text().isEmpty())
+        return {button->fontMetrics().horizontalAdvance(button->text()) + button_margin, button->width(), "button"};
+    if (auto* group = qobject_cast<QGroupBox*>(&control); group && !group->title().isEmpty())
+        return {group->fontMetrics().horizontalAdvance(group->title()) + group_title_margin, group->width(),
+                "group box title"};
+    if (auto* label = qobject_cast<QLabel*>(&control); label && !label->text().isEmpty()) {
+        const int right = label->mapTo(&frame, QPoint(label->width(), 0)).x();
+        return {right, frame.width(), "label's right edge"};
+    }
+    return {};
+}
+
+// The texts of `frame` that do not fit, each naming where.
+inline void check_frame(QWidget& frame, const std::string& where, std::vector<std::string>& faults)
+{
+    for (QObject* component : platform::owned_components(&frame)) {
+        auto* control = qobject_cast<QWidget*>(component);
+        if (!control || !control->isVisibleTo(&frame))
+            continue;
+        const need n = needed_width(*control, frame);
+        if (n.what && n.text > n.room)
+            faults.push_back(where + ": " + control->objectName().toStdString() + ": the " + n.what + " needs " +
+                             std::to_string(n.text) + " pixels, the control has " + std::to_string(n.room));
+    }
+}
+
+// Shown controls of `frame` that overlap a sibling (the same parent), each pair naming where. Shapes are
+// borders drawn around controls and group boxes hold theirs: neither is compared.
+inline void check_overlaps(QWidget& frame, const std::string& where, std::vector<std::string>& faults)
+{
+    std::vector<QWidget*> shown;
+    for (QObject* component : platform::owned_components(&frame))
+        if (auto* control = qobject_cast<QWidget*>(component);
+            control && control->isVisibleTo(&frame) && !qobject_cast<platform::shape*>(control))
+            shown.push_back(control);
+    for (std::size_t a = 0; a < shown.size(); ++a)
+        for (std::size_t b = a + 1; b < shown.size(); ++b)
+            if (shown[a]->parentWidget() == shown[b]->parentWidget() &&
+                shown[a]->geometry().intersects(shown[b]->geometry()))
+                faults.push_back(where + ": " + shown[a]->objectName().toStdString() + " overlaps " +
+                                 shown[b]->objectName().toStdString());
+}
+
+}  // namespace text_fit
