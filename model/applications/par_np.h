@@ -6,7 +6,7 @@
 
 class Par_Opcja;
 class Par_Liczba;
-class relay_selector_standin;
+class Par_WybPk;
 
 class Par_NP final : public Par_Gr {
 public:
@@ -19,10 +19,11 @@ public:
     bool child_available(int i) override;
 
     bool detecting() const;
-    // The relay selectors count on their relays only while detection is on.
-    void follow_detection();
+    // The relay selectors count on their relays only while detection is on; `reading` while the tree is
+    // read (the relays keep the modes they were read with).
+    void follow_detection(bool reading = false);
 
     Par_Opcja* detect() const;
     Par_Liczba* margin() const;
-    relay_selector_standin* selector(int i) const;   // 0 alarm, 1 control
+    Par_WybPk* selector(int i) const;   // 0 alarm, 1 control
 };

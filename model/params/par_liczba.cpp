@@ -25,6 +25,11 @@ float ten_to(int n)
 
 }  // namespace
 
+std::uint8_t process_value_unit_code(int v)
+{
+    return static_cast<std::uint8_t>(input_unit_codes + current_document->input_count + v);
+}
+
 Par_Liczba::Par_Liczba(const char* name, std::uint8_t unit, std::uint8_t digits, std::uint8_t decimals,
                        float minimum, float maximum)
     : Par_Liczba(name, nullptr, 0, unit, digits, decimals, minimum, maximum)

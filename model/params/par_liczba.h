@@ -6,6 +6,9 @@
 constexpr float no_limit = 1e30f;
 constexpr std::uint8_t selectable_decimals = 255;
 
+// The unit code of a number that shows the unit of process value v (the codes after the inputs').
+std::uint8_t process_value_unit_code(int v);
+
 class Par_Liczba : public Par_Opcja {
 public:
     // Without options. `decimals` 255: the user chooses them by typing (stored in the image).

@@ -25,4 +25,12 @@ public:
     virtual ~formula_usage() = default;
     // Whether a formula uses value v.
     virtual bool used_in_formula(int v) = 0;
+    // Whether a formula uses the state of threshold `threshold` (0..3) of value v. No formula text names
+    // one, so none does unless the formulas say otherwise.
+    virtual bool threshold_used_in_formula(int v, int threshold)
+    {
+        (void)v;
+        (void)threshold;
+        return false;
+    }
 };
