@@ -1,0 +1,128 @@
+// New metric settings in the editor, driven through sett as the screens drive them, whose application A
+// measures steam: its values give the thresholds and totalisers something to watch. A fake configurator
+// and installation-derived values stand for the groups that give values their states.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "model/document/sett_qr7.h"
+#include "model/functions/current_outputs.h"
+#include "model/functions/relay_outputs.h"
+#include "model/functions/relay_formula_standin.h"
+#include "model/functions/thresholds.h"
+#include "model/functions/totalisers.h"
+#include "model/values/par_kanu.h"
+#include "model/values/quantities.h"
+#include "tests/model/applications/application_fixture.h"
+#include "tests/model/capturing_presenter.h"
+#include "tests/model/relay_recount.h"
+
+namespace functions_test {
+
+// Values of application A: heat power (computed, kW), mass flow (measured, kg/h), volume flow
+// (computed, m3/h), pressure and temperature (measured), density (computed, not a primary value) and a
+// distance to saturation in place of the enthalpy.
+constexpr int heat_power = 0, mass_flow = 2, volume_flow = 3, pressure = 4, density = 6, saturation = 7;
+
+// The fields of a frame's item ids.
+constexpr std::uint32_t relay_item(int relay, int field) { return item_id{50, 0, std::uint8_t(relay), std::uint8_t(field)}; }
+constexpr std::uint32_t threshold_item(int threshold, int field)
+{
+    return item_id{39, 0, std::uint8_t(threshold), std::uint8_t(field)};
+}
+constexpr std::uint32_t totaliser_item(int instance, int field)
+{
+    return item_id{40, 0, std::uint8_t(instance), std::uint8_t(field)};
+}
+constexpr std::uint32_t other_item(int field, int instance = 0, int cell = 0)
+{
+    return item_id{54, std::uint8_t(cell), std::uint8_t(instance), std::uint8_t(field)};
+}
+
+// Fields of section 50 and 39.
+enum : int { relay_mode_field = 3, relay_active_field = 4, relay_totaliser_field = 5, relay_weight_field = 6 };
+enum : int {
+    threshold_mode_field = 3,
+    threshold_level_field = 4,
+    threshold_alarm_field = 6,
+    threshold_control_field = 7,
+};
+
+struct functions_fixture : ::testing::Test {
+    capturing_presenter presenter;
+    fake_installation installation;
+    std::unique_ptr<sett> s = new_settings(settings_type_metric);
+
+    sett_qr7& doc() { return *static_cast<sett_qr7*>(s.get()); }
+
+    functions_fixture()
+    {
+        constexpr std::uint8_t steam_answer = 1;
+        installation.replay = [](const installation_answers& a) {
+            return a[0] == steam_answer ? installation_record{0, no_medium, flow_mass_meter, flow_none, 0, 1}
+                                        : installation_record{};
+        };
+        installation.derive = [](Par_UklP& application) {
+            static constexpr std::array<value_state, quantity_count> states = {
+                state_computed, state_absent,   state_measured, state_computed, state_measured, state_measured,
+                state_computed, state_saturation_distance};
+            for (int q = 0; q < quantity_count; ++q)
+                application.values()->value(q)->set_derived(
+                    application.description.code == 0 ? states[static_cast<std::size_t>(q)] : state_absent, 0);
+        };
+        doc().groups.configurator = &installation;
+        doc().groups.installation_values = &installation;
+        doc().image[application_offset(0)] = steam_answer;
+        open_image();
+    }
+
+    // The trees read from the image as from a new file: the editor at group 1 with nothing to undo.
+    void open_image()
+    {
+        doc().read_trees();
+        doc().reset_undo();
+        doc().start_editor();
+    }
+
+    Par_MPk& relays() { return *doc().groups.relay_outputs; }
+    std::uint8_t relay_mode(int r) { return relays().mode_of(r); }
+    std::uint32_t usage(int r) { return relays().usage_of(r); }
+
+    // The thresholds or totalisers of value v on the screen.
+    void show_value(int v)
+    {
+        doc().go_to_position(group_value, 0, std::uint8_t(v));
+        ASSERT_EQ(doc().where, (position{group_value, 0, std::uint8_t(v)}));
+    }
+
+    int choose(std::uint32_t item, int index) { return s->choose_option(item, std::uint8_t(index)); }
+    int type(std::uint32_t item, const std::string& text) { return s->set_item_text(item, text, 0, 0); }
+
+    // What a control shows of an item.
+    struct shown_item {
+        std::string caption;
+        std::uint8_t flags = 0;
+        string_list options;
+        std::uint8_t chosen = 255;
+        std::string text;
+    };
+    shown_item show(std::uint32_t item)
+    {
+        shown_item shown;
+        shown.caption = s->query_item(item, shown.flags);
+        shown.options = s->get_option_list(shown.chosen);
+        shown.text = s->get_edit_text();
+        return shown;
+    }
+    std::string chosen_text(std::uint32_t item)
+    {
+        const shown_item shown = show(item);
+        return shown.chosen < shown.options.size() ? shown.options[shown.chosen] : "(none)";
+    }
+};
+
+}  // namespace functions_test
