@@ -23,10 +23,11 @@
 
 namespace functions_test {
 
-// Values of application A: heat power (computed, kW), mass flow (measured, kg/h), volume flow
-// (computed, m3/h), pressure and temperature (measured), density (computed, not a primary value) and a
-// distance to saturation in place of the enthalpy.
+// Values of application A: the heat powers (computed, kW), the mass flows (the first measured, kg/h), the
+// volume flows (computed, m3/h), pressure and temperature (measured), density (computed, not a primary
+// value) and a distance to saturation in place of the enthalpy. Seven of them are rates.
 constexpr int heat_power = 0, mass_flow = 2, volume_flow = 3, pressure = 4, density = 6, saturation = 7;
+constexpr int rate_values[] = {0, 1, 2, 3, 9, 10, 11};
 
 // The fields of a frame's item ids.
 constexpr std::uint32_t relay_item(int relay, int field) { return item_id{50, 0, std::uint8_t(relay), std::uint8_t(field)}; }
@@ -68,8 +69,9 @@ struct functions_fixture : ::testing::Test {
         };
         installation.derive = [](Par_UklP& application) {
             static constexpr std::array<value_state, quantity_count> states = {
-                state_computed, state_absent,   state_measured, state_computed, state_measured, state_measured,
-                state_computed, state_saturation_distance};
+                state_computed, state_computed, state_measured, state_computed, state_measured, state_measured,
+                state_computed, state_saturation_distance, state_absent, state_computed, state_computed,
+                state_computed};
             for (int q = 0; q < quantity_count; ++q)
                 application.values()->value(q)->set_derived(
                     application.description.code == 0 ? states[static_cast<std::size_t>(q)] : state_absent, 0);
