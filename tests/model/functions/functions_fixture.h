@@ -1,6 +1,5 @@
 // New metric settings in the editor, driven through sett as the screens drive them, whose application A
-// measures steam: its values give the thresholds and totalisers something to watch. A fake configurator
-// and installation-derived values stand for the groups that give values their states.
+// measures steam (see steam_application).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,19 +14,11 @@
 #include "model/functions/relay_formula_standin.h"
 #include "model/functions/thresholds.h"
 #include "model/functions/totalisers.h"
-#include "model/values/par_kanu.h"
-#include "model/values/quantities.h"
-#include "tests/model/applications/application_fixture.h"
 #include "tests/model/capturing_presenter.h"
 #include "tests/model/relay_recount.h"
+#include "tests/model/steam_application.h"
 
 namespace functions_test {
-
-// Values of application A: the heat powers (computed, kW), the mass flows (the first measured, kg/h), the
-// volume flows (computed, m3/h), pressure and temperature (measured), density (computed, not a primary
-// value) and a distance to saturation in place of the enthalpy. Seven of them are rates.
-constexpr int heat_power = 0, mass_flow = 2, volume_flow = 3, pressure = 4, density = 6, saturation = 7;
-constexpr int rate_values[] = {0, 1, 2, 3, 9, 10, 11};
 
 // The fields of a frame's item ids.
 constexpr std::uint32_t relay_item(int relay, int field) { return item_id{50, 0, std::uint8_t(relay), std::uint8_t(field)}; }
@@ -55,30 +46,15 @@ enum : int {
 
 struct functions_fixture : ::testing::Test {
     capturing_presenter presenter;
-    fake_installation installation;
+    steam_application installation;
     std::unique_ptr<sett> s = new_settings(settings_type_metric);
 
     sett_qr7& doc() { return *static_cast<sett_qr7*>(s.get()); }
 
     functions_fixture()
     {
-        constexpr std::uint8_t steam_answer = 1;
-        installation.replay = [](const installation_answers& a) {
-            return a[0] == steam_answer ? installation_record{0, no_medium, flow_mass_meter, flow_none, 0, 1}
-                                        : installation_record{};
-        };
-        installation.derive = [](Par_UklP& application) {
-            static constexpr std::array<value_state, quantity_count> states = {
-                state_computed, state_computed, state_measured, state_computed, state_measured, state_measured,
-                state_computed, state_saturation_distance, state_absent, state_computed, state_computed,
-                state_computed};
-            for (int q = 0; q < quantity_count; ++q)
-                application.values()->value(q)->set_derived(
-                    application.description.code == 0 ? states[static_cast<std::size_t>(q)] : state_absent, 0);
-        };
-        doc().groups.configurator = &installation;
-        doc().groups.installation_values = &installation;
-        doc().image[application_offset(0)] = steam_answer;
+        doc().image[application_offset(0)] = steam_application::steam_answer;
+        installation.serve(doc());
         open_image();
     }
 

@@ -241,11 +241,8 @@ TEST_F(relays_test, ReadingAnyImageLeavesTheSameCountsWhateverCameBefore)
     EXPECT_EQ(fresh.modes[1], relay_latched);
 
     // Another history: RL2 used by alarms before the same image is read again.
-    auto again = read_settings_file(fresh_file);
-    s = std::move(again);
-    doc().groups.configurator = &installation;
-    doc().groups.installation_values = &installation;
-    doc().image[application_offset(0)] = 1;
+    s = read_settings_file(fresh_file);
+    installation.serve(doc());
     open_image();
     show_value(volume_flow);
     ASSERT_EQ(choose(threshold_item(1, threshold_mode_field), 0), answer_items_changed);
