@@ -254,5 +254,33 @@ TEST_F(relays_test, ReadingAnyImageLeavesTheSameCountsWhateverCameBefore)
     EXPECT_EQ(state_of(*this), fresh);
 }
 
+TEST_F(relays_test, TheWizardStopsAtTheRelaysOnceOneIsSwitchedOn)
+{
+    // The set-up wizard on the same settings.
+    doc().wizard = 1;
+    doc().where = position{0, 0, 0};
+    doc().reset_undo();
+    doc().run_derived_tables();
+    auto steps_visited = [&] {
+        std::vector<std::uint8_t> steps;
+        while (s->run_command(command_wizard_back) == answer_structure) {}
+        do {
+            if (steps.empty() || steps.back() != doc().where.group) steps.push_back(doc().where.group);
+        } while (s->run_command(command_wizard_next) == answer_structure);
+        return steps;
+    };
+    EXPECT_EQ(steps_visited(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 6, 7, 8, 10}));
+
+    // A threshold of the heat power signals on RL1 from the value's step.
+    while (s->run_command(command_wizard_back) == answer_structure) {}
+    while (doc().where != position{3, 0, heat_power}) ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
+    ASSERT_EQ(choose(threshold_item(1, threshold_mode_field), 0), answer_items_changed);
+    ASSERT_EQ(choose(threshold_item(1, threshold_alarm_field), 2), answer_structure);
+    EXPECT_EQ(steps_visited(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10}));
+    while (doc().where.group != group_relays) ASSERT_EQ(s->run_command(command_wizard_back), answer_structure);
+    EXPECT_EQ(s->get_screen_sections(), byte_list{50});
+    EXPECT_TRUE(relay_usage_holds(doc()));
+}
+
 }  // namespace
 }  // namespace functions_test
