@@ -46,12 +46,25 @@ bool Par_WybPk::can_choose(int r) const
     // A pulse output is no relay for events, and choosing a formula-driven relay would silently end its
     // formula.
     if (mode == relay_pulse_out || mode == relay_formula) return false;
-    return mode == wanted_mode() || outputs->usage_of(r) == 0;
+    const std::uint32_t others = outputs->usage_of(r) - (counted_ == r ? 1u : 0u);
+    return mode == wanted_mode() || others == 0;
+}
+
+void Par_WybPk::count_on(int r)
+{
+    counted_ = r;
+    if (Par_MPk* outputs = relays(); outputs && r >= 0) outputs->use(r);
+}
+
+void Par_WybPk::release_count()
+{
+    if (Par_MPk* outputs = relays(); outputs && counted_ >= 0) outputs->release(counted_);
+    counted_ = -1;
 }
 
 void Par_WybPk::reset()
 {
-    if (active_ && relay() >= 0 && relays()) relays()->release(relay());
+    release_count();
     value = 0;
 }
 
@@ -61,7 +74,10 @@ std::uint8_t Par_WybPk::transfer(image_cursor& cursor, transfer_mode mode)
         transfer_byte(cursor, mode, value);
         return 0;
     }
-    if (mode != transfer_read_tree && active_ && relay() >= 0 && relays()) relays()->release(relay());
+    if (mode == transfer_read_tree)
+        counted_ = -1;   // the read started every counter at 0
+    else
+        release_count();
     transfer_byte(cursor, mode, value);
     active_ = 0;
     return 0;
@@ -71,6 +87,7 @@ void Par_WybPk::transfer_copy(image_cursor& cursor, transfer_mode mode)
 {
     transfer_byte(cursor, mode, value);
     transfer_byte(cursor, mode, active_);
+    if (!writes_image(mode)) counted_ = active_ ? relay() : -1;
 }
 
 std::uint8_t Par_WybPk::apply()
@@ -80,16 +97,16 @@ std::uint8_t Par_WybPk::apply()
     return answer != answer_nothing && rebuilds_ ? std::uint8_t{answer_structure} : answer;
 }
 
-void Par_WybPk::on_change(std::uint8_t old)
+void Par_WybPk::on_change(std::uint8_t)
 {
     Par_MPk* outputs = relays();
     if (!active_ || !outputs) return;
-    if (const int r = relay_of(old); r >= 0) {
-        outputs->release(r);
+    if (const int r = counted_; r >= 0) {
+        release_count();
         if (outputs->usage_of(r) == 0) rebuilds_ = true;
     }
     if (const int r = relay(); r >= 0) {
-        outputs->use(r);
+        count_on(r);
         if (outputs->usage_of(r) == 1) rebuilds_ = true;
         // Only the active-state rule follows: the relay was free or already had this mode.
         outputs->set_mode(r, wanted_mode());
@@ -99,21 +116,20 @@ void Par_WybPk::on_change(std::uint8_t old)
 void Par_WybPk::activate(bool on, bool reading)
 {
     if (on == active()) return;
-    Par_MPk* outputs = relays();
-    const int r = relay();
     if (!on) {
         active_ = 0;
-        if (r >= 0 && outputs) outputs->release(r);
+        release_count();
         return;
     }
     active_ = 1;
+    const int r = relay();
     if (r < 0) return;
     if (!can_choose(r)) {
         value = static_cast<std::uint8_t>(kind_ - 1);
         return;
     }
-    outputs->use(r);
-    if (!reading) outputs->set_mode(r, wanted_mode());
+    count_on(r);
+    if (!reading) relays()->set_mode(r, wanted_mode());
 }
 
 std::uint8_t Par_WybPk::own_help()

@@ -46,10 +46,18 @@ public:
 private:
     // The mode a relay takes when this selector chooses it.
     std::uint8_t wanted_mode() const { return static_cast<std::uint8_t>(3 - kind_); }
+    // A relay this selector may point at: not a pulse output nor driven by a formula, and in its mode
+    // or used by no other selector.
     bool can_choose(int r) const;
+    // Counts this selector on relay r (its relay; -1 none), or takes its count away.
+    void count_on(int r);
+    void release_count();
 
     relay_selector_kind kind_;
     std::uint8_t active_ = 1;
     int description_;
+    // The relay this selector counts on: that of its option while it is active (the option's value is
+    // changed for a while when the options are listed, this is not).
+    int counted_ = -1;
     bool rebuilds_ = false;   // set by on_change for apply's answer
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "tests/model/functions/functions_fixture.h"
 
 namespace functions_test {
@@ -239,6 +241,14 @@ TEST_F(relays_test, ReadingAnyImageLeavesTheSameCountsWhateverCameBefore)
     const relay_state fresh = state_of(*this);
     EXPECT_EQ(fresh.usage, (relay_usage{0, 1, 0, 0}));
     EXPECT_EQ(fresh.modes[1], relay_latched);
+    // The first control selector keeps RL2, which no other selector uses; the second falls back to "None",
+    // and both alarms to "Message only".
+    for (const auto& [v, control, alarm] : {std::tuple{heat_power, "RL2", "Message only"},
+                                            std::tuple{mass_flow, "None", "Message only"}}) {
+        show_value(v);
+        EXPECT_EQ(chosen_text(threshold_item(1, threshold_control_field)), control) << v;
+        EXPECT_EQ(chosen_text(threshold_item(1, threshold_alarm_field)), alarm) << v;
+    }
 
     // Another history: RL2 used by alarms before the same image is read again.
     s = read_settings_file(fresh_file);
