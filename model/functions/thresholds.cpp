@@ -188,7 +188,7 @@ int Par_Prog::row_child(int row)
     return row >= 0 && row < threshold_child_count ? rows[static_cast<std::size_t>(row)] : row;
 }
 
-Par_MProg::Par_MProg() : Par_OpKan(threshold_count, nullptr)
+Par_MProg::Par_MProg(value_menu& menu) : Par_OpKan(threshold_count, nullptr), menu_(menu)
 {
     for (std::uint8_t i = 0; i < threshold_count; ++i) add(i, new Par_Prog(i));
     register_copies(process_value_count);
@@ -213,6 +213,7 @@ void Par_MProg::follow_value()
 void Par_MProg::select_copy(std::uint8_t k)
 {
     Par_OpKan::select_copy(k);
+    menu_.copy_selected(selected());
     follow_value();
 }
 
@@ -240,7 +241,7 @@ line_availability Par_MProg::available()
 
 Par_MMProg::Par_MMProg() : value_menu(device_text(text_thresholds))
 {
-    thresholds_ = std::make_unique<Par_MProg>();
+    thresholds_ = std::make_unique<Par_MProg>(*this);
     current_document->groups.threshold_menu = this;
 }
 

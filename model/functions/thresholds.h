@@ -66,7 +66,7 @@ private:
 // The four thresholds; copy v holds those of process value v.
 class Par_MProg final : public Par_OpKan {
 public:
-    Par_MProg();
+    explicit Par_MProg(value_menu& menu);
     // The unit, the level's minimum and the mode's options follow the value of the copy.
     void select_copy(std::uint8_t k) override;
     std::uint8_t menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c) override;
@@ -78,6 +78,8 @@ public:
 
 private:
     void follow_value();
+
+    value_menu& menu_;
 };
 
 // Root child 8, "Alarms and control $": a link to each value's copy of the thresholds.

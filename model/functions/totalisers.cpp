@@ -221,6 +221,7 @@ void Par_MSum::update_mask()
 void Par_MSum::select_copy(std::uint8_t k)
 {
     Par_OpKan::select_copy(k);
+    menu_.copy_selected(selected());
     follow_value();
 }
 

@@ -15,3 +15,27 @@ int value_menu::row_child(int row)
     if (a < 0 || a >= auxiliary_value_count) return row;
     return first_auxiliary_value + current_document->auxiliary_order[static_cast<std::size_t>(a)];
 }
+
+void value_menu::copy_selected(std::uint8_t copy)
+{
+    if (copy >= process_value_count) return;
+    selected_ = copy;
+    unwritten_.set(copy);
+}
+
+std::uint8_t value_menu::transfer(image_cursor& cursor, transfer_mode mode)
+{
+    if (!writes_image(mode)) return Par_Gr::transfer(cursor, mode);
+    if (!image_position()) return 0;
+    unwritten_.set(selected_);   // it may have changed since it was selected
+    for (int v = 0; v < process_value_count; ++v)
+        if (unwritten_.test(static_cast<std::size_t>(v))) child(v)->transfer(cursor, mode);
+    unwritten_.reset();
+    return 0;
+}
+
+void value_menu::layout(image_cursor& cursor, transfer_mode mode)
+{
+    Par_Gr::layout(cursor, mode);
+    unwritten_.reset();
+}

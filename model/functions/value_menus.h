@@ -2,6 +2,9 @@
 // listed in value order except that the auxiliary values stand in their own order.
 #pragma once
 
+#include <bitset>
+
+#include "model/tree/group_registry.h"
 #include "model/tree/par.h"
 
 // A group of one link per process value, named `name`, whose own line is inactive: the menu, the
@@ -13,4 +16,17 @@ public:
     line_availability available() override { return line_inactive; }
     // Rows of the auxiliary values show them in the document's auxiliary value order.
     int row_child(int row) override;
+
+    // Writing the tree into the image writes only the copies selected since the last write: a copy
+    // changes only while it is selected, and the image holds every other one as it was last laid out or
+    // written. Reading takes every copy.
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
+    void layout(image_cursor& cursor, transfer_mode mode) override;
+
+    // The linked group tells when it selects a copy.
+    void copy_selected(std::uint8_t copy);
+
+private:
+    std::bitset<process_value_count> unwritten_;
+    std::uint8_t selected_ = 0;
 };
