@@ -79,7 +79,9 @@ TEST_F(other_settings_test, CurrentOutputValueGrid)
     EXPECT_FALSE(show(other_item(at_4_ma_field)).flags & item_enabled);
 
     // Choose, then click again to clear; the scale follows the value's unit.
+    EXPECT_EQ(s->get_usage_mask() & 6, 0);
     EXPECT_EQ(s->click_item(value_cell(1, 1), false), answer_items_changed);
+    EXPECT_EQ(s->get_usage_mask() & 6, 2);   // the first output carries an active value
     EXPECT_TRUE(show(value_cell(1, 1)).flags & item_highlighted);
     EXPECT_FALSE(show(value_cell(1, 2)).flags & item_highlighted);
     EXPECT_EQ(doc().image[output_offset(0)], heat_power);

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "model/root/param.h"
 #include "tests/model/functions/functions_fixture.h"
 
 namespace functions_test {
@@ -60,6 +61,8 @@ TEST_F(relays_test, TwoThresholdsShareARelayAndUndoKeepsCountersAndModes)
          {1, 2, 0, 0}, {non_latched, latched, off, off}},
         {"RL2 may not become non-latched", -1, relay_item(2, relay_mode_field), 2, answer_nothing, {1, 2, 0, 0},
          {non_latched, latched, off, off}},
+        {"nor RL1 latched", -1, relay_item(1, relay_mode_field), 1, answer_nothing, {1, 2, 0, 0},
+         {non_latched, latched, off, off}},
         {"threshold 1 of the heat power off", heat_power, threshold_item(1, threshold_mode_field), 0,
          answer_items_changed, {1, 1, 0, 0}, {non_latched, latched, off, off}},
         {"threshold 3 of the mass flow off", mass_flow, threshold_item(3, threshold_mode_field), 1,
@@ -79,8 +82,10 @@ TEST_F(relays_test, TwoThresholdsShareARelayAndUndoKeepsCountersAndModes)
         if (c.answer != answer_nothing) states.push_back(state);
     }
     // The refusal names what the relay is used for.
-    ASSERT_EQ(presenter.texts.size(), 1u);
+    ASSERT_EQ(presenter.texts.size(), 2u);
     EXPECT_EQ(presenter.texts[0], "The mode cannot be changed, for this output is already used for signalling. To "
+                                  "change the mode, first unassign this output from every event.");
+    EXPECT_EQ(presenter.texts[1], "The mode cannot be changed, for this output is already used for control. To "
                                   "change the mode, first unassign this output from every event.");
     // The thresholds keep their choices while they are off.
     EXPECT_EQ(doc().image[threshold_offset(mass_flow, 2) + alarm_byte], 2 + 1);
@@ -172,6 +177,8 @@ TEST_F(relays_test, LeavingTheFormulaModeAsksOnlyForAFormulaOfItsOwn)
     doc().image[relay_offset(1)] = relay_formula;
     open_image();
     relay_formula_standin& formula = *relays().relay(1)->formula();
+    EXPECT_NE(s->export_text().find("\r\n    Output RL2 [---]\r\n      Mode -> ---\r\n      Formula -> 0\r\n"),
+              std::string::npos);
     // The default formula "0" goes without a question.
     EXPECT_EQ(choose(relay_item(2, relay_mode_field), 1), answer_items_changed);
     EXPECT_EQ(relay_mode(1), relay_latched);
@@ -262,6 +269,25 @@ TEST_F(relays_test, ReadingAnyImageLeavesTheSameCountsWhateverCameBefore)
     open_image();
     EXPECT_TRUE(relay_usage_holds(doc()));
     EXPECT_EQ(state_of(*this), fresh);
+}
+
+TEST_F(relays_test, ResettingAValuesThresholdsGivesTheirRelaysBack)
+{
+    // What a new installation does to the thresholds of a value that changed (through its link).
+    show_value(pressure);
+    ASSERT_EQ(choose(threshold_item(4, threshold_mode_field), 1), answer_items_changed);
+    ASSERT_EQ(choose(threshold_item(4, threshold_control_field), 3), answer_structure);   // RL3
+    ASSERT_EQ(usage(2), 1u);
+    show_value(heat_power);   // another copy is current
+    {
+        const serving_scope serving(doc());
+        doc().settings_tree->child(root_thresholds)->as_group()->child(pressure)->reset();
+    }
+    EXPECT_EQ(usage(2), 0u);
+    EXPECT_EQ(relay_mode(2), relay_non_latched);
+    EXPECT_TRUE(relay_usage_holds(doc()));
+    show_value(pressure);
+    EXPECT_EQ(show(threshold_item(4, threshold_mode_field)).chosen, 255);
 }
 
 TEST_F(relays_test, TheWizardStopsAtTheRelaysOnceOneIsSwitchedOn)
