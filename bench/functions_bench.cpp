@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/offscreen_application.h"
 #include "model/document/sett_qr7.h"
 #include "screens/measurement/tfr_sekcja_39.h"
 #include "shell/child/registries.h"
@@ -65,20 +66,9 @@ void BM_switch_value_of_thresholds_screen(benchmark::State& state)
 }
 BENCHMARK(BM_switch_value_of_thresholds_screen)->Unit(benchmark::kMicrosecond);
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "k316_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
 void BM_build_frame_39(benchmark::State& state)
 {
-    application();
+    offscreen_application();
     frame_registry frames;
     frames.add<Tfr_sekcja_39>();
     no_main_window host;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/offscreen_application.h"
 #include "platform/layout.h"
 #include "shell/child/registries.h"
 #include "shell/child/tfr_child.h"
@@ -15,17 +16,6 @@
 #include "tests/shell/support/recording_sett.h"
 
 namespace {
-
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "k316_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // 25 each of edit boxes (with caption and unit labels), combo boxes, check boxes and buttons.
 struct hundred_controls {
@@ -93,7 +83,7 @@ frame_registry& registry()
 
 void BM_build_screen_of_100_controls(benchmark::State& state)
 {
-    application();
+    offscreen_application();
     no_main_window host;
     for (auto _ : state) {
         TfrChild child(host, document(), registry());
@@ -107,7 +97,7 @@ BENCHMARK(BM_build_screen_of_100_controls)->Unit(benchmark::kMillisecond);
 
 void BM_refresh_screen_of_100_controls(benchmark::State& state)
 {
-    application();
+    offscreen_application();
     no_main_window host;
     auto doc = document();
     auto* log = doc.get();

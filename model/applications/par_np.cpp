@@ -1,6 +1,5 @@
 #include "model/applications/par_np.h"
 
-#include "model/functions/relay_selector.h"
 #include "model/params/par_liczba.h"
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
@@ -37,7 +36,7 @@ const text_ref* saturation_help()
 class detect_option final : public Par_Opcja {
 public:
     explicit detect_option(Par_NP& owner) : Par_Opcja(device_text(415), no_yes_options()), owner_(owner) {}
-    void on_change(std::uint8_t) override { owner_.follow_detection(); }
+    void on_change(std::uint8_t) override { owner_.follow_owner(); }
 
 private:
     Par_NP& owner_;
@@ -45,7 +44,7 @@ private:
 
 }  // namespace
 
-Par_NP::Par_NP() : Par_Gr(device_text(271), child_count, saturation_help())
+Par_NP::Par_NP() : selector_owner(device_text(271), child_count, saturation_help())
 {
     add(child_detect, new detect_option(*this));
     add(child_margin, new Par_Liczba(device_text(417), unit_code_of("K"), 5, selectable_decimals, 0.0f, 100.0f));
@@ -61,30 +60,5 @@ Par_Liczba* Par_NP::margin() const { return static_cast<Par_Liczba*>(child(child
 Par_WybPk* Par_NP::selector(int i) const { return static_cast<Par_WybPk*>(child(i == 0 ? child_alarm : child_control)); }
 
 bool Par_NP::detecting() const { return detect()->value == detection_on; }
-
-void Par_NP::follow_detection(bool reading)
-{
-    selector(0)->activate(detecting(), reading);
-    selector(1)->activate(detecting(), reading);
-}
-
-void Par_NP::reset()
-{
-    Par_Gr::reset();
-    follow_detection();
-}
-
-std::uint8_t Par_NP::transfer(image_cursor& cursor, transfer_mode mode)
-{
-    const std::uint8_t answer = Par_Gr::transfer(cursor, mode);
-    follow_detection(!writes_image(mode));
-    return answer;
-}
-
-void Par_NP::layout(image_cursor& cursor, transfer_mode mode)
-{
-    Par_Gr::layout(cursor, mode);
-    follow_detection(!writes_image(mode));
-}
 
 bool Par_NP::child_available(int i) { return i == child_detect || detecting(); }

@@ -157,3 +157,29 @@ std::uint8_t Par_WybPk::option_available()
     if (value < kind_) return 1;
     return can_choose(relay()) ? 1 : 0;
 }
+
+void selector_owner::follow_owner(bool reading)
+{
+    const bool on = selectors_wanted();
+    selector(0)->activate(on, reading);
+    selector(1)->activate(on, reading);
+}
+
+void selector_owner::reset()
+{
+    Par_Gr::reset();
+    follow_owner();
+}
+
+std::uint8_t selector_owner::transfer(image_cursor& cursor, transfer_mode mode)
+{
+    const std::uint8_t answer = Par_Gr::transfer(cursor, mode);
+    follow_owner(!writes_image(mode));
+    return answer;
+}
+
+void selector_owner::layout(image_cursor& cursor, transfer_mode mode)
+{
+    Par_Gr::layout(cursor, mode);
+    follow_owner(!writes_image(mode));
+}

@@ -61,3 +61,22 @@ private:
     int counted_ = -1;
     bool rebuilds_ = false;   // set by on_change for apply's answer
 };
+
+// A group whose two relay selectors (alarm and control) are active while something of its own says so: a
+// threshold's mode, the steam saturation detection, an input reaction that applies. After its reset and
+// after every transfer and layout, once all its children have their values (a read takes the selectors'
+// choices first), the selectors follow.
+class selector_owner : public Par_Gr {
+public:
+    using Par_Gr::Par_Gr;
+
+    void reset() override;
+    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
+    void layout(image_cursor& cursor, transfer_mode mode) override;
+
+    // Whether the selectors are to be active now.
+    virtual bool selectors_wanted() const = 0;
+    virtual Par_WybPk* selector(int i) const = 0;   // 0 alarm, 1 control
+    // Switches both selectors as wanted; `reading` while the tree is being read.
+    void follow_owner(bool reading = false);
+};

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "model/functions/relay_selector.h"
 #include "model/texts/device_texts.h"
 #include "model/texts/text_ops.h"
 #include "model/tree/context.h"
@@ -118,10 +117,10 @@ void Par_TrProg::on_change(std::uint8_t old)
         value = old;
     }
     if (Par_MMProg* menu = current_document->groups.threshold_menu)
-        menu->thresholds().threshold(index_)->follow_mode(false);
+        menu->thresholds().threshold(index_)->follow_owner();
 }
 
-Par_Prog::Par_Prog(std::uint8_t index) : Par_Gr("", threshold_child_count, threshold_help()), index_(index)
+Par_Prog::Par_Prog(std::uint8_t index) : selector_owner("", threshold_child_count, threshold_help()), index_(index)
 {
     add(child_mode, new Par_TrProg(index));
     add(child_level, new threshold_level());
@@ -138,34 +137,6 @@ std::uint8_t Par_Prog::mode() const { return static_cast<Par_Opcja*>(child(child
 Par_Liczba* Par_Prog::level() const { return static_cast<Par_Liczba*>(child(child_level)); }
 Par_Liczba* Par_Prog::hysteresis() const { return static_cast<Par_Liczba*>(child(child_hysteresis)); }
 Par_WybPk* Par_Prog::selector(int i) const { return static_cast<Par_WybPk*>(child(i == 0 ? child_alarm : child_control)); }
-
-void Par_Prog::follow_mode(bool reading)
-{
-    const bool on = mode() != threshold_off;
-    selector(0)->activate(on, reading);
-    selector(1)->activate(on, reading);
-}
-
-void Par_Prog::reset()
-{
-    Par_Gr::reset();
-    follow_mode(false);
-}
-
-// The selectors follow the mode only once every child has its value: a read takes the selectors'
-// choices after the mode.
-std::uint8_t Par_Prog::transfer(image_cursor& cursor, transfer_mode mode)
-{
-    const std::uint8_t answer = Par_Gr::transfer(cursor, mode);
-    follow_mode(!writes_image(mode));
-    return answer;
-}
-
-void Par_Prog::layout(image_cursor& cursor, transfer_mode mode)
-{
-    Par_Gr::layout(cursor, mode);
-    follow_mode(!writes_image(mode));
-}
 
 void Par_Prog::name_text(std::string& buffer)
 {

@@ -7,11 +7,10 @@
 
 #include <memory>
 
+#include "model/functions/relay_selector.h"
 #include "model/functions/value_menus.h"
 #include "model/params/par_liczba.h"
 #include "model/tree/par_opkan.h"
-
-class Par_WybPk;
 
 constexpr int threshold_count = 4;
 
@@ -37,27 +36,22 @@ private:
     std::uint8_t index_;
 };
 
-// One threshold of the current copy's value.
-class Par_Prog final : public Par_Gr {
+// One threshold of the current copy's value. Its selectors are active exactly while it is on.
+class Par_Prog final : public selector_owner {
 public:
     explicit Par_Prog(std::uint8_t index);
 
-    void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
-    void layout(image_cursor& cursor, transfer_mode mode) override;
     // "Threshold n", and " [ H 85.5 ]" while it is on.
     void name_text(std::string& buffer) override;
     line_availability available() override;
     bool child_available(int c) override;
     int row_child(int row) override;
-
-    // The selectors are active exactly while the threshold is on; `reading` while the tree is read.
-    void follow_mode(bool reading);
+    bool selectors_wanted() const override { return mode() != threshold_off; }
+    Par_WybPk* selector(int i) const override;
 
     std::uint8_t mode() const;
     Par_Liczba* level() const;
     Par_Liczba* hysteresis() const;
-    Par_WybPk* selector(int i) const;   // 0 alarm, 1 control
 
 private:
     std::uint8_t index_;

@@ -173,11 +173,8 @@ void Tfr_sekcja_39::caption_rule(QWidget& control)
 {
     auto* box = qobject_cast<platform::check_box*>(&control);
     if (!box) return;
-    const item_id id = names::item_id_of(box->objectName().toStdString());
-    if (id.field != swap_intervals_field && id.field != send_text_field) return;
-    if (id.instance == 1)
-        if (auto* label = caption_label(bound_name("cc", id, 'l'))) label->set_caption(box->text());
-    box->setText(QString());
+    const std::uint8_t field = names::item_id_of(box->objectName().toStdString()).field;
+    if (field == swap_intervals_field || field == send_text_field) columns::caption_to_row_label(*this, *box);
 }
 
 void Tfr_sekcja_39::after_dispatch(QWidget& used)

@@ -130,12 +130,8 @@ void Tfr_sekcja_40::caption_rule(QWidget& control)
 {
     auto* box = qobject_cast<platform::check_box*>(&control);
     if (!box) return;
-    const item_id id = names::item_id_of(box->objectName().toStdString());
-    if (id.field != archive_field) return;
-    if (id.instance == 1)
-        if (auto* label = platform::find_component_as<platform::label>(this, QString::fromStdString(name_of(1, archive_field, 'l'))))
-            label->set_caption(box->text());
-    box->setText(QString());
+    if (names::item_id_of(box->objectName().toStdString()).field == archive_field)
+        columns::caption_to_row_label(*this, *box);
 }
 
 void Tfr_sekcja_40::after_dispatch(QWidget& used) { caption_rule(used); }

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "platform/controls.h"
 #include "screens/generated_rows.h"
 
 namespace value_columns {
@@ -26,5 +27,9 @@ constexpr item_id item(int section, int column, int field)
 {
     return {static_cast<std::uint8_t>(section), 0, static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(field)};
 }
+
+// A check box whose row is captioned on the left: the first column's caption goes to the row label (its
+// "cl_" companion) and no box keeps one.
+void caption_to_row_label(QObject& frame, platform::check_box& box);
 
 }  // namespace value_columns

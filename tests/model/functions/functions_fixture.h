@@ -96,6 +96,14 @@ struct functions_fixture : ::testing::Test {
         shown.text = s->get_edit_text();
         return shown;
     }
+    std::string unit_shown(std::uint32_t item)
+    {
+        std::uint8_t flags = 0;
+        s->query_item(item, flags);
+        std::string unit;
+        s->get_unit_text(unit);
+        return unit;
+    }
     std::string chosen_text(std::uint32_t item)
     {
         const shown_item shown = show(item);

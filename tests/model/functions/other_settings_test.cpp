@@ -23,14 +23,6 @@ struct other_settings_test : functions_fixture {
     }
     // A cell of the first output's value grid: its row and column, 1-based.
     std::uint32_t value_cell(int row, int column) { return other_item(value_grid_field, row, column); }
-    std::string unit_of(std::uint32_t item)
-    {
-        std::uint8_t flags = 0;
-        s->query_item(item, flags);
-        std::string unit;
-        s->get_unit_text(unit);
-        return unit;
-    }
 };
 
 TEST_F(other_settings_test, MonthStartDayAndHour)
@@ -85,11 +77,11 @@ TEST_F(other_settings_test, CurrentOutputValueGrid)
     EXPECT_TRUE(show(value_cell(1, 1)).flags & item_highlighted);
     EXPECT_FALSE(show(value_cell(1, 2)).flags & item_highlighted);
     EXPECT_EQ(doc().image[output_offset(0)], heat_power);
-    EXPECT_EQ(unit_of(other_item(at_4_ma_field)), "kW");
-    EXPECT_EQ(unit_of(other_item(at_20_ma_field)), "kW");
+    EXPECT_EQ(unit_shown(other_item(at_4_ma_field)), "kW");
+    EXPECT_EQ(unit_shown(other_item(at_20_ma_field)), "kW");
     EXPECT_TRUE(show(other_item(fail_check_field)).flags & item_enabled);
     EXPECT_EQ(s->click_item(value_cell(1, 3), false), answer_items_changed);
-    EXPECT_EQ(unit_of(other_item(at_4_ma_field)), "kg/h");
+    EXPECT_EQ(unit_shown(other_item(at_4_ma_field)), "kg/h");
     EXPECT_EQ(s->click_item(value_cell(1, 3), false), answer_items_changed);
     EXPECT_EQ(doc().image[output_offset(0)], 255);
     for (int field : {at_4_ma_field, at_20_ma_field, fail_check_field, fail_value_field})
@@ -120,7 +112,7 @@ TEST_F(other_settings_test, CurrentOutputScaleAndFailCurrent)
     // A value number read from a file past the values gives no unit and no value.
     doc().image[output_offset(0)] = 70;
     open_image();
-    EXPECT_EQ(unit_of(other_item(at_4_ma_field)), "");
+    EXPECT_EQ(unit_shown(other_item(at_4_ma_field)), "");
     EXPECT_FALSE(show(other_item(at_4_ma_field)).flags & item_enabled);
     EXPECT_NE(s->export_text().find("\r\n    Output OUT1\r\n      Value -> None\r\n"), std::string::npos);
     EXPECT_EQ(s->get_usage_mask() & 6, 0);

@@ -21,14 +21,6 @@ struct thresholds_test : functions_fixture {
         std::memcpy(&level, doc().image.data() + threshold_offset(v, i) + 1, sizeof level);
         return level;
     }
-    std::string unit_shown(std::uint32_t item)
-    {
-        std::uint8_t flags = 0;
-        s->query_item(item, flags);
-        std::string unit;
-        s->get_unit_text(unit);
-        return unit;
-    }
 };
 
 // Formulas that use the state of one threshold.
