@@ -21,7 +21,6 @@ constexpr std::uint8_t relays_step = group_relays;
 constexpr std::uint8_t archives_step = group_archives;
 constexpr std::uint8_t text_messages_step = group_text_messages;   // never shown in the wizard
 
-
 }  // namespace
 
 int sett_qr7::run_command(std::uint8_t code)

@@ -1,7 +1,5 @@
 #include "model/functions/relay_outputs.h"
 
-#include <algorithm>
-
 #include "model/functions/relay_formula_standin.h"
 #include "model/texts/device_texts.h"
 #include "model/tree/context.h"

@@ -95,7 +95,10 @@ bool is_saturation_distance(int v)
     return value && (value->value_flags() & value_saturation_distance);
 }
 
-Par_TrProg::Par_TrProg(std::uint8_t index) : Par_Opcja(device_text(483), high_low_modes()), index_(index) {}
+Par_TrProg::Par_TrProg(Par_Prog& owner, std::uint8_t index)
+    : Par_Opcja(device_text(483), high_low_modes()), owner_(owner), index_(index)
+{
+}
 
 std::uint8_t Par_TrProg::own_help()
 {
@@ -116,13 +119,12 @@ void Par_TrProg::on_change(std::uint8_t old)
         device_message_box(device_text(text_used_in_formula), message_ok);
         value = old;
     }
-    if (Par_MMProg* menu = current_document->groups.threshold_menu)
-        menu->thresholds().threshold(index_)->follow_owner();
+    owner_.follow_owner();
 }
 
 Par_Prog::Par_Prog(std::uint8_t index) : selector_owner("", threshold_child_count, threshold_help()), index_(index)
 {
-    add(child_mode, new Par_TrProg(index));
+    add(child_mode, new Par_TrProg(*this, index));
     add(child_level, new threshold_level());
     add(child_hysteresis, new Par_Liczba(device_text(492), 0, 5, selectable_decimals, 0.0f, no_limit));
     add(child_alarm, new Par_WybPk(device_text(193), alarm_selector, 493));

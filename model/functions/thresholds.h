@@ -23,16 +23,19 @@ enum threshold_mode : std::uint8_t {
 // Whether process value v of the current document watches its distance to saturation.
 bool is_saturation_distance(int v);
 
+class Par_Prog;
+
 // The mode of a threshold.
 class Par_TrProg final : public Par_Opcja {
 public:
-    explicit Par_TrProg(std::uint8_t index);
+    Par_TrProg(Par_Prog& owner, std::uint8_t index);
     std::uint8_t own_help() override;
     std::uint8_t option_available() override;
     // Off is refused while a formula uses the threshold's state; then the selectors follow the mode.
     void on_change(std::uint8_t old) override;
 
 private:
+    Par_Prog& owner_;
     std::uint8_t index_;
 };
 
