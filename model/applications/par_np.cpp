@@ -57,7 +57,10 @@ Par_NP::Par_NP() : selector_owner(device_text(271), child_count, saturation_help
 Par_Opcja* Par_NP::detect() const { return static_cast<Par_Opcja*>(child(child_detect)); }
 Par_Liczba* Par_NP::margin() const { return static_cast<Par_Liczba*>(child(child_margin)); }
 
-Par_WybPk* Par_NP::selector(int i) const { return static_cast<Par_WybPk*>(child(i == 0 ? child_alarm : child_control)); }
+Par_WybPk* Par_NP::selector(int i) const
+{
+    return static_cast<Par_WybPk*>(child(i == 0 ? child_alarm : child_control));
+}
 
 bool Par_NP::detecting() const { return detect()->value == detection_on; }
 

@@ -136,7 +136,10 @@ Par_Wyj::Par_Wyj(std::uint8_t index) : Par_Gr(device_text(text_first_output + in
 }
 
 Par_Wyn* Par_Wyj::output_value() const { return static_cast<Par_Wyn*>(child(child_value)); }
-Par_Liczba* Par_Wyj::scale(int i) const { return static_cast<Par_Liczba*>(child(i == 0 ? child_at_4_ma : child_at_20_ma)); }
+Par_Liczba* Par_Wyj::scale(int i) const
+{
+    return static_cast<Par_Liczba*>(child(i == 0 ? child_at_4_ma : child_at_20_ma));
+}
 
 void Par_Wyj::reset()
 {

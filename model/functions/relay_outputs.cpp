@@ -100,9 +100,10 @@ void Par_TrPk::apply_active_state_rule()
 void Par_TrPk::on_change(std::uint8_t old)
 {
     if (usage != 0) {
-        const std::string message = std::string(device_text(text_mode_in_use)) +
-                                    device_text(old == relay_latched ? text_used_for_signalling : text_used_for_control) +
-                                    device_text(text_unassign_first);
+        const std::string message =
+            std::string(device_text(text_mode_in_use)) +
+            device_text(old == relay_latched ? text_used_for_signalling : text_used_for_control) +
+            device_text(text_unassign_first);
         device_message_box(message.c_str(), message_ok);
         value = old;
     } else if (old == relay_formula && value != relay_formula && formula_.text() != "0") {

@@ -138,7 +138,10 @@ Par_Prog::Par_Prog(std::uint8_t index) : selector_owner("", threshold_child_coun
 std::uint8_t Par_Prog::mode() const { return static_cast<Par_Opcja*>(child(child_mode))->value; }
 Par_Liczba* Par_Prog::level() const { return static_cast<Par_Liczba*>(child(child_level)); }
 Par_Liczba* Par_Prog::hysteresis() const { return static_cast<Par_Liczba*>(child(child_hysteresis)); }
-Par_WybPk* Par_Prog::selector(int i) const { return static_cast<Par_WybPk*>(child(i == 0 ? child_alarm : child_control)); }
+Par_WybPk* Par_Prog::selector(int i) const
+{
+    return static_cast<Par_WybPk*>(child(i == 0 ? child_alarm : child_control));
+}
 
 void Par_Prog::name_text(std::string& buffer)
 {

@@ -285,4 +285,7 @@ bool Par_MMSum::child_available(int v)
     return value && value->unit_leaf() && value->unit_leaf()->is_rate();
 }
 
-std::uint8_t Par_MMSum::totaliser_mask(int v) { return v >= 0 && v < process_value_count ? masks[static_cast<std::size_t>(v)] : 0; }
+std::uint8_t Par_MMSum::totaliser_mask(int v)
+{
+    return v >= 0 && v < process_value_count ? masks[static_cast<std::size_t>(v)] : 0;
+}

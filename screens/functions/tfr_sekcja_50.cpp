@@ -68,5 +68,6 @@ void Tfr_sekcja_50::refresh_frame()
 {
     fill_control(bound_name("aa", intro_memo).c_str());
     for (const relay_list& list : relay_lists)
-        for (int relay = 1; relay <= relays; ++relay) fill_control(bound_name("dd", relay_item(relay, list.field)).c_str());
+        for (int relay = 1; relay <= relays; ++relay)
+            fill_control(bound_name("dd", relay_item(relay, list.field)).c_str());
 }

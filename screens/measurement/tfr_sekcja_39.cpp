@@ -135,7 +135,8 @@ Tfr_sekcja_39::Tfr_sekcja_39(TfrChild& child, sett& model)
 
 QWidget* Tfr_sekcja_39::control(int threshold, std::uint8_t field)
 {
-    return platform::find_component_as<QWidget>(this, QString::fromStdString(name_of(kind_of(field), threshold, field)));
+    return platform::find_component_as<QWidget>(this,
+                                                QString::fromStdString(name_of(kind_of(field), threshold, field)));
 }
 
 void Tfr_sekcja_39::refresh_frame()

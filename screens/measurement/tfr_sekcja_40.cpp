@@ -17,7 +17,13 @@ constexpr char variant_names[columns::columns][3] = {"1 ", "2 ", "H ", "L "};
 // then ends before the next column's rule and before the box's edge.
 constexpr int title_indent = 6;
 
-enum : std::uint8_t { mode_field = 0x03, limit_field = 0x04, unit_field = 0x05, format_field = 0x06, archive_field = 0x07 };
+enum : std::uint8_t {
+    mode_field = 0x03,
+    limit_field = 0x04,
+    unit_field = 0x05,
+    format_field = 0x06,
+    archive_field = 0x07
+};
 
 constexpr item_id totaliser_item(int totaliser, std::uint8_t field) { return columns::item(section, totaliser, field); }
 
@@ -82,7 +88,8 @@ const generated_rows& frame_rows()
         }
         r.add(K::label, "Label1", "", columns::row_label_left, 79, 0, 0, -1, "Limit", "");
         for (const row_label& l : row_labels)
-            r.add(K::label, name_of(1, l.field, 'l'), "", columns::row_label_left, l.top, 0, 0, -1, l.design_caption, "");
+            r.add(K::label, name_of(1, l.field, 'l'), "", columns::row_label_left, l.top, 0, 0, -1, l.design_caption,
+                  "");
         return r;
     }();
     return rows;

@@ -20,7 +20,8 @@ void caption_to_row_label(QObject& frame, platform::check_box& box)
 {
     const std::string name = box.objectName().toStdString();
     if (names::item_id_of(name).instance == 1)
-        if (auto* label = platform::find_component_as<platform::label>(&frame, QString::fromStdString(names::companion(name, 'l'))))
+        if (auto* label = platform::find_component_as<platform::label>(
+                &frame, QString::fromStdString(names::companion(name, 'l'))))
             label->set_caption(box.text());
     box.setText(QString());
 }

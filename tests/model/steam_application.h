@@ -22,8 +22,9 @@ struct steam_application {
     explicit steam_application(bool any_answers = false)
     {
         links.replay = [any_answers](const installation_answers& a) {
-            return any_answers || a[0] == steam_answer ? installation_record{0, no_medium, flow_mass_meter, flow_none, 0, 1}
-                                                       : installation_record{};
+            return any_answers || a[0] == steam_answer
+                       ? installation_record{0, no_medium, flow_mass_meter, flow_none, 0, 1}
+                       : installation_record{};
         };
         links.derive = [](Par_UklP& application) {
             static constexpr std::array<value_state, quantity_count> states = {
@@ -32,7 +33,8 @@ struct steam_application {
                 state_computed};
             const bool steam = application.description.code == 0 && application.number() == 0;
             for (int q = 0; q < quantity_count; ++q)
-                application.values()->value(q)->set_derived(steam ? states[static_cast<std::size_t>(q)] : state_absent, 0);
+                application.values()->value(q)->set_derived(steam ? states[static_cast<std::size_t>(q)] : state_absent,
+                                                            0);
         };
     }
 

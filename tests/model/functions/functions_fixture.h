@@ -21,7 +21,10 @@
 namespace functions_test {
 
 // The fields of a frame's item ids.
-constexpr std::uint32_t relay_item(int relay, int field) { return item_id{50, 0, std::uint8_t(relay), std::uint8_t(field)}; }
+constexpr std::uint32_t relay_item(int relay, int field)
+{
+    return item_id{50, 0, std::uint8_t(relay), std::uint8_t(field)};
+}
 constexpr std::uint32_t threshold_item(int threshold, int field)
 {
     return item_id{39, 0, std::uint8_t(threshold), std::uint8_t(field)};

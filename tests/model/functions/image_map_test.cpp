@@ -34,7 +34,8 @@ struct expected_bytes {
 
 bytes image_at(const sett_qr7& d, std::size_t at, std::size_t n)
 {
-    return bytes(d.image.begin() + static_cast<std::ptrdiff_t>(at), d.image.begin() + static_cast<std::ptrdiff_t>(at + n));
+    return bytes(d.image.begin() + static_cast<std::ptrdiff_t>(at),
+                 d.image.begin() + static_cast<std::ptrdiff_t>(at + n));
 }
 
 std::size_t offset_of(const sett_qr7& d, const Par_Gr& group)

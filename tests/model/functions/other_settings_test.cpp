@@ -104,10 +104,11 @@ TEST_F(other_settings_test, CurrentOutputScaleAndFailCurrent)
     EXPECT_EQ(presenter.texts.back(), "VALUE OUT OF RANGE The value must range from 3.6 to 22.");
     EXPECT_EQ(type(other_item(fail_value_field), "3.6"), answer_value_changed);
     EXPECT_EQ(type(other_item(at_20_ma_field), "2500"), answer_value_changed);
-    EXPECT_NE(s->export_text().find("\r\n  4-20mA outputs\r\n    Output OUT1\r\n      Value -> A.qm \r\n"
-                                    "      4 mA = 0.00 kg/h\r\n      20 mA = 2500 kg/h\r\n"
-                                    "      Fail value = 3.60 mA\r\n    Output OUT2\r\n      Value -> None\r\n  Barom pres"),
-              std::string::npos);
+    EXPECT_NE(
+        s->export_text().find("\r\n  4-20mA outputs\r\n    Output OUT1\r\n      Value -> A.qm \r\n"
+                              "      4 mA = 0.00 kg/h\r\n      20 mA = 2500 kg/h\r\n"
+                              "      Fail value = 3.60 mA\r\n    Output OUT2\r\n      Value -> None\r\n  Barom pres"),
+        std::string::npos);
 
     // A value number read from a file past the values gives no unit and no value.
     doc().image[output_offset(0)] = 70;

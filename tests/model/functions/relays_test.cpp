@@ -9,7 +9,10 @@ namespace functions_test {
 namespace {
 
 constexpr std::size_t relay_offset(int r) { return 1449 + 5 * static_cast<std::size_t>(r); }
-constexpr std::size_t threshold_offset(int v, int i) { return 5093 + 68 * static_cast<std::size_t>(v) + 17 * static_cast<std::size_t>(i); }
+constexpr std::size_t threshold_offset(int v, int i)
+{
+    return 5093 + 68 * static_cast<std::size_t>(v) + 17 * static_cast<std::size_t>(i);
+}
 constexpr std::size_t alarm_byte = 11, control_byte = 12;
 
 // The relays as the tree and the saved file hold them.

@@ -5,7 +5,10 @@
 
 namespace {
 
-constexpr std::uint32_t relay_item(int relay, int field) { return item_id{50, 0, std::uint8_t(relay), std::uint8_t(field)}; }
+constexpr std::uint32_t relay_item(int relay, int field)
+{
+    return item_id{50, 0, std::uint8_t(relay), std::uint8_t(field)};
+}
 
 class RelayOutputsFrame : public screen_fixture {
 protected:
@@ -54,14 +57,16 @@ TEST_F(RelayOutputsFrame, RefreshesTheMemoThenEachFieldAcrossTheRelaysAndFitsThe
     auto* caption = platform::find_component_as<platform::label>(frame(50), "dl_32000304d");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->caption(), "Active");
-    EXPECT_EQ(platform::find_component_as<platform::memo>(frame(50), "aa_32000001a")->text(), "Configure relay outputs.");
+    EXPECT_EQ(platform::find_component_as<platform::memo>(frame(50), "aa_32000001a")->text(),
+              "Configure relay outputs.");
 }
 
 TEST_F(RelayOutputsFrame, AChoiceIsSentAndTheModelsAnswerDecidesWhatIsRefilled)
 {
     doc.sections = {50};
     for (int relay = 1; relay <= 4; ++relay)
-        doc.item(relay_item(relay, 3)) = {.caption = "Mode", .options = {"Off", "Latched", "Non-latched", "Pulse out"}, .chosen = 0};
+        doc.item(relay_item(relay, 3)) = {
+            .caption = "Mode", .options = {"Off", "Latched", "Non-latched", "Pulse out"}, .chosen = 0};
     open();
     doc.take();
     struct answer_case {

@@ -11,8 +11,14 @@
 
 namespace {
 
-constexpr std::uint32_t threshold_item(int t, int field) { return item_id{39, 0, std::uint8_t(t), std::uint8_t(field)}; }
-constexpr std::uint32_t totaliser_item(int t, int field) { return item_id{40, 0, std::uint8_t(t), std::uint8_t(field)}; }
+constexpr std::uint32_t threshold_item(int t, int field)
+{
+    return item_id{39, 0, std::uint8_t(t), std::uint8_t(field)};
+}
+constexpr std::uint32_t totaliser_item(int t, int field)
+{
+    return item_id{40, 0, std::uint8_t(t), std::uint8_t(field)};
+}
 
 // Frame 33 standing elsewhere than at the window's corner: frames 39 and 40 stand beside it.
 const platform::layout_row anchor_rows[] = {
@@ -21,7 +27,8 @@ const platform::layout_row anchor_rows[] = {
 class anchor_frame : public section_frame {
 public:
     static constexpr int section_number = 33;
-    anchor_frame(TfrChild& child, sett& model) : section_frame(child, model, section_number, {anchor_rows}, {10, 20, false, 0})
+    anchor_frame(TfrChild& child, sett& model)
+        : section_frame(child, model, section_number, {anchor_rows}, {10, 20, false, 0})
     {
         resize(280, 600);
     }
@@ -80,7 +87,8 @@ TEST_F(ValueFrames, ThresholdsRefreshInTheirOrderAndCaptionEachRowOnce)
         return items;
     };
     std::vector<std::string> expected = across({3, 4, 5, 6, 7, 0x0B, 8, 9});
-    for (auto [t, field] : {std::pair{1, 0x0A}, {1, 0x0C}, {2, 0x0A}, {3, 0x0A}, {4, 0x0A}, {2, 0x0C}, {3, 0x0C}, {4, 0x0C}})
+    for (auto [t, field] :
+         {std::pair{1, 0x0A}, {1, 0x0C}, {2, 0x0A}, {3, 0x0A}, {4, 0x0A}, {2, 0x0C}, {3, 0x0C}, {4, 0x0C}})
         expected.push_back(recording_sett::hex(threshold_item(t, field)));
     EXPECT_EQ(queried(), expected);
 
@@ -153,7 +161,9 @@ TEST_F(ValueFrames, TotalisersRefreshInTheirOrderAndShiftTheirVariantsWithTheTit
         const std::string n = std::to_string(t);
         QWidget* title = control(40, "Label" + n + "1");
         EXPECT_EQ(control(40, "Label" + n + "2")->x(), title->x() + title->width()) << t;
-        EXPECT_EQ(control(40, "Label" + n + "3")->x(), control(40, "Label" + n + "2")->x() + control(40, "Label" + n + "2")->width()) << t;
+        EXPECT_EQ(control(40, "Label" + n + "3")->x(),
+                  control(40, "Label" + n + "2")->x() + control(40, "Label" + n + "2")->width())
+            << t;
     }
     // A mode change that the model raises to 3 rebuilds the screen.
     doc.take();
