@@ -37,5 +37,10 @@ std::uint8_t value_menu::transfer(image_cursor& cursor, transfer_mode mode)
 void value_menu::layout(image_cursor& cursor, transfer_mode mode)
 {
     Par_Gr::layout(cursor, mode);
-    unwritten_.reset();
+    // A read may leave a copy other than the image says (a relay selector falls back when its relay
+    // cannot be chosen): the next write writes them all.
+    if (writes_image(mode))
+        unwritten_.reset();
+    else
+        unwritten_.set();
 }

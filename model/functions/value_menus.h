@@ -18,8 +18,8 @@ public:
     int row_child(int row) override;
 
     // Writing the tree into the image writes only the copies selected since the last write: a copy
-    // changes only while it is selected, and the image holds every other one as it was last laid out or
-    // written. Reading takes every copy.
+    // changes only while it is selected, and the image holds every other one as it was last written.
+    // Reading takes every copy, and the first write after it writes every copy.
     std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
     void layout(image_cursor& cursor, transfer_mode mode) override;
 

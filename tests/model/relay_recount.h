@@ -29,17 +29,19 @@ inline relay_usage recount_relay_usage(sett_qr7& d, std::string* faults = nullpt
         if (selector.active() && selector.relay() >= 0) ++n[static_cast<std::size_t>(selector.relay())];
     };
     if (Par_MMProg* menu = d.groups.threshold_menu) {
+        // Each copy is looked at through the selectable group's own switch, which leaves no trace: the
+        // thresholds would take note of a copy selected as one to write again.
         Par_MProg& thresholds = menu->thresholds();
         const std::uint8_t kept = thresholds.selected();
         for (std::uint8_t v = 0; v < process_value_count; ++v) {
-            thresholds.select_copy(v);
+            thresholds.Par_OpKan::select_copy(v);
             for (int i = 0; i < threshold_count; ++i) {
                 Par_Prog& t = *thresholds.threshold(i);
                 const std::string where = "value " + std::to_string(v) + " threshold " + std::to_string(i + 1);
                 for (int k = 0; k < 2; ++k) count(*t.selector(k), t.mode() != threshold_off, where);
             }
         }
-        thresholds.select_copy(kept);
+        thresholds.Par_OpKan::select_copy(kept);
     }
     for (int a = 0; a < main_application_count; ++a) {
         auto* application = dynamic_cast<Par_UklP*>(d.groups.applications[static_cast<std::size_t>(a)]);

@@ -251,6 +251,11 @@ TEST_F(relays_test, ReadingAnyImageLeavesTheSameCountsWhateverCameBefore)
     const relay_state fresh = state_of(*this);
     EXPECT_EQ(fresh.usage, (relay_usage{0, 1, 0, 0}));
     EXPECT_EQ(fresh.modes[1], relay_latched);
+    // The first change afterwards writes the choices as the tree now holds them, on a screen of neither.
+    ASSERT_EQ(type(other_item(48), "100"), answer_value_changed);   // the barometric pressure
+    EXPECT_EQ(doc().image[threshold_offset(mass_flow, 0) + control_byte], 0);
+    EXPECT_EQ(doc().image[threshold_offset(mass_flow, 0) + alarm_byte], 1);
+    EXPECT_EQ(doc().image[threshold_offset(heat_power, 0) + control_byte], 1 + 1);
     // The first control selector keeps RL2, which no other selector uses; the second falls back to "None",
     // and both alarms to "Message only".
     for (const auto& [v, control, alarm] : {std::tuple{heat_power, "RL2", "Message only"},
