@@ -46,8 +46,8 @@ bool Par_WybPk::can_choose(int r) const
     // A pulse output is no relay for events, and choosing a formula-driven relay would silently end its
     // formula.
     if (mode == relay_pulse_out || mode == relay_formula) return false;
-    const std::uint32_t others = outputs->usage_of(r) - (counted_ == r ? 1u : 0u);
-    return mode == wanted_mode() || others == 0;
+    const std::uint32_t own = counted_ == r ? 1u : 0u;
+    return mode == wanted_mode() || outputs->usage_of(r) <= own;
 }
 
 void Par_WybPk::count_on(int r)
