@@ -19,7 +19,7 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 58},
+    {"model", 57},
     {"platform", 0},
     {"shell", 8},
     {"screens", 3},
