@@ -1,6 +1,5 @@
 #include "model/applications/par_np.h"
 
-#include "model/applications/pending_parts.h"
 #include "model/params/par_liczba.h"
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
@@ -37,7 +36,7 @@ const text_ref* saturation_help()
 class detect_option final : public Par_Opcja {
 public:
     explicit detect_option(Par_NP& owner) : Par_Opcja(device_text(415), no_yes_options()), owner_(owner) {}
-    void on_change(std::uint8_t) override { owner_.follow_detection(); }
+    void on_change(std::uint8_t) override { owner_.follow_owner(); }
 
 private:
     Par_NP& owner_;
@@ -45,12 +44,12 @@ private:
 
 }  // namespace
 
-Par_NP::Par_NP() : Par_Gr(device_text(271), child_count, saturation_help())
+Par_NP::Par_NP() : selector_owner(device_text(271), child_count, saturation_help())
 {
     add(child_detect, new detect_option(*this));
     add(child_margin, new Par_Liczba(device_text(417), unit_code_of("K"), 5, selectable_decimals, 0.0f, 100.0f));
-    add(child_alarm, new relay_selector_standin("Alarm", true));
-    add(child_control, new relay_selector_standin("Control", false));
+    add(child_alarm, new Par_WybPk("Alarm", alarm_selector, 419));
+    add(child_control, new Par_WybPk("Control", control_selector, 420));
     add(child_event, new Par_Opcja(device_text(199), event_options()));
     add(child_send_text, new Par_Opcja(device_text(509), no_yes_options()));
 }
@@ -58,36 +57,11 @@ Par_NP::Par_NP() : Par_Gr(device_text(271), child_count, saturation_help())
 Par_Opcja* Par_NP::detect() const { return static_cast<Par_Opcja*>(child(child_detect)); }
 Par_Liczba* Par_NP::margin() const { return static_cast<Par_Liczba*>(child(child_margin)); }
 
-relay_selector_standin* Par_NP::selector(int i) const
+Par_WybPk* Par_NP::selector(int i) const
 {
-    return static_cast<relay_selector_standin*>(child(i == 0 ? child_alarm : child_control));
+    return static_cast<Par_WybPk*>(child(i == 0 ? child_alarm : child_control));
 }
 
 bool Par_NP::detecting() const { return detect()->value == detection_on; }
-
-void Par_NP::follow_detection()
-{
-    selector(0)->activate(detecting());
-    selector(1)->activate(detecting());
-}
-
-void Par_NP::reset()
-{
-    Par_Gr::reset();
-    follow_detection();
-}
-
-std::uint8_t Par_NP::transfer(image_cursor& cursor, transfer_mode mode)
-{
-    const std::uint8_t answer = Par_Gr::transfer(cursor, mode);
-    follow_detection();
-    return answer;
-}
-
-void Par_NP::layout(image_cursor& cursor, transfer_mode mode)
-{
-    Par_Gr::layout(cursor, mode);
-    follow_detection();
-}
 
 bool Par_NP::child_available(int i) { return i == child_detect || detecting(); }

@@ -2,27 +2,22 @@
 // what margin, and what it does about it.
 #pragma once
 
-#include "model/tree/par.h"
+#include "model/functions/relay_selector.h"
 
 class Par_Opcja;
 class Par_Liczba;
-class relay_selector_standin;
 
-class Par_NP final : public Par_Gr {
+// The relay selectors count on their relays only while detection is on.
+class Par_NP final : public selector_owner {
 public:
     Par_NP();
 
-    void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
-    void layout(image_cursor& cursor, transfer_mode mode) override;
     // Everything but "Detect" only while detection is on.
     bool child_available(int i) override;
+    bool selectors_wanted() const override { return detecting(); }
+    Par_WybPk* selector(int i) const override;
 
     bool detecting() const;
-    // The relay selectors count on their relays only while detection is on.
-    void follow_detection();
-
     Par_Opcja* detect() const;
     Par_Liczba* margin() const;
-    relay_selector_standin* selector(int i) const;   // 0 alarm, 1 control
 };

@@ -55,7 +55,6 @@ public:
     Par_WybUkl* installation() const;
     Par_Liczba* number_child(main_application_child i) const;
     Par_Gaz* gas() const;
-    // STAND-IN(relay outputs): no caller until then.
     Par_NP* steam_saturation() const;
     Par_MKanU* values() const;
     // The flow element of point 0 or 1.

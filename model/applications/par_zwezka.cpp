@@ -101,8 +101,8 @@ Par_Zwezka::Par_Zwezka(std::uint8_t application, std::uint8_t index)
     add(element_design_pressure, design_number("p\xC0", pressure_unit(), doc.pressure_min, doc.pressure_max));
     add(element_design_temperature,
         design_number("T\xC0", unit_code_of(degree_celsius), doc.temperature_min, doc.temperature_max));
-    add(element_factor, new Par_Liczba2(unit_code_of_value(mass_flow_value()), 0.0f,
-                                        unit_code_of_value(differential_pressure_value())));
+    add(element_factor, new Par_Liczba2(process_value_unit_code(mass_flow_value()), 0.0f,
+                                        process_value_unit_code(differential_pressure_value())));
     add(element_orifice, design_number(device_text(396), length, imperial ? 0.2f : 5.0f, imperial ? 33.0f : 840.0f));
     add(element_orifice_expansion, new Par_Rozsz(device_text(398)));
     add(element_pipe, design_number(device_text(406), length, imperial ? 2.0f : 50.0f, imperial ? 47.0f : 1200.0f));
@@ -197,7 +197,7 @@ void Par_Zwezka::update_factor_unit()
     Par_UklP* application = main_application_object(application_);
     if (index_ == 0 && application && is_gas(application->description.code) && application->description.option == 1)
         v = values_per_main_application * application_ + quantity_power_1;
-    factor()->unit = unit_code_of_value(v);
+    factor()->unit = process_value_unit_code(v);
 }
 
 std::uint8_t Par_Zwezka::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)

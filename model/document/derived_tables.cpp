@@ -6,9 +6,12 @@
 
 namespace {
 
-// Totaliser base of an own value by its position in the system: only these positions have totalisers.
+// Totaliser base of an own value by its position in the system: only the positions of the rates have one
+// (a value elsewhere whose unit a file made a rate has no totaliser codes).
+constexpr std::uint8_t no_base = 255;
 constexpr std::array<std::uint8_t, values_per_main_application> own_totaliser_base = {
-    0, 1, 2, 3, 0, 0, 0, 0, 0, 4, 5, 6, 0, 0, 0, 0, 0, 0};
+    0, 1, 2, 3, no_base, no_base, no_base, no_base, no_base, 4, 5, 6, no_base, no_base, no_base, no_base, no_base,
+    no_base};
 
 struct value_facts {
     std::uint8_t application = no_application;
@@ -130,10 +133,11 @@ void build_derived_tables(const derived_sources& from, derived_tables& to)
                 if (is_own(v)) ++to.own_count[k];
             }
             if (!is_active || mask == 0) return;
-            const int base = is_own(v) ? 7 * k + own_totaliser_base[own_position(v)] : v - 33;
+            const std::uint8_t own_base = is_own(v) ? own_totaliser_base[own_position(v)] : 0;
+            const int base = is_own(v) ? 7 * k + own_base : v - 33;
             for (std::uint8_t g = 0; g < 4; ++g) {
                 if (!(mask & (1u << g))) continue;
-                totals.add(static_cast<std::uint8_t>(4 * base + g));
+                if (own_base != no_base) totals.add(static_cast<std::uint8_t>(4 * base + g));
                 to.totaliser_pairs.emplace_back(value, g);
             }
         });

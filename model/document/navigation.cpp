@@ -6,8 +6,7 @@
 
 #include "model/document/operation_scope.h"
 #include "model/document/sett_qr7.h"
-#include "model/params/par_opcja.h"
-#include "model/root/param.h"
+#include "model/functions/relay_outputs.h"
 #include "model/tree/par.h"
 
 namespace {
@@ -21,18 +20,6 @@ constexpr std::uint8_t inputs_step = group_inputs;
 constexpr std::uint8_t relays_step = group_relays;
 constexpr std::uint8_t archives_step = group_archives;
 constexpr std::uint8_t text_messages_step = group_text_messages;   // never shown in the wizard
-
-constexpr int relay_output_count = 4;
-
-// A relay output is switched on when its mode (the first child of its group) is not Off.
-bool relay_switched_on(Par_Gr& root, int relay)
-{
-    Par* relays = root.child(root_relays);
-    Par* output = relays && relays->as_group() ? relays->as_group()->child(relay) : nullptr;
-    Par_Gr* group = output ? output->as_group() : nullptr;
-    auto* mode = group ? dynamic_cast<Par_Opcja*>(group->child(0)) : nullptr;
-    return mode && mode->value != 0;
-}
 
 }  // namespace
 
@@ -126,8 +113,10 @@ bool sett_qr7::wizard_skips() const
     switch (where.group) {
     case inputs_step: return derived.input_value_count == 0;
     case relays_step:
-        for (int relay = 0; relay < relay_output_count; ++relay)
-            if (relay_switched_on(*settings_tree, relay)) return false;
+        // Until a relay is switched on (a threshold or the steam saturation chose one) there is nothing to
+        // set up there.
+        for (int relay = 0; relay < relay_count; ++relay)
+            if (groups.relay_outputs && groups.relay_outputs->mode_of(relay) != relay_off) return false;
         return true;
     case archives_step: return derived.shown_value_count == 0;
     case text_messages_step: return true;

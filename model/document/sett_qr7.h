@@ -65,6 +65,12 @@ public:
     void reset_undo();
 
     std::uint8_t go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value) override;
+    std::span<const std::pair<std::uint8_t, std::uint8_t>> totaliser_pair_list() const override
+    {
+        return derived.totaliser_pairs;
+    }
+    std::span<const std::uint8_t> active_value_list() const override { return derived.active_values; }
+    std::span<const std::uint8_t> active_row_length_list() const override { return derived.active_row_lengths; }
     // Records the present state in the undo ring when the settings differ from the entry in use; nothing
     // while a pop-up is open.
     void take_snapshot();

@@ -25,7 +25,7 @@ float ten_to(int n)
 
 }  // namespace
 
-std::uint8_t unit_code_of_value(int v)
+std::uint8_t process_value_unit_code(int v)
 {
     return static_cast<std::uint8_t>(input_unit_codes + current_document->input_count + v);
 }

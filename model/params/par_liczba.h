@@ -6,8 +6,8 @@
 constexpr float no_limit = 1e30f;
 constexpr std::uint8_t selectable_decimals = 255;
 
-// The unit code that stands for the unit of process value v (whatever unit the value has).
-std::uint8_t unit_code_of_value(int v);
+// The unit code of a number that shows the unit of process value v (the codes after the inputs').
+std::uint8_t process_value_unit_code(int v);
 
 class Par_Liczba : public Par_Opcja {
 public:

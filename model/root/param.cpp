@@ -1,10 +1,16 @@
 #include "model/root/param.h"
 
 #include "model/applications/par_ukl.h"
+#include "model/functions/current_outputs.h"
+#include "model/functions/month_start.h"
+#include "model/functions/relay_outputs.h"
+#include "model/functions/thresholds.h"
+#include "model/functions/totalisers.h"
 #include "model/params/standins.h"
 #include "model/root/general_settings.h"
 #include "model/texts/device_texts.h"
 #include "model/tree/context.h"
+#include "model/tree/par_hier.h"
 #include "model/values/par_opis.h"
 
 namespace {
@@ -29,19 +35,17 @@ Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
     // Stand-ins hold the image bytes of the groups that are not built yet, at their places.
     add(root_screens, new standin_group(1334, {8}));          // STAND-IN(display screens)
     add(root_screens_mirror, new standin_group(0));           // STAND-IN(display screens): the mirror
-    add(root_relays, new standin_group(20));                  // STAND-IN(relay outputs)
+    add(root_relays, new Par_MPk());
     add(root_auxiliary_values, new standin_group(312));       // STAND-IN(auxiliary values)
     add(root_main_applications, new Par_MUkl(true));
     add(root_auxiliary_applications, new Par_MUkl(false));
     add(root_input_assignment, new standin_bytes(62));        // STAND-IN(input assignment)
     add(root_inputs, new standin_group(1068));                // STAND-IN(measurement inputs)
-    add(root_thresholds, new standin_group(4216));            // STAND-IN(thresholds)
-    add(root_thresholds_mirror, new standin_group(0));        // STAND-IN(thresholds): the mirror
-    add(root_totalisers, new standin_group(1426));            // STAND-IN(totalisers)
-    add(root_totalisers_mirror, new standin_group(0));        // STAND-IN(totalisers): the mirror
-    add(root_totaliser_places, new standin_bytes(12));        // STAND-IN(totalisers): the totaliser assignment
-    add(root_month_start, new standin_group(9));              // STAND-IN(totalisers): the month start
-    add(root_current_outputs, new standin_group(32));         // STAND-IN(current outputs)
+    add(root_thresholds_mirror, new Par_Hier(add(root_thresholds, new Par_MMProg()), application_count, 0));
+    add(root_totalisers_mirror, new Par_Hier(add(root_totalisers, new Par_MMSum()), application_count, 0));
+    add(root_totaliser_places, new Par_PrzSum());
+    add(root_month_start, new Par_RSum());
+    add(root_current_outputs, new Par_MWyj());
     add(root_main_archive, new standin_group(20));            // STAND-IN(archives): the main archive
     add(root_hourly_archive, new standin_group(32));          // STAND-IN(archives): the hourly archive
     add(root_rs485, new standin_group(10));                   // STAND-IN(communication settings): RS-485

@@ -2,6 +2,7 @@
 // outputs, communication and other settings (54).
 #include <iterator>
 
+#include "model/functions/relay_outputs.h"
 #include "model/root/param.h"
 #include "model/screen/answered_texts.h"
 #include "model/screen/engine_links.h"
@@ -72,7 +73,7 @@ void route_fields(const screen_item& item, item_route& route, const function_fie
 void route_relay_output(const screen_item& item, item_route& route)   // 50
 {
     static constexpr int below[4] = {0, 1, 3, 4};
-    if (item.field < 3 || item.field > 6) {
+    if (item.field < 3 || item.field > 6 || item.instance < 1 || item.instance > relay_count) {
         route.hide();
         return;
     }

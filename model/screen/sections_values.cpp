@@ -4,6 +4,7 @@
 
 #include "model/applications/par_uklp.h"
 #include "model/document/sett_qr7.h"
+#include "model/functions/thresholds.h"
 #include "model/root/param.h"
 #include "model/screen/answered_texts.h"
 #include "model/screen/engine_links.h"
@@ -130,6 +131,10 @@ void route_auxiliary_value(const screen_item& item, item_route& route)   // 37, 
 
 void route_threshold(const screen_item& item, item_route& route)   // 39
 {
+    if (item.instance < 1 || item.instance > threshold_count) {
+        route.hide();
+        return;
+    }
     route.to({root_thresholds_mirror, item.system(), item.value(), item.instance - 1});
     route_column(item, route, threshold_columns);
 }

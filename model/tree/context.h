@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/formula/formula_book.h"
@@ -107,6 +109,13 @@ public:
     // Moves the editor to a screen position (keep_position keeps that part) and records it in the history;
     // answers answer_structure when the position changed, else answer_nothing.
     virtual std::uint8_t go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value) = 0;
+
+    // The lists the document derives after every change that groups offer as choices: the totalisers that
+    // are on as (value, variant) pairs ended by (255, 0); the active values, in rows of at most 8 (a new
+    // row for each application) whose lengths end with 0.
+    virtual std::span<const std::pair<std::uint8_t, std::uint8_t>> totaliser_pair_list() const = 0;
+    virtual std::span<const std::uint8_t> active_value_list() const = 0;
+    virtual std::span<const std::uint8_t> active_row_length_list() const = 0;
 
 protected:
     tree_context() = default;

@@ -39,15 +39,15 @@ struct group_registry {
     input_assignment* input_assignment_group = nullptr;   // STAND-IN(input assignment): Par_Przyp
     std::array<Par_Wej*, input_count_limit> inputs{};     // STAND-IN(measurement inputs): by input number
     Par_MAnal* transmitters = nullptr;                    // STAND-IN(measurement inputs): the transmitters
-    totaliser_masks* totaliser_menu = nullptr;            // STAND-IN(totalisers): Par_MMSum
-    Par_MPk* relay_outputs = nullptr;                     // STAND-IN(relay outputs)
-    Par_PrzSum* totaliser_places = nullptr;               // STAND-IN(totalisers): the totaliser assignment
+    totaliser_masks* totaliser_menu = nullptr;            // Par_MMSum
+    Par_MPk* relay_outputs = nullptr;
+    Par_PrzSum* totaliser_places = nullptr;               // the places of the H and L totalisers
     Par_RS* rs485 = nullptr;                              // STAND-IN(communication settings): the RS-485 port
     Par_RTU* rtu = nullptr;                               // STAND-IN(communication settings): its protocol
     Par_MKanD* auxiliary_values = nullptr;                // STAND-IN(auxiliary values)
     std::array<Par_Gr*, application_count> applications{};    // A, B, C (main Par_UklP), X, Y, Z (Par_Ukl)
-    Par_MMProg* threshold_menu = nullptr;                 // STAND-IN(thresholds)
-    current_outputs* current_outputs_group = nullptr;     // STAND-IN(current outputs): Par_MWyj
+    Par_MMProg* threshold_menu = nullptr;
+    current_outputs* current_outputs_group = nullptr;     // Par_MWyj
     // The two flow elements (Par_Zwezka) of each main application.
     std::array<std::array<flow_element_scale*, 2>, main_application_count> flow_elements{};
     Par_Eth* ethernet = nullptr;                          // STAND-IN(communication settings): the Ethernet port

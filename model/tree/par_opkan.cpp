@@ -111,5 +111,8 @@ std::uint8_t Par_Wirt::own_help()
 line_availability Par_Wirt::available()
 {
     process_value* value = copy_ < process_value_count ? current_document->values[copy_].value : nullptr;
-    return value && value->application_of() == current_walk.walked_application ? line_active : line_inactive;
+    if (!value || value->application_of() != current_walk.walked_application) return line_inactive;
+    // The copy's own line decides the rest (a group may leave a copy out of the report).
+    Par_Gr* target = resolve();
+    return target ? target->available() : line_active;
 }

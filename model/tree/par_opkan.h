@@ -37,6 +37,8 @@ public:
     void fill() override;
     std::uint8_t apply() override;
     std::uint8_t own_help() override;
+    // Inactive unless its copy's process value belongs to the walked application; then the line of the
+    // copy it makes current answers.
     line_availability available() override;
     std::uint8_t enter() override { return menu_action(0, 0, 0); }
     Par_Gr* resolve() override;

@@ -28,7 +28,6 @@ public:
     virtual unit_record record() const;
     virtual std::string text() const;
     // Takes the unit that `rate` totals to (one more power of time), nearest in scale.
-    // STAND-IN(totalisers): no caller until then.
     void adopt_amount_of(const Par_JednL& rate);
     virtual bool is_rate() const;
     // 1 when the range offers several units, 0 when the unit is entry 0 alone, 255 when the range holds

@@ -37,4 +37,12 @@ public:
     virtual bool used_in_formula(int v) = 0;
     // The values that the formula pop-up offers as keys: those of the document's value rows, row after row.
     virtual std::vector<std::uint8_t> offered_values() = 0;
+    // Whether a formula uses the state of threshold `threshold` (0..3) of value v. No formula text names
+    // one, so none does unless the formulas say otherwise.
+    virtual bool threshold_used_in_formula(int v, int threshold)
+    {
+        (void)v;
+        (void)threshold;
+        return false;
+    }
 };

@@ -30,7 +30,6 @@ void value_caption(int v, std::uint8_t style, std::uint8_t variant);
 
 // Writes over the start of `out`: the application letter, ".", for a totaliser "Tot", its variant letter
 // and ":", then the symbol padded to exactly 3 characters. What `out` held after that stays.
-// STAND-IN(input assignment): no caller until then.
 void short_value_name(int v, std::string& out, std::uint8_t variant);
 
 // The text of unit u of the document's table; for a code beyond the table, value v's own unit without

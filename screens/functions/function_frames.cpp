@@ -1,14 +1,16 @@
 #include "screens/screen_frames.h"
 
+#include "screens/functions/tfr_sekcja_50.h"
 #include "screens/functions/tfr_sekcja_57.h"
 #include "screens/functions/tfr_sekcja_58.h"
 #include "screens/functions/tfr_sekcja_59.h"
 
 void register_function_frames(frame_registry& registry)
 {
+    registry.add<Tfr_sekcja_50>();
     registry.add<Tfr_sekcja_57>();
     registry.add<Tfr_sekcja_58>();
     registry.add<Tfr_sekcja_59>();
-    // STAND-IN(device-function frames 49 to 56 and dialogs 60 to 63): each adds itself here with
+    // STAND-IN(device-function frames 49, 52 to 56 and dialogs 60 to 63): each adds itself here with
     // registry.add<Tfr_sekcja_NN>().
 }

@@ -1,3 +1,6 @@
+#include "screens/screen_frames.h"
+
+#include "screens/measurement/flow_panels.h"
 #include "screens/measurement/tfr_sekcja_20.h"
 #include "screens/measurement/tfr_sekcja_22.h"
 #include "screens/measurement/tfr_sekcja_24.h"
@@ -5,9 +8,8 @@
 #include "screens/measurement/tfr_sekcja_26.h"
 #include "screens/measurement/tfr_sekcja_27.h"
 #include "screens/measurement/tfr_sekcja_32.h"
-#include "screens/screen_frames.h"
-
-#include "screens/measurement/flow_panels.h"
+#include "screens/measurement/tfr_sekcja_39.h"
+#include "screens/measurement/tfr_sekcja_40.h"
 
 void register_measurement_frames(frame_registry& registry)
 {
@@ -22,7 +24,9 @@ void register_measurement_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_30>();
     registry.add<Tfr_sekcja_31>();
     registry.add<Tfr_sekcja_32>();
+    registry.add<Tfr_sekcja_39>();
+    registry.add<Tfr_sekcja_40>();
     registry.add<Tfr_sekcja_45>();
     registry.add<Tfr_sekcja_46>();
-    // STAND-IN(measurement frames 33 to 42): each adds itself here with registry.add<Tfr_sekcja_NN>().
+    // STAND-IN(measurement frames 33 to 38, 41, 42): each adds itself here with registry.add<Tfr_sekcja_NN>().
 }

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "screens/measurement/generated_rows.h"
+#include "screens/generated_rows.h"
 #include "shell/frames/section_frame.h"
 
 namespace system_fields {

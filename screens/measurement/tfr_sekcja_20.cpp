@@ -1,6 +1,6 @@
 #include "screens/measurement/tfr_sekcja_20.h"
 
-#include "screens/measurement/generated_rows.h"
+#include "screens/generated_rows.h"
 #include "screens/measurement/systems_layout.h"
 
 namespace {

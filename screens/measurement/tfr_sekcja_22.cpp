@@ -2,7 +2,7 @@
 
 #include "platform/cell_grid.h"
 #include "platform/components.h"
-#include "screens/measurement/generated_rows.h"
+#include "screens/generated_rows.h"
 #include "screens/measurement/systems_layout.h"
 
 namespace {

@@ -27,10 +27,11 @@ const std::map<std::string, int> layer_of_folder = {
     {"tree", 4},
     {"params", 5},                // the option and number kinds
     {"values", 6},                // process values and their leaves
-    {"applications", 7},
-    {"root", 8},                  // the settings tree: the root's assembly and the document's two trees
-    {"document", 9},
-    {"screen", 10},               // the screen engine
+    {"functions", 7},             // relay and current outputs, thresholds, totalisers: the relay selector
+    {"applications", 8},
+    {"root", 9},                  // the settings tree: the root's assembly and the document's two trees
+    {"document", 10},
+    {"screen", 11},               // the screen engine
 };
 constexpr int boundary_layer = -1;   // the files at the model's root
 

@@ -9,6 +9,7 @@
 #include "model/applications/par_ukl.h"
 #include "model/applications/par_wybukl.h"
 #include "model/applications/pending_parts.h"
+#include "model/functions/relay_selector.h"
 #include "model/applications/reference_conditions.h"
 #include "model/root/param.h"
 #include "model/tree/walk_state.h"
@@ -94,13 +95,13 @@ TEST(Applications, SteamSaturationSelectorsCountOnlyWhileDetecting)
     application_fixture f;
     f.main(0).description.code = 0;
     Par_NP& np = *f.main(0).steam_saturation();
-    EXPECT_FALSE(np.selector(0)->active);
+    EXPECT_FALSE(np.selector(0)->active());
     EXPECT_FALSE(np.child_available(1));
 
     EXPECT_EQ(f.choose(f.root(), {4, 0, 5, 0}, 1, presentation_list), answer_value_changed);
     EXPECT_TRUE(np.detecting());
-    EXPECT_TRUE(np.selector(0)->active);
-    EXPECT_TRUE(np.selector(1)->active);
+    EXPECT_TRUE(np.selector(0)->active());
+    EXPECT_TRUE(np.selector(1)->active());
     EXPECT_TRUE(np.child_available(4));
     EXPECT_EQ(f.doc.image[application_offset(0) + 226], 1);
 
@@ -111,14 +112,14 @@ TEST(Applications, SteamSaturationSelectorsCountOnlyWhileDetecting)
     std::string buffer;
     np.report_line(buffer);
     current_walk.report_text = nullptr;
-    EXPECT_EQ(report, "Steam saturation\r\n  Detect -> Yes\r\n  Margin = 0.00 K\r\n"
-                      "  Event -> Both saturation and superheating\r\n  Send a text -> No");
+    EXPECT_EQ(report, "Steam saturation\r\n  Detect -> Yes\r\n  Margin = 0.00 K\r\n  Alarm -> None\r\n"
+                      "  Control -> None\r\n  Event -> Both saturation and superheating\r\n  Send a text -> No");
 
     // Reading an image follows the stored choice.
     f.doc.image[application_offset(0) + 226] = 0;
     f.doc.read_trees();
-    EXPECT_FALSE(np.selector(0)->active);
-    EXPECT_FALSE(np.selector(1)->active);
+    EXPECT_FALSE(np.selector(0)->active());
+    EXPECT_FALSE(np.selector(1)->active());
 }
 
 TEST(Applications, ReferencePropertiesOfWaterAndSteam)

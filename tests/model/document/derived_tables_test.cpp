@@ -83,18 +83,20 @@ TEST(DerivedTables, TotaliserCodesPairsAndMainScreenRows)
     p->values.give(3, 0, false);             // inactive: no totalisers
     p->values.masks.mask[3] = 0b0001;
     p->values.give(4, 0);                    // active, no mask
+    p->values.give(23, 1);                   // B, position 5: no totaliser code there
+    p->values.masks.mask[23] = 0b0001;
     p->where = {5, 1, 20};
     const derived_tables& t = p->run();
 
     EXPECT_EQ(t.totaliser_codes, (bytes{36, 38, 44, 45, 46, 47, 95}));
     EXPECT_EQ(t.totaliser_row_lengths, (bytes{7, 0}));
-    EXPECT_EQ(t.totaliser_pair_count, 7);
+    EXPECT_EQ(t.totaliser_pair_count, 8);
     using pr = std::pair<std::uint8_t, std::uint8_t>;
     EXPECT_EQ(t.totaliser_pairs,
-              (std::vector<pr>{{20, 0}, {20, 2}, {27, 0}, {27, 1}, {27, 2}, {27, 3}, {56, 3}, {255, 0}}));
+              (std::vector<pr>{{20, 0}, {20, 2}, {23, 0}, {27, 0}, {27, 1}, {27, 2}, {27, 3}, {56, 3}, {255, 0}}));
     // Main screen codes of B: position + 32 x (variant + 1); the auxiliary value sits at 56 - 36.
-    EXPECT_EQ(t.main_screen_codes, (bytes{2 + 32, 2 + 96, 9 + 32, 9 + 64, 9 + 96, 9 + 128, 20 + 128}));
-    EXPECT_EQ(t.main_screen_row_lengths, (bytes{7, 0}));
+    EXPECT_EQ(t.main_screen_codes, (bytes{2 + 32, 2 + 96, 5 + 32, 9 + 32, 9 + 64, 9 + 96, 9 + 128, 20 + 128}));
+    EXPECT_EQ(t.main_screen_row_lengths, (bytes{8, 0}));
 }
 
 TEST(DerivedTables, MainScreenRowsCloseAtFourteen)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/params/par_opcja.h"
 #include "tests/model/engine/engine_fixture.h"
 
@@ -28,10 +30,11 @@ struct wizard_stop {
 };
 
 // Every stop of the wizard for the values above, forwards. Step 2 visits A only, step 3 each value of A
-// and X, step 7 A and X; steps 5 (no relay switched on) and 9 are skipped.
+// and X (the active ones with their thresholds), step 7 A and X; steps 5 (no relay switched on) and 9
+// are skipped.
 const std::vector<wizard_stop> wizard_stops = {
-    {{0, 0, 0}, {20}, {1, 0, 0}},       {{1, 0, 0}, {22}, {0, 0, 0}},       {{2, 0, 0}, {27}, {0, 0, 0}},
-    {{3, 0, 0}, {33, 35}, {0, 0, 0}},   {{3, 0, 1}, {33, 34}, {0, 0, 0}},   {{3, 3, 54}, {33, 38}, {0, 0, 0}},
+    {{0, 0, 0}, {20}, {1, 0, 0}},           {{1, 0, 0}, {22}, {0, 0, 0}},      {{2, 0, 0}, {27}, {0, 0, 0}},
+    {{3, 0, 0}, {33, 35, 39}, {0, 0, 0}},   {{3, 0, 1}, {33, 34}, {0, 0, 0}},  {{3, 3, 54}, {33, 38, 39}, {0, 0, 0}},
     {{4, 0, 54}, {41, 42}, {0, 0, 0}},  {{6, 0, 54}, {52}, {0, 0, 0}},      {{7, 0, 54}, {53}, {0, 0, 0}},
     {{7, 3, 54}, {53}, {0, 0, 0}},      {{8, 0, 54}, {54}, {0, 0, 0}},      {{10, 0, 54}, {55}, {0, 1, 0}},
 };
@@ -79,13 +82,13 @@ TEST_F(navigation_test, WizardTablesFollowTheSystemOfEachStop)
     // The main screen codes of step 7 belong to the system shown, not to the one before.
     make_with_values();
     fakes.masks.mask[54] = 1;
-    doc().groups.totaliser_menu = &fakes.masks;
+    totaliser_masks* const kept = std::exchange(doc().groups.totaliser_menu, &fakes.masks);
     while (where().group != 7) ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
     EXPECT_TRUE(doc().derived.main_screen_codes.empty());   // A: value 0 has no totaliser
     ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
     EXPECT_EQ(where(), (position{7, 3, 54}));
     EXPECT_EQ(doc().derived.main_screen_codes, byte_list{54 - 36 + 32});
-    doc().groups.totaliser_menu = nullptr;
+    doc().groups.totaliser_menu = kept;
 }
 
 TEST_F(navigation_test, EditorGoToBackAndForward)
@@ -104,12 +107,12 @@ TEST_F(navigation_test, EditorGoToBackAndForward)
     const step steps[] = {
         {go_to_group_command(group_relays), answer_structure, {5, 0, 0}, {50}},
         {go_to_group_command(group_relays), answer_nothing, {5, 0, 0}, {50}},   // already there
-        {go_to_group_command(group_value), answer_structure, {3, 0, 0}, {33, 35}},   // value 0 of A
+        {go_to_group_command(group_value), answer_structure, {3, 0, 0}, {33, 35, 39}},   // value 0 of A
         // The application's group shows the results panel in the editor.
         {go_to_group_command(group_application), answer_structure, {2, 0, 0}, {27, 32}},
-        {command_back, answer_structure, {3, 0, 0}, {33, 35}},
+        {command_back, answer_structure, {3, 0, 0}, {33, 35, 39}},
         {command_back, answer_structure, {5, 0, 0}, {50}},
-        {command_forward, answer_structure, {3, 0, 0}, {33, 35}},
+        {command_forward, answer_structure, {3, 0, 0}, {33, 35, 39}},
         // A new position drops the forward steps.
         {go_to_group_command(group_inputs), answer_structure, {4, 0, 0}, {41, 42}},
         {command_forward, answer_nothing, {4, 0, 0}, {41, 42}},
@@ -157,13 +160,15 @@ TEST_F(navigation_test, ValueScreenShowsThePanelOfTheValuesKind)
     fakes.give(56, 3);
     ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
     struct value_case {
-        std::uint8_t system, value, panel;
+        std::uint8_t system, value;
+        byte_list sections;   // the inactive value 1 has no thresholds
     };
-    const value_case cases[] = {{0, 0, 35}, {0, 1, 34}, {0, 2, 36}, {3, 55, 37}, {3, 56, 38}};
+    const value_case cases[] = {{0, 0, {33, 35, 39}}, {0, 1, {33, 34}},      {0, 2, {33, 36, 39}},
+                                {3, 55, {33, 37, 39}}, {3, 56, {33, 38, 39}}};
     for (const value_case& c : cases) {
         doc().go_to_position(3, c.system, c.value);
         ASSERT_EQ(where(), (position{3, c.system, c.value}));
-        EXPECT_EQ(s->get_screen_sections(), (byte_list{33, c.panel})) << int{c.value};
+        EXPECT_EQ(s->get_screen_sections(), c.sections) << int{c.value};
     }
 }
 

@@ -18,6 +18,8 @@
 #include "model/sett.h"
 #include "model/tree/par.h"
 #include "tests/model/capturing_presenter.h"
+#include "tests/model/relay_recount.h"
+#include "tests/model/steam_application.h"
 
 namespace {
 
@@ -260,6 +262,7 @@ void drive_screen(sett& s, std::span<const block_cell> block_and_cell)
         else
             settle(s, s.set_item_text(fields[i], edit_texts[i % edit_texts.size()], 0, 0));
         show_item(s, fields[i]);
+        EXPECT_TRUE(relay_usage_holds(static_cast<sett_qr7&>(s))) << std::hex << fields[i];
     }
     s.run_command(command_close_popup);
 }
@@ -277,8 +280,14 @@ void drive(sett& s, std::span<const block_cell> block_and_cell = blocks_and_cell
             if (d.go_to_position(group, system, keep_position) == answer_structure) drive_screen(s, block_and_cell);
         }
     }
-    for (int i = 0; i < 3; ++i) s.run_command(command_undo);
-    for (int i = 0; i < 2; ++i) s.run_command(command_redo);
+    for (int i = 0; i < 3; ++i) {
+        s.run_command(command_undo);
+        EXPECT_TRUE(relay_usage_holds(d));
+    }
+    for (int i = 0; i < 2; ++i) {
+        s.run_command(command_redo);
+        EXPECT_TRUE(relay_usage_holds(d));
+    }
     s.export_text();
     s.is_modified();
     s.get_usage_mask();
@@ -288,12 +297,20 @@ struct hostile_file_test : ::testing::TestWithParam<int> {
     capturing_presenter presenter;
     const valid_settings valid = make_valid(GetParam());
 
-    void open_and_drive(const std::vector<hostile_case>& cases, std::span<const block_cell> block_and_cell)
+    // With `steam`, application A measures steam whatever the file says, so that the screens of its values
+    // (their thresholds and totalisers) are driven too.
+    void open_and_drive(const std::vector<hostile_case>& cases, std::span<const block_cell> block_and_cell,
+                        steam_application* steam = nullptr)
     {
         for (const hostile_case& c : cases) {
             SCOPED_TRACE(c.name);
             auto document = read_settings_file(file_with_image(valid.file, c.image));
             ASSERT_NE(document, nullptr);
+            if (steam) {
+                steam->serve(static_cast<sett_qr7&>(*document));
+                static_cast<sett_qr7&>(*document).reset_undo();
+            }
+            EXPECT_TRUE(relay_usage_holds(static_cast<sett_qr7&>(*document)));
             drive(*document, block_and_cell);
             const file_t saved = document->save_file();
             auto again = read_settings_file(saved);
@@ -310,6 +327,12 @@ TEST_P(hostile_file_test, WholeHostileImagesOpenAndSurviveTheScreens) {
 TEST_P(hostile_file_test, OneHostileGroupOpensAndSurvivesTheScreens)
 {
     open_and_drive(single_groups(valid), plain_controls);
+}
+
+TEST_P(hostile_file_test, HostileImagesSurviveTheScreensOfASteamApplicationsValues)
+{
+    steam_application steam(true);
+    open_and_drive(whole_images(valid), blocks_and_cells, &steam);
 }
 
 TEST_P(hostile_file_test, HostileUsersBlockOpensAndSurvivesTheScreens)

@@ -1,6 +1,8 @@
-// Layout rows made by a function rather than written out: the twin columns of the systems screens (A, B,
-// C and X, Y, Z are one column made three times) and the reference conditions block of frames 24 to
-// 26. The table keeps the names and captions its rows point to.
+// Layout rows made by a function rather than written out, for frames whose columns repeat one design:
+// the twin columns of the systems screens (A, B, C and X, Y, Z are one column made three times), the
+// reference conditions block of frames 24 to 26, the four relay outputs, thresholds or totalisers side
+// by side. Each column is generated from the one design, never copied. The table keeps the texts its rows
+// point to.
 #pragma once
 
 #include <array>
@@ -21,9 +23,12 @@ public:
     generated_rows(const generated_rows&) = delete;
     generated_rows& operator=(const generated_rows&) = delete;
 
-    // Adds one row; its name and caption are kept here.
+    // Adds a row standing on the frame itself.
     void add(platform::component_kind kind, std::string name, int left, int top, int width, int height,
-             int tab_order, std::string caption = {}, const char* props = "");
+             int tab_order, std::string caption = {}, std::string props = {});
+    // Adds a row standing on the component `parent` ("" the frame).
+    void add(platform::component_kind kind, std::string name, std::string parent, int left, int top, int width,
+             int height, int tab_order, std::string caption, std::string props);
 
     operator std::span<const platform::layout_row>() const { return rows_; }
     std::span<const platform::layout_row> rows() const { return rows_; }

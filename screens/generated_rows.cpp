@@ -1,13 +1,18 @@
-#include "screens/measurement/generated_rows.h"
+#include "screens/generated_rows.h"
 
 #include <cstdio>
 
 void generated_rows::add(platform::component_kind kind, std::string name, int left, int top, int width, int height,
-                         int tab_order, std::string caption, const char* props)
+                         int tab_order, std::string caption, std::string props)
 {
-    const char* kept_name = keep(std::move(name));
-    const char* kept_caption = keep(std::move(caption));
-    rows_.push_back({kind, kept_name, "", left, top, width, height, tab_order, kept_caption, props});
+    add(kind, std::move(name), {}, left, top, width, height, tab_order, std::move(caption), std::move(props));
+}
+
+void generated_rows::add(platform::component_kind kind, std::string name, std::string parent, int left, int top,
+                         int width, int height, int tab_order, std::string caption, std::string props)
+{
+    rows_.push_back({kind, keep(std::move(name)), keep(std::move(parent)), left, top, width, height, tab_order,
+                     keep(std::move(caption)), keep(std::move(props))});
 }
 
 const char* generated_rows::keep(std::string text)

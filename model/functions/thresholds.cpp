@@ -1,0 +1,236 @@
+#include "model/functions/thresholds.h"
+
+#include <array>
+
+#include "model/texts/device_texts.h"
+#include "model/texts/text_ops.h"
+#include "model/tree/context.h"
+#include "model/values/par_kan.h"
+#include "model/values/value_links.h"
+
+namespace {
+
+enum threshold_child : int {
+    child_mode = 0,
+    child_level = 1,
+    child_hysteresis = 2,
+    child_alarm = 3,
+    child_control = 4,
+    child_event = 5,
+    child_swap_intervals = 6,
+    child_colour = 7,
+    child_send_text = 8,
+    threshold_child_count = 9,
+};
+
+constexpr int text_thresholds = 16;          // "Alarms and control $"
+constexpr int text_threshold_name = 482;     // "Threshold "
+constexpr int text_saturation_mode_help = 485;
+constexpr int text_saturation_level_help = 491;
+constexpr int text_used_in_formula = 745;
+constexpr int letter_high = 0;
+constexpr int letter_low = 1;
+constexpr std::uint8_t primary_activity = 0x01;   // value_flags: active and shown as a primary value
+constexpr std::uint8_t signal_of_state_input = 3;
+
+const text_ref* high_low_modes()
+{
+    static const text_ref options[] = {device_ref(486), device_ref(487), device_ref(488), end_ref()};
+    return options;
+}
+
+// A saturation distance is watched only from below: "Off" and "On" (its option 1 is never offered).
+const text_ref* saturation_modes()
+{
+    static const text_ref options[] = {device_ref(486), fixed_ref(""), device_ref(489), end_ref()};
+    return options;
+}
+
+const text_ref* event_options()
+{
+    static const text_ref options[] = {device_ref(496), device_ref(497), device_ref(498), device_ref(499),
+                                       end_ref_then_both(), fixed_ref("Both crossing and releasing")};
+    return options;
+}
+
+const text_ref* colour_options()
+{
+    static const text_ref options[] = {device_ref(505), device_ref(506), device_ref(507), device_ref(508), end_ref()};
+    return options;
+}
+
+// The selectors show help texts of their own; the level's depends on the value (its own help).
+const text_ref* threshold_help()
+{
+    static const text_ref help[threshold_child_count] = {device_ref(484), end_ref(),       end_ref(),
+                                                         end_ref(),       end_ref(),       device_ref(495),
+                                                         device_ref(502), device_ref(504), device_ref(510)};
+    return help;
+}
+
+// The process value whose thresholds are current.
+std::uint8_t current_threshold_value()
+{
+    Par_MMProg* menu = current_document->groups.threshold_menu;
+    return menu ? menu->thresholds().selected() : 0;
+}
+
+// The level: a saturation distance explains it in a help text of its own.
+class threshold_level final : public Par_Liczba {
+public:
+    threshold_level() : Par_Liczba(device_text(490), 0, 5, selectable_decimals, -no_limit, no_limit) {}
+    std::uint8_t own_help() override
+    {
+        if (!is_saturation_distance(current_threshold_value())) return 0;
+        current_document->caption = device_text(text_saturation_level_help);
+        return 1;
+    }
+};
+
+}  // namespace
+
+bool is_saturation_distance(int v)
+{
+    process_value* value = v >= 0 && v < process_value_count ? current_document->values[v].value : nullptr;
+    return value && (value->value_flags() & value_saturation_distance);
+}
+
+Par_TrProg::Par_TrProg(Par_Prog& owner, std::uint8_t index)
+    : Par_Opcja(device_text(483), high_low_modes()), owner_(owner), index_(index)
+{
+}
+
+std::uint8_t Par_TrProg::own_help()
+{
+    if (!is_saturation_distance(current_threshold_value())) return 0;
+    current_document->caption = device_text(text_saturation_mode_help);
+    return 1;
+}
+
+std::uint8_t Par_TrProg::option_available()
+{
+    return value == threshold_high && is_saturation_distance(current_threshold_value()) ? 0 : 1;
+}
+
+void Par_TrProg::on_change(std::uint8_t old)
+{
+    formula_usage* formulas = current_document->groups.formulas;
+    if (value == threshold_off && formulas && formulas->threshold_used_in_formula(current_threshold_value(), index_)) {
+        device_message_box(device_text(text_used_in_formula), message_ok);
+        value = old;
+    }
+    owner_.follow_owner();
+}
+
+Par_Prog::Par_Prog(std::uint8_t index) : selector_owner("", threshold_child_count, threshold_help()), index_(index)
+{
+    add(child_mode, new Par_TrProg(*this, index));
+    add(child_level, new threshold_level());
+    add(child_hysteresis, new Par_Liczba(device_text(492), 0, 5, selectable_decimals, 0.0f, no_limit));
+    add(child_alarm, new Par_WybPk(device_text(193), alarm_selector, 493));
+    add(child_control, new Par_WybPk(device_text(197), control_selector, 494));
+    add(child_event, new Par_Opcja(device_text(199), event_options()));
+    add(child_swap_intervals, new Par_Opcja(device_text(201), no_yes_options()));
+    add(child_colour, new Par_Opcja(device_text(503), colour_options()));
+    add(child_send_text, new Par_Opcja(device_text(509), no_yes_options()));
+}
+
+std::uint8_t Par_Prog::mode() const { return static_cast<Par_Opcja*>(child(child_mode))->value; }
+Par_Liczba* Par_Prog::level() const { return static_cast<Par_Liczba*>(child(child_level)); }
+Par_Liczba* Par_Prog::hysteresis() const { return static_cast<Par_Liczba*>(child(child_hysteresis)); }
+Par_WybPk* Par_Prog::selector(int i) const
+{
+    return static_cast<Par_WybPk*>(child(i == 0 ? child_alarm : child_control));
+}
+
+void Par_Prog::name_text(std::string& buffer)
+{
+    buffer = std::string(device_text(text_threshold_name)) + static_cast<char>('1' + index_);
+    const std::uint8_t m = mode();
+    if (m == threshold_off) return;
+    const bool high = m == threshold_high || is_saturation_distance(current_threshold_value());
+    buffer += std::string(" [ ") + device_letter(high ? letter_high : letter_low) + " " +
+              format_decimals(level()->number, level()->decimals) + " ]";
+}
+
+line_availability Par_Prog::available() { return mode() == threshold_off ? line_unreported : line_active; }
+
+bool Par_Prog::child_available(int c) { return c == child_mode || mode() != threshold_off; }
+
+int Par_Prog::row_child(int row)
+{
+    // Send a text follows the event in the menu.
+    static constexpr std::array<int, threshold_child_count> rows = {0, 1, 2, 3, 4, 5, 8, 6, 7};
+    return row >= 0 && row < threshold_child_count ? rows[static_cast<std::size_t>(row)] : row;
+}
+
+Par_MProg::Par_MProg(value_menu& menu) : Par_OpKan(threshold_count, nullptr), menu_(menu)
+{
+    for (std::uint8_t i = 0; i < threshold_count; ++i) add(i, new Par_Prog(i));
+    register_copies(process_value_count);
+    follow_value();
+}
+
+Par_Prog* Par_MProg::threshold(int i) const { return static_cast<Par_Prog*>(child(i)); }
+
+void Par_MProg::follow_value()
+{
+    const bool saturation = is_saturation_distance(selected());
+    const std::uint8_t unit = process_value_unit_code(selected());
+    for (int i = 0; i < threshold_count; ++i) {
+        Par_Prog& t = *threshold(i);
+        t.level()->unit = unit;
+        t.hysteresis()->unit = unit;
+        t.level()->minimum = saturation ? 0.0f : -no_limit;
+        static_cast<Par_Opcja*>(t.child(child_mode))->options = saturation ? saturation_modes() : high_low_modes();
+    }
+}
+
+void Par_MProg::select_copy(std::uint8_t k)
+{
+    Par_OpKan::select_copy(k);
+    menu_.copy_selected(selected());
+    follow_value();
+}
+
+// The value's state may have changed while its copy stayed selected.
+std::uint8_t Par_MProg::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    follow_value();
+    return Par_OpKan::menu_action(a, b, c);
+}
+
+bool Par_MProg::report_line(std::string& buffer)
+{
+    follow_value();
+    return Par_OpKan::report_line(buffer);
+}
+
+line_availability Par_MProg::available()
+{
+    process_value* value = current_document->values[selected()].value;
+    if (!value || !(value->value_flags() & (primary_activity | value_saturation_distance))) return line_inactive;
+    for (int i = 0; i < threshold_count; ++i)
+        if (threshold(i)->mode() != threshold_off) return line_active;
+    return line_unreported;
+}
+
+Par_MMProg::Par_MMProg() : value_menu(device_text(text_thresholds))
+{
+    thresholds_ = std::make_unique<Par_MProg>(*this);
+    current_document->groups.threshold_menu = this;
+}
+
+Par_MMProg::~Par_MMProg()
+{
+    if (current_document && current_document->groups.threshold_menu == this)
+        current_document->groups.threshold_menu = nullptr;
+}
+
+bool Par_MMProg::child_available(int v)
+{
+    process_value* value = v >= 0 && v < process_value_count ? current_document->values[v].value : nullptr;
+    if (!value || !(value->value_flags() & (primary_activity | value_saturation_distance))) return false;
+    auto* measured = dynamic_cast<Par_Kan*>(value);
+    return !measured || measured->signal_kind() != signal_of_state_input;
+}

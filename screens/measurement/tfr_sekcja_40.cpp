@@ -1,0 +1,146 @@
+#include "screens/measurement/tfr_sekcja_40.h"
+
+#include "platform/components.h"
+#include "screens/measurement/value_columns.h"
+#include "shell/frames/component_names.h"
+
+namespace {
+
+using K = platform::component_kind;
+namespace columns = value_columns;
+
+constexpr int frame_height = 182;
+constexpr int section = Tfr_sekcja_40::section_number;
+constexpr int first_limited = 3;   // H and L have limits
+constexpr char variant_names[columns::columns][3] = {"1 ", "2 ", "H ", "L "};
+// A title starts a little left of its column: the longest (" TOTALISATEUR " with its sigma and variant)
+// then ends before the next column's rule and before the box's edge.
+constexpr int title_indent = 6;
+
+enum : std::uint8_t {
+    mode_field = 0x03,
+    limit_field = 0x04,
+    unit_field = 0x05,
+    format_field = 0x06,
+    archive_field = 0x07
+};
+
+constexpr item_id totaliser_item(int totaliser, std::uint8_t field) { return columns::item(section, totaliser, field); }
+
+const char* kind_of(std::uint8_t field)
+{
+    switch (field) {
+    case limit_field: return "ee";
+    case archive_field: return "cc";
+    default: return "dd";
+    }
+}
+
+std::string name_of(int totaliser, std::uint8_t field, char companion = 0)
+{
+    const char kind = kind_of(field)[0];
+    return companion ? companion_name(kind, companion, totaliser_item(totaliser, field))
+                     : control_name(kind, totaliser_item(totaliser, field));
+}
+
+// The rows of a column, top to bottom.
+struct column_control {
+    K kind;
+    std::uint8_t field;
+    int top, height;
+};
+constexpr column_control column_controls[] = {
+    {K::combo_box, mode_field, 20, 21},
+    {K::edit, limit_field, 76, 21},
+    {K::combo_box, unit_field, 105, 21},
+    {K::combo_box, format_field, 129, 21},
+    {K::check_box, archive_field, 159, 17},
+};
+
+// The row labels, filled from totaliser 1's items.
+struct row_label {
+    std::uint8_t field;
+    int top;
+    const char* design_caption;
+};
+constexpr row_label row_labels[] = {
+    {mode_field, 23, "Tryb___"},
+    {unit_field, 108, "Jednostka___"},
+    {format_field, 132, "Rozdz.____"},
+    {archive_field, 160, "cl_28000107c"},
+};
+
+const generated_rows& frame_rows()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        columns::add_box(r, frame_height - 5);
+        int tab = 0;
+        for (int t = 1; t <= columns::columns; ++t) {
+            const int x = columns::left(t);
+            const std::string n = std::to_string(t);
+            // The title and, placed after it once built, the sigma with the variant set lower.
+            r.add(K::label, "Label" + n + "1", "", x - title_indent, 0, 0, 0, -1, " SUMATOR ", columns::title_style);
+            r.add(K::label, "Label" + n + "2", "", x, 0, 0, 0, -1, "Σ", columns::title_style);
+            r.add(K::label, "Label" + n + "3", "", x, 3, 0, 0, -1, variant_names[t - 1], columns::title_style);
+            for (const column_control& c : column_controls) {
+                if (c.field == limit_field && t < first_limited) continue;
+                r.add(c.kind, name_of(t, c.field), "", x, c.top, columns::control_width, c.height, tab++, "", "");
+            }
+        }
+        r.add(K::label, "Label1", "", columns::row_label_left, 79, 0, 0, -1, "Limit", "");
+        for (const row_label& l : row_labels)
+            r.add(K::label, name_of(1, l.field, 'l'), "", columns::row_label_left, l.top, 0, 0, -1, l.design_caption,
+                  "");
+        return r;
+    }();
+    return rows;
+}
+
+}  // namespace
+
+Tfr_sekcja_40::Tfr_sekcja_40(TfrChild& child, sett& model)
+    : section_frame(child, model, section_number, {frame_rows().rows()}, {.left = 290, .top = 272, .anchor = 33})
+{
+    resize(columns::width, frame_height);
+    // The sigma and the variant follow their title as its design text makes it; the language step then
+    // moves them by the change of the first title's width.
+    for (int t = 1; t <= columns::columns; ++t) {
+        const QString n = QString::number(t);
+        auto* title = platform::find_component_as<QWidget>(this, "Label" + n + "1");
+        auto* sigma = platform::find_component_as<QWidget>(this, "Label" + n + "2");
+        auto* variant = platform::find_component_as<QWidget>(this, "Label" + n + "3");
+        if (!title || !sigma || !variant) continue;
+        sigma->move(title->x() + title->width(), sigma->y());
+        variant->move(sigma->x() + sigma->width(), variant->y());
+    }
+}
+
+QWidget* Tfr_sekcja_40::control(int totaliser, std::uint8_t field)
+{
+    return platform::find_component_as<QWidget>(this, QString::fromStdString(name_of(totaliser, field)));
+}
+
+void Tfr_sekcja_40::refresh_frame()
+{
+    for (std::uint8_t field : {mode_field, unit_field, format_field})
+        for (int t = 1; t <= value_columns::columns; ++t) fill_control(control(t, field));
+    for (int t = first_limited; t <= value_columns::columns; ++t) fill_control(control(t, limit_field));
+    for (int t = 1; t <= value_columns::columns; ++t) {
+        fill_control(control(t, archive_field));
+        if (QWidget* box = control(t, archive_field)) caption_rule(*box);
+    }
+    for (std::uint8_t field : {mode_field, unit_field, format_field})
+        if (auto* label = platform::find_component_as<QWidget>(this, QString::fromStdString(name_of(1, field, 'l'))))
+            label->setEnabled(true);
+}
+
+void Tfr_sekcja_40::caption_rule(QWidget& control)
+{
+    auto* box = qobject_cast<platform::check_box*>(&control);
+    if (!box) return;
+    if (names::item_id_of(box->objectName().toStdString()).field == archive_field)
+        columns::caption_to_row_label(*this, *box);
+}
+
+void Tfr_sekcja_40::after_dispatch(QWidget& used) { caption_rule(used); }
