@@ -177,6 +177,7 @@ TEST_F(relays_test, RelayModeListAndItsActiveStates)
 
 TEST_F(relays_test, LeavingTheFormulaModeAsksOnlyForAFormulaOfItsOwn)
 {
+    const serving_scope serving(doc());   // the formula leaf is reached directly, as during an operation
     doc().image[relay_offset(1)] = relay_formula;
     open_image();
     Par_Form& formula = *relays().relay(1)->formula();
