@@ -4,6 +4,8 @@
 #include "screens/measurement/tfr_sekcja_25.h"
 #include "screens/measurement/tfr_sekcja_26.h"
 #include "screens/measurement/tfr_sekcja_27.h"
+#include "screens/measurement/tfr_sekcja_41.h"
+#include "screens/measurement/tfr_sekcja_42.h"
 #include "screens/screen_frames.h"
 
 void register_measurement_frames(frame_registry& registry)
@@ -14,5 +16,7 @@ void register_measurement_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_25>();
     registry.add<Tfr_sekcja_26>();
     registry.add<Tfr_sekcja_27>();
-    // STAND-IN(measurement frames 28 to 42, 45, 46): each adds itself here with registry.add<Tfr_sekcja_NN>().
+    registry.add<Tfr_sekcja_41>();
+    registry.add<Tfr_sekcja_42>();
+    // STAND-IN(measurement frames 28 to 40, 45, 46): each adds itself here with registry.add<Tfr_sekcja_NN>().
 }

@@ -45,13 +45,16 @@ protected:
     // A frame's own step after a standard handler: runs once the handler's answer has been dispatched
     // (the control the user used is refilled) and before the frame reacts to the answer (a caption the
     // refill put back is cleared again, a caption is moved to its row label).
-    // STAND-IN(frames 39, 40, 42, 53 and 54): they run their caption rules here.
+    // STAND-IN(frames 39, 40, 53 and 54): they run their caption rules here.
     virtual void after_dispatch(QWidget& used) { (void)used; }
 
     void answer(int code, const answer_slots& used) override;
     // A row's answer is dispatched at once; the frame's reaction waits until the row's handler has
     // returned (and no other handler is still running).
     void answer_from_row(int code, const answer_slots& used) override;
+    // The frame's reaction to `code` once the running handler has returned; dropped when a rebuild has
+    // replaced the frame meanwhile.
+    void react_once_returned(int code);
 
 private:
     // The dispatcher's code, after refilling the grid or memo that an answer of 1 leaves to the frame.

@@ -10,8 +10,7 @@
 #include "platform/timer.h"
 #include "shell/frames/section_frame.h"
 
-// STAND-IN(frame 42 and its digital input sub-frames): the frame derives from sub_frame_host, its
-// frequency, pulse and two-state sub-frames from sub_frame.
+// Frame 42 derives from sub_frame_host, its frequency, pulse and two-state sub-frames from sub_frame.
 class sub_frame_host : public section_frame {
     Q_OBJECT
 public:

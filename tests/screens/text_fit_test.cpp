@@ -1,13 +1,6 @@
 // Every registered frame and dialog, built with the designed fonts in each of the six languages on new
-// metric and imperial settings, in the wizard and in the editor, shows every text inside its control:
-// a check box, radio button, button or group box title no wider than its control, a label not past
-// its frame's right edge.
-#include <QCheckBox>
-#include <QFontMetrics>
-#include <QGroupBox>
-#include <QPushButton>
-#include <QRadioButton>
-
+// metric and imperial settings, in the wizard and in the editor, shows every text inside its control
+// (text_fit.h).
 #include <numeric>
 
 #include "platform/components.h"
@@ -15,54 +8,12 @@
 #include "screens/screen_frames.h"
 #include "shell/texts/ui_texts.h"
 #include "tests/shell/support/frame_lint.h"
+#include "tests/screens/text_fit.h"
 #include "tests/shell/support/screen_fixture.h"
 
 namespace {
 
 const char* const language_names[] = {"Polish", "English", "French", "German", "Spanish", "Portuguese"};
-
-// Room a button's bevel and a group box's title indent take beside their text.
-constexpr int button_margin = 8;
-constexpr int group_title_margin = 16;
-
-// The text a control needs and the width it has, or nothing to check.
-struct need {
-    int text = 0;
-    int room = 0;
-    const char* what = nullptr;
-};
-
-need needed_width(QWidget& control, const QWidget& frame)
-{
-    if (auto* box = qobject_cast<QCheckBox*>(&control); box && !box->text().isEmpty())
-        return {box->sizeHint().width(), box->width(), "check box"};
-    if (auto* radio = qobject_cast<QRadioButton*>(&control); radio && !radio->text().isEmpty())
-        return {radio->sizeHint().width(), radio->width(), "radio button"};
-    if (auto* button = qobject_cast<QPushButton*>(&control); button && !button->text().isEmpty())
-        return {button->fontMetrics().horizontalAdvance(button->text()) + button_margin, button->width(), "button"};
-    if (auto* group = qobject_cast<QGroupBox*>(&control); group && !group->title().isEmpty())
-        return {group->fontMetrics().horizontalAdvance(group->title()) + group_title_margin, group->width(),
-                "group box title"};
-    if (auto* label = qobject_cast<QLabel*>(&control); label && !label->text().isEmpty()) {
-        const int right = label->mapTo(&frame, QPoint(label->width(), 0)).x();
-        return {right, frame.width(), "label's right edge"};
-    }
-    return {};
-}
-
-// The texts of `frame` that do not fit, each naming where.
-void check_frame(QWidget& frame, const std::string& where, std::vector<std::string>& faults)
-{
-    for (QObject* component : platform::owned_components(&frame)) {
-        auto* control = qobject_cast<QWidget*>(component);
-        if (!control || !control->isVisibleTo(&frame))
-            continue;
-        const need n = needed_width(*control, frame);
-        if (n.what && n.text > n.room)
-            faults.push_back(where + ": " + control->objectName().toStdString() + ": the " + n.what + " needs " +
-                             std::to_string(n.text) + " pixels, the control has " + std::to_string(n.room));
-    }
-}
 
 }  // namespace
 
@@ -85,11 +36,11 @@ TEST(TextFit, EveryTextOfEveryFrameFitsItsControlInEveryLanguage)
             const std::string where = std::string(language_names[language]) + ", " + kind.what;
             for (int section : registry.sections()) {
                 std::unique_ptr<section_frame> frame(registry.make_frame(section, child, child.document()));
-                check_frame(*frame, where + ", " + frame->objectName().toStdString(), faults);
+                text_fit::check_frame(*frame, where + ", " + frame->objectName().toStdString(), faults);
             }
             for (int id : registry.popup_ids()) {
                 std::unique_ptr<dialog_frame> dialog(registry.make_dialog(id, child, child.document()));
-                check_frame(*dialog, where + ", dialog " + std::to_string(id), faults);
+                text_fit::check_frame(*dialog, where + ", dialog " + std::to_string(id), faults);
             }
             set_message_presenter({});
         }
