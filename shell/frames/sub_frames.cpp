@@ -1,6 +1,9 @@
 #include "shell/frames/sub_frames.h"
 
+#include <algorithm>
+
 #include "platform/components.h"
+#include "shell/child/tfr_child.h"
 
 namespace {
 
@@ -29,6 +32,10 @@ void sub_frame_host::defer_answer(int code)
 void sub_frame_host::Timer1Timer(platform::timer& sender)
 {
     sender.set_enabled(false);
+    // A frame that a rebuild has replaced meanwhile (it waits for its deletion) reacts no more: its
+    // reaction would take the new screen's frames for its own.
+    if (std::find(child.frames.begin(), child.frames.end(), this) == child.frames.end())
+        return;
     react_to_answer(platform::tag_of(&sender));
 }
 
