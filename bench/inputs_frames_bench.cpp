@@ -8,29 +8,13 @@
 
 #include <memory>
 
+#include "bench/measurement_frames.h"
 #include "bench/offscreen_application.h"
 #include "model/sett.h"
-#include "screens/screen_frames.h"
 #include "shell/child/tfr_child.h"
 #include "tests/screens/measurement/shown_inputs.h"
 
 namespace {
-
-frame_registry& measurement_frames()
-{
-    static frame_registry frames = [] {
-        frame_registry made;
-        register_measurement_frames(made);
-        return made;
-    }();
-    return frames;
-}
-
-void settle()
-{
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The inputs screen's document: 0 the real model's new metric settings in the editor at group 4, 1 the
 // recording document with every item shown.

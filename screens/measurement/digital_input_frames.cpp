@@ -21,13 +21,28 @@ constexpr int frame_width = 224, frame_height = 281;
 constexpr const char* equals = "bold";
 
 // The component names hold "ss" for the section and "ww" for the input.
+
+// What opens every sub-frame: the mode list, then the unit as a list or, in the same place, as a text.
+generated_rows mode_and_unit_rows(int unit_left, int unit_top)
+{
+    constexpr int label_left = 6, label_drop = 3;
+    generated_rows rows;
+    rows.add(K::label, "dl_ss00ww03d", label_left, 12, 0, 0, -1, "Wybór czujnika___");
+    rows.add(K::combo_box, "dd_ss00ww03d", 108, 9, 100, 21, 0);
+    rows.add(K::label, "dl_ss00ww04d", label_left, unit_top + label_drop, 0, 0, -1, "JednostkaCMB___");
+    rows.add(K::combo_box, "dd_ss00ww04d", unit_left, unit_top, 100, 21, 1);
+    rows.add(K::label, "el_ss00ww05e", label_left, unit_top + label_drop, 0, 0, -1, "JednostkaEDT___");
+    rows.add(K::edit, "ee_ss00ww05e", unit_left, unit_top, 100, 21, 2);
+    return rows;
+}
+
+const generated_rows& frequency_head()
+{
+    static const generated_rows rows = mode_and_unit_rows(106, 57);
+    return rows;
+}
+
 const platform::layout_row frequency_rows[] = {
-    {K::label, "dl_ss00ww03d", "", 6, 12, 0, 0, -1, "Wybór czujnika___", ""},
-    {K::combo_box, "dd_ss00ww03d", "", 108, 9, 100, 21, 0, "", ""},
-    {K::label, "dl_ss00ww04d", "", 6, 60, 0, 0, -1, "JednostkaCMB___", ""},
-    {K::combo_box, "dd_ss00ww04d", "", 106, 57, 100, 21, 1, "", ""},
-    {K::label, "el_ss00ww05e", "", 6, 60, 0, 0, -1, "JednostkaEDT___", ""},
-    {K::edit, "ee_ss00ww05e", "", 106, 57, 100, 21, 2, "", ""},
     {K::label, "dl_ss00ww06d", "", 6, 84, 0, 0, -1, "Ch-ka___", ""},
     {K::combo_box, "dd_ss00ww06d", "", 106, 81, 100, 21, 3, "", ""},
     // Each point reads: frequency in Hz = value in the value's unit.
@@ -53,13 +68,13 @@ const std::vector<digital_input_frame::fill_step> frequency_order = {
     {'c', f::cutoff_on},
 };
 
+const generated_rows& pulse_head()
+{
+    static const generated_rows rows = mode_and_unit_rows(108, 57);
+    return rows;
+}
+
 const platform::layout_row pulse_rows[] = {
-    {K::label, "dl_ss00ww03d", "", 6, 12, 0, 0, -1, "Wybór czujnika___", ""},
-    {K::combo_box, "dd_ss00ww03d", "", 108, 9, 100, 21, 0, "", ""},
-    {K::label, "dl_ss00ww04d", "", 6, 60, 0, 0, -1, "JednostkaCMB___", ""},
-    {K::combo_box, "dd_ss00ww04d", "", 108, 57, 100, 21, 1, "", ""},
-    {K::label, "el_ss00ww05e", "", 6, 60, 0, 0, -1, "JednostkaEDT___", ""},
-    {K::edit, "ee_ss00ww05e", "", 108, 57, 100, 21, 2, "", ""},
     // The pulse weight reads: number of pulses = amount, in the unit chosen beside it.
     {K::edit, "ee_ss00ww0De", "", 4, 105, 50, 21, 3, "", ""},
     {K::label, "eu_ss00ww0De", "", 60, 108, 0, 0, -1, "imp.", ""},
@@ -77,13 +92,13 @@ const std::vector<digital_input_frame::fill_step> pulse_order = {
     {'d', f::mode},      {'d', f::unit_list}, {'d', f::pulse_unit},            {'c', f::cutoff_on},
 };
 
+const generated_rows& state_head()
+{
+    static const generated_rows rows = mode_and_unit_rows(108, 49);
+    return rows;
+}
+
 const platform::layout_row state_rows[] = {
-    {K::label, "dl_ss00ww03d", "", 6, 12, 0, 0, -1, "Wybór czujnika___", ""},
-    {K::combo_box, "dd_ss00ww03d", "", 108, 9, 100, 21, 0, "", ""},
-    {K::label, "dl_ss00ww04d", "", 6, 52, 0, 0, -1, "JednostkaCMB___", ""},
-    {K::combo_box, "dd_ss00ww04d", "", 108, 49, 100, 21, 1, "", ""},
-    {K::label, "el_ss00ww05e", "", 6, 52, 0, 0, -1, "JednostkaEDT___", ""},
-    {K::edit, "ee_ss00ww05e", "", 108, 49, 100, 21, 2, "", ""},
     {K::shape, "Shape2", "", 0, 107, frame_width, 2, -1, "", "pen=clGray/2;brush=clear"},
     {K::shape, "Shape3", "", 146, 107, 2, 174, -1, "", "pen=clGray/2;brush=clear"},
     {K::label, "Label1", "", 78, 113, 0, 0, -1, " ZWARCIE ", systems::title},
@@ -166,20 +181,20 @@ void digital_input_frame::refresh_frame()
 
 Tfr_sekcja_42_czest::Tfr_sekcja_42_czest(sub_frame_host& frame, sett& model, const QString& section_hex,
                                          const QString& channel_hex)
-    : digital_input_frame(frame, model, section_hex, channel_hex, {frequency_rows}, "Tfr_sekcja_42_czest",
+    : digital_input_frame(frame, model, section_hex, channel_hex, {frequency_head(), frequency_rows}, "Tfr_sekcja_42_czest",
                           frequency_order)
 {
 }
 
 Tfr_sekcja_42_impuls::Tfr_sekcja_42_impuls(sub_frame_host& frame, sett& model, const QString& section_hex,
                                            const QString& channel_hex)
-    : digital_input_frame(frame, model, section_hex, channel_hex, {pulse_rows}, "Tfr_sekcja_42_impuls", pulse_order)
+    : digital_input_frame(frame, model, section_hex, channel_hex, {pulse_head(), pulse_rows}, "Tfr_sekcja_42_impuls", pulse_order)
 {
 }
 
 Tfr_sekcja_42_stan::Tfr_sekcja_42_stan(sub_frame_host& frame, sett& model, const QString& section_hex,
                                        const QString& channel_hex)
-    : digital_input_frame(frame, model, section_hex, channel_hex, {state_rows}, "Tfr_sekcja_42_stan", state_order)
+    : digital_input_frame(frame, model, section_hex, channel_hex, {state_head(), state_rows}, "Tfr_sekcja_42_stan", state_order)
 {
     // The closed column's check boxes name their rows: caption left, box at the column's right edge.
     const int input = channel_hex.toInt(nullptr, 16);

@@ -9,13 +9,39 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "model/sett.h"
 #include "platform/components.h"
 #include "shell/frames/sub_frames.h"
+#include "shell/texts/ui_texts.h"
 
 namespace text_fit {
+
+// Runs `check(language, its name)` with each of the six languages as the interface's and the device's
+// language; English again afterwards.
+template <class Check>
+void in_every_language(Check&& check)
+{
+    static const char* const names[] = {"Polish", "English", "French", "German", "Spanish", "Portuguese"};
+    for (int language = 0; language < 6; ++language) {
+        set_current_language(language);
+        select_device_language(language);
+        check(language, std::string(names[language]));
+    }
+    set_current_language(1);
+    select_device_language(1);
+}
+
+// The faults as a message, one a line.
+inline std::string listed(const std::vector<std::string>& faults)
+{
+    return std::to_string(faults.size()) + " texts do not fit:\n" +
+           std::accumulate(faults.begin(), faults.end(), std::string(),
+                           [](std::string all, const std::string& f) { return all + f + "\n"; });
+}
 
 // Room a button's bevel and a group box's title indent take beside their text.
 inline constexpr int button_margin = 8;

@@ -4,19 +4,14 @@
 // as inputs_<language>.png for review.
 #include <QDir>
 
-#include <numeric>
-
 #include "platform/designed_fonts.h"
 #include "screens/screen_frames.h"
 #include "shell/frames/component_names.h"
-#include "shell/texts/ui_texts.h"
 #include "tests/screens/measurement/shown_inputs.h"
 #include "tests/screens/text_fit.h"
 #include "tests/shell/support/screen_fixture.h"
 
 namespace {
-
-const char* const language_names[] = {"Polish", "English", "French", "German", "Spanish", "Portuguese"};
 
 // A shown caption label ("dl_", "el_", "cl_", and frame 42's row labels of the events) must end left of
 // its control when the control stands to its right on the same line.
@@ -62,9 +57,7 @@ TEST(InputsFit, EveryTextOfTheInputsScreenFitsWithEveryItemShownInEveryLanguage)
     register_measurement_frames(registry);
     const QString review = qEnvironmentVariable("K316_REVIEW_DIR");
     std::vector<std::string> faults;
-    for (int language = 0; language < 6; ++language) {
-        set_current_language(language);
-        select_device_language(language);
+    text_fit::in_every_language([&](int number, const std::string& language) {
         auto document = std::make_unique<recording_sett>();
         shown_inputs::fill(*document);
         no_main_window host;
@@ -73,16 +66,12 @@ TEST(InputsFit, EveryTextOfTheInputsScreenFitsWithEveryItemShownInEveryLanguage)
         run_event_loop();
         ASSERT_EQ(child.frames.size(), 2u);
         for (section_frame* frame : child.frames) {
-            const std::string where = std::string(language_names[language]) + ", " + frame->objectName().toStdString();
+            const std::string where = language + ", " + frame->objectName().toStdString();
             text_fit::check_frame(*frame, where, faults);
             check_caption_labels(*frame, where, faults);
         }
         if (!review.isEmpty())
-            child.client()->grab().save(QDir(review).filePath(QString("inputs_%1.png").arg(language)));
-    }
-    set_current_language(1);
-    select_device_language(1);
-    EXPECT_TRUE(faults.empty()) << faults.size() << " texts do not fit:\n"
-                                << std::accumulate(faults.begin(), faults.end(), std::string(),
-                                                   [](std::string all, const std::string& f) { return all + f + "\n"; });
+            child.client()->grab().save(QDir(review).filePath(QString("inputs_%1.png").arg(number)));
+    });
+    EXPECT_TRUE(faults.empty()) << text_fit::listed(faults);
 }

@@ -13,6 +13,7 @@
 #include "screens/screen_frames.h"
 #include "shell/frames/component_names.h"
 #include "tests/screens/measurement/shown_inputs.h"
+#include "tests/screens/measurement/queried_items.h"
 #include "tests/shell/support/screen_fixture.h"
 
 namespace {
@@ -44,16 +45,6 @@ protected:
     T* in_42(const char* name)
     {
         return platform::find_component_as<T>(frame_42(), name);
-    }
-
-    // The items asked with query_item since the last take, in order.
-    std::vector<std::string> queried()
-    {
-        std::vector<std::string> ids;
-        for (const std::string& line : doc.take())
-            if (line.rfind("query_item ", 0) == 0)
-                ids.push_back(line.substr(11));
-        return ids;
     }
 
     // A click on input `index` (0-based) of a row's check list.
@@ -210,7 +201,7 @@ TEST_F(InputsFrames, Frame42RefreshesInItsOrderThenMakesTheSubFramesByTheirModes
     ask(10, {0x00, 0x05, 0x07, 0x08, 0x09, 0x0A, 0x0C, 0x03, 0x04, 0x06, 0x0B});
     ask(11, {0x00, 0x05, 0x0D, 0x0E, 0x0C, 0x03, 0x04, 0x0F, 0x0B});
     ask(12, {0x00, 0x05, 0x18, 0x19, 0x03, 0x04, 0x30, 0x40, 0x31, 0x41, 0x32, 0x33, 0x34, 0x42, 0x43, 0x44});
-    EXPECT_EQ(queried(), expected);
+    EXPECT_EQ(queried_items(doc), expected);
 
     const struct {
         int slot;

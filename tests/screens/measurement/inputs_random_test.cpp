@@ -151,52 +151,56 @@ void expect_no_diagnostics(const platform::scripted_services& script)
         EXPECT_EQ(message.text.indexOf("co_dalej"), -1) << message.text.toStdString();
 }
 
+// The inputs screen of a document in a document window of the measurement frames, shown.
+class InputsRandom : public ::testing::Test {
+protected:
+    InputsRandom()
+    {
+        test_application();
+        select_device_language(1);
+        register_measurement_frames(registry);
+    }
+    ~InputsRandom() override { set_message_presenter({}); }
+
+    TfrChild& open(std::unique_ptr<sett> document)
+    {
+        child = std::make_unique<TfrChild>(host, std::move(document), registry);
+        child->show();
+        run_event_loop();
+        return *child;
+    }
+
+    platform::scripted_services::installation ui;
+    frame_registry registry;
+    no_main_window host;
+    std::unique_ptr<TfrChild> child;
+    const unsigned seed = unsigned(environment_number("K316_RANDOM_SEED", 16));
+};
+
 }  // namespace
 
-TEST(InputsRandom, ClicksChoicesAndTextsOnTheRealModelEndSound)
+TEST_F(InputsRandom, ClicksChoicesAndTextsOnTheRealModelEndSound)
 {
-    test_application();
-    platform::scripted_services::installation ui;
-    select_device_language(1);
-    frame_registry registry;
-    register_measurement_frames(registry);
-    const unsigned seed = unsigned(environment_number("K316_RANDOM_SEED", 16));
     std::mt19937 answers(seed);
     set_message_presenter([&](const std::string&, int) { return answers() % 2 == 0; });
     std::unique_ptr<sett> document = new_settings(settings_type_metric);
     document->run_command(command_wizard_finish);
     document->run_command(go_to_group_command(4));
-    no_main_window host;
-    TfrChild child(host, std::move(document), registry);
-    child.show();
-    run_event_loop();
-    ASSERT_EQ(child.frames.size(), 2u);
+    ASSERT_EQ(open(std::move(document)).frames.size(), 2u);
 
-    random_walk walk(child, seed);
+    random_walk walk(*child, seed);
     walk.run(environment_number("K316_RANDOM_STEPS", 1000));
     expect_no_diagnostics(*ui);
-    EXPECT_FALSE(child.document().save_file().empty());
-    set_message_presenter({});
+    EXPECT_FALSE(child->document().save_file().empty());
 }
 
-TEST(InputsRandom, ClicksChoicesAndTextsWithEveryItemShownEndSound)
+TEST_F(InputsRandom, ClicksChoicesAndTextsWithEveryItemShownEndSound)
 {
-    test_application();
-    platform::scripted_services::installation ui;
-    select_device_language(1);
-    frame_registry registry;
-    register_measurement_frames(registry);
-    const unsigned seed = unsigned(environment_number("K316_RANDOM_SEED", 16));
     auto owned = std::make_unique<recording_sett>();
     recording_sett& doc = *owned;
     shown_inputs::fill(doc, {.rows = 5});
     doc.answers = {"Remove"};
-    no_main_window host;
-    TfrChild child(host, std::move(owned), registry);
-    child.show();
-    run_event_loop();
-
-    random_walk walk(child, seed);
+    random_walk walk(open(std::move(owned)), seed);
     std::mt19937& random = walk.random();
     const int codes[] = {answer_nothing, answer_value_changed, answer_items_changed, answer_structure, answer_question};
     // Every edit and command answers at random; an answer may change the modes and rows under the screen,

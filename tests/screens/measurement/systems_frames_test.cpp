@@ -8,6 +8,7 @@
 #include "platform/colors.h"
 #include "platform/lcd_picture.h"
 #include "screens/screen_frames.h"
+#include "tests/screens/measurement/queried_items.h"
 #include "tests/shell/support/screen_fixture.h"
 
 namespace {
@@ -23,14 +24,7 @@ protected:
     }
 
     // The items the log asked with query_item, in order, since the last take.
-    std::vector<std::string> queried()
-    {
-        std::vector<std::string> ids;
-        for (const std::string& line : doc.take())
-            if (line.rfind("query_item ", 0) == 0)
-                ids.push_back(line.substr(11));
-        return ids;
-    }
+    std::vector<std::string> queried() { return queried_items(doc); }
 
     // A mouse press on a widget at a point of it.
     static void press(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
@@ -145,11 +139,7 @@ TEST_F(SystemsFrames, EachSystemVariantRefreshesInItsOwnOrder)
         for (int field : variant.fields)
             expected.push_back(recording_sett::hex(field > 0xFF ? item_id{std::uint8_t(variant.section), std::uint8_t(field - 0x100), 0, 2}
                                                                 : item_id{std::uint8_t(variant.section), 0, 0, std::uint8_t(field)}));
-        std::vector<std::string> asked;
-        for (const std::string& line : fresh.take())
-            if (line.rfind("query_item ", 0) == 0)
-                asked.push_back(line.substr(11));
-        EXPECT_EQ(asked, expected);
+        EXPECT_EQ(queried_items(fresh), expected);
         // Three systems: one column each, 3 x 40 + 4 pixels.
         auto* selector = platform::find_component_as<platform::cell_grid>(
             frame(variant.section), QString::fromStdString("hh_" + recording_sett::hex(item_id{std::uint8_t(variant.section), 0, 0, 2}) + "h"));
