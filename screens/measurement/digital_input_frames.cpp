@@ -21,7 +21,7 @@ constexpr int frame_width = 224, frame_height = 281;
 constexpr const char* equals = "bold";
 
 // The component names hold "ss" for the section and "ww" for the input.
-
+//
 // What opens every sub-frame: the mode list, then the unit as a list or, in the same place, as a text.
 generated_rows mode_and_unit_rows(int unit_left, int unit_top)
 {
@@ -181,20 +181,22 @@ void digital_input_frame::refresh_frame()
 
 Tfr_sekcja_42_czest::Tfr_sekcja_42_czest(sub_frame_host& frame, sett& model, const QString& section_hex,
                                          const QString& channel_hex)
-    : digital_input_frame(frame, model, section_hex, channel_hex, {frequency_head(), frequency_rows}, "Tfr_sekcja_42_czest",
-                          frequency_order)
+    : digital_input_frame(frame, model, section_hex, channel_hex, {frequency_head(), frequency_rows},
+                          "Tfr_sekcja_42_czest", frequency_order)
 {
 }
 
 Tfr_sekcja_42_impuls::Tfr_sekcja_42_impuls(sub_frame_host& frame, sett& model, const QString& section_hex,
                                            const QString& channel_hex)
-    : digital_input_frame(frame, model, section_hex, channel_hex, {pulse_head(), pulse_rows}, "Tfr_sekcja_42_impuls", pulse_order)
+    : digital_input_frame(frame, model, section_hex, channel_hex, {pulse_head(), pulse_rows}, "Tfr_sekcja_42_impuls",
+                          pulse_order)
 {
 }
 
 Tfr_sekcja_42_stan::Tfr_sekcja_42_stan(sub_frame_host& frame, sett& model, const QString& section_hex,
                                        const QString& channel_hex)
-    : digital_input_frame(frame, model, section_hex, channel_hex, {state_head(), state_rows}, "Tfr_sekcja_42_stan", state_order)
+    : digital_input_frame(frame, model, section_hex, channel_hex, {state_head(), state_rows}, "Tfr_sekcja_42_stan",
+                          state_order)
 {
     // The closed column's check boxes name their rows: caption left, box at the column's right edge.
     const int input = channel_hex.toInt(nullptr, 16);

@@ -1,9 +1,8 @@
-// What the inputs screen (frames 41 and 42 and the digital input sub-frames) shares in its look and
-// names: the thick grey boxes and rules, the fields of an input's items, and the names of its controls.
+// What the inputs screen (frames 41 and 42 and the digital input sub-frames) shares: the thick grey
+// boxes and rules, its sections and the fields of an input's items.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "model/sett.h"
 

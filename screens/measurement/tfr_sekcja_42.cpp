@@ -228,7 +228,8 @@ void Tfr_sekcja_42::fill(int input, char kind, std::uint8_t field)
 
 void Tfr_sekcja_42::move_caption(int input, std::uint8_t field, const char* label, const char* second_label)
 {
-    auto* box = platform::find_component_as<platform::check_box>(this, QString::fromStdString(name_of('c', input, field)));
+    auto* box =
+        platform::find_component_as<platform::check_box>(this, QString::fromStdString(name_of('c', input, field)));
     if (!box)
         return;
     for (const char* name : {label, second_label})

@@ -22,7 +22,8 @@ void check_caption_labels(QWidget& holder, const std::string& where, std::vector
                                     : label == "Lrtd_zd" ? "cc_2A000722c"
                                     : label.size() == 12 && label[1] == 'l' ? names::companion(label, label[0])
                                                                            : std::string();
-        return control.empty() ? nullptr : platform::find_component_as<QWidget>(&holder, QString::fromStdString(control));
+        return control.empty() ? nullptr
+                               : platform::find_component_as<QWidget>(&holder, QString::fromStdString(control));
     };
     for (QObject* component : platform::owned_components(&holder)) {
         auto* widget = qobject_cast<QWidget*>(component);

@@ -112,7 +112,8 @@ private:
             QMouseEvent press(QEvent::MouseButtonPress, at, list->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
             QApplication::sendEvent(list, &press);
         } else if (auto* link = qobject_cast<platform::label*>(control)) {
-            platform::fire(link->on_mouse_down, *link, platform::mouse_press{pick(3) ? Qt::LeftButton : Qt::RightButton, 1, 1});
+            const Qt::MouseButton button = pick(3) ? Qt::LeftButton : Qt::RightButton;
+            platform::fire(link->on_mouse_down, *link, platform::mouse_press{button, 1, 1});
         }
     }
 

@@ -43,7 +43,8 @@ inline void fill_input(recording_sett& doc, int n, char letter)
     const bool current = n <= 6, thermometer = n >= 7 && n <= 9;
     const std::string unit = current ? "kPa" : thermometer ? "\xB0" "C" : "m\x18/h";
     auto list = [&](std::uint8_t field, int caption, string_list options, std::uint8_t chosen = 0) {
-        item(field) = {.caption = caption ? text(caption) : std::string(), .options = std::move(options), .chosen = chosen};
+        item(field) = {
+            .caption = caption ? text(caption) : std::string(), .options = std::move(options), .chosen = chosen};
     };
     auto number = [&](std::uint8_t field, std::string caption, std::string value, std::string unit_text) {
         item(field) = {.caption = std::move(caption), .edit_text = std::move(value), .unit = std::move(unit_text)};
@@ -52,7 +53,8 @@ inline void fill_input(recording_sett& doc, int n, char letter)
         item(field) = {.caption = text(caption), .flags = std::uint8_t(shown_all | (checked ? item_checked : 0))};
     };
     item(0x00).caption = std::string(1, letter);
-    list(0x03, 456, current ? string_list{"4-20mA", "0-20mA"} : thermometer ? string_list{"Pt100", "Ni100"} : texts({459, 460, 458}));
+    list(0x03, 456,
+         current ? string_list{"4-20mA", "0-20mA"} : thermometer ? string_list{"Pt100", "Ni100"} : texts({459, 460, 458}));
     list(0x04, 128, current ? string_list{"kPa", "MPa", "bar"} : string_list{"m\x18/h", "l/s"});
     item(0x05) = {.caption = text(128), .flags = 0};   // a unit from the table: the list stands in its place
     list(0x06, 468, texts({469, 470, 471}));
