@@ -83,6 +83,9 @@ TEST_F(navigation, WindowMenuListsTheDocumentWindowsAndActivatesOne)
 TEST_F(navigation, ACommandFirstSendsTheEntryTypedInADigitalInputsSubFrame)
 {
     register_measurement_frames(frame_registry::standard());
+    struct registered_for_this_test {
+        ~registered_for_this_test() { frame_registry::standard().clear(); }
+    } unregister;
     recording_sett* recorded = nullptr;
     TfrMain::set_child_factory([&](TfrMain& window, std::unique_ptr<sett>) -> document_window* {
         auto document = std::make_unique<recording_sett>();
@@ -105,7 +108,6 @@ TEST_F(navigation, ACommandFirstSendsTheEntryTypedInADigitalInputsSubFrame)
     recorded->take();
     main->menu_klik(command_undo);
     EXPECT_EQ(recorded->take_actions(), (std::vector<std::string>{"set_item_text 2A000A07 '25' 0 0", "run_command 0"}));
-    frame_registry::standard().clear();
 }
 
 }
