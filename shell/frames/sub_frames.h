@@ -24,8 +24,8 @@ protected:
     // As a section frame, with Timer1 (disabled, 50 ms) made here: the layout does not list it.
     sub_frame_host(TfrChild& child, sett& model, int section, platform::layout_tables layout, placement place);
 
-    // Timer1 elapsed: it stops, and the frame reacts to the code in its tag unless a rebuild has replaced
-    // it meanwhile.
+    // Timer1 elapsed: it stops, and the frame reacts to the code in its tag once no handler runs, unless a
+    // rebuild has replaced it meanwhile.
     void Timer1Timer(platform::timer& sender);
 
     platform::timer* Timer1 = nullptr;

@@ -7,6 +7,7 @@
 
 #include "platform/check_list_box.h"
 #include "platform/timer.h"
+#include "shell/frames/deferred_reaction.h"
 #include "screens/measurement/digital_input_frames.h"
 #include "screens/measurement/tfr_sekcja_41.h"
 #include "screens/measurement/tfr_sekcja_42.h"
@@ -329,4 +330,31 @@ TEST_F(InputsFrames, ASubFramesAnswerWaitingWhenTheScreenIsRebuiltIsDropped)
     EXPECT_TRUE(doc.take().empty());
     run_event_loop();
     EXPECT_TRUE(replaced.isNull());
+}
+
+TEST_F(InputsFrames, ASubFramesAnswerWaitsWhileAnotherHandlerRuns)
+{
+    shown_inputs::fill(doc, {.rows = 2, .letters = "CCC"});
+    doc.sections = {41, 42};
+    open();
+    QPointer<section_frame> assignment = frame_41();
+    auto* edit = platform::find_component_as<platform::edit_box>(frame_42()->input_frames[0], "ee_2A000A07e");
+    doc.replies = {answer_structure};
+    edit->setText("5");
+    edit->on_exit(*edit);
+    doc.take();
+    {
+        // A link's handler of frame 41 runs a question's menu, in whose loop Timer1 elapses: frame 41 must
+        // outlive it.
+        handler_scope link_handler;
+        platform::timer::fire_enabled_timers();
+        run_event_loop(30);
+        EXPECT_FALSE(assignment.isNull());
+        const auto calls = doc.take();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 0);
+    }
+    run_event_loop(60);
+    const auto calls = doc.take();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "get_screen_sections"), 1);
+    EXPECT_TRUE(assignment.isNull());
 }
