@@ -7,22 +7,12 @@
 
 #include <memory>
 
+#include "bench/measurement_frames.h"
 #include "bench/offscreen_application.h"
 #include "model/sett.h"
-#include "screens/screen_frames.h"
 #include "shell/child/tfr_child.h"
 
 namespace {
-
-frame_registry& measurement_frames()
-{
-    static frame_registry frames = [] {
-        frame_registry made;
-        register_measurement_frames(made);
-        return made;
-    }();
-    return frames;
-}
 
 // New metric settings in the editor at screen group 2, in a document window that builds no frame itself.
 struct editor_window {
@@ -40,12 +30,6 @@ struct editor_window {
         child = std::make_unique<TfrChild>(host, std::move(document), none);
     }
 };
-
-void settle()
-{
-    QApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 void BM_build_frame(benchmark::State& state)
 {

@@ -6,5 +6,5 @@
 class QLabel;
 class QWidget;
 
-// STAND-IN(frame 42): Tfr_sekcja_42 returns it from its caption_label_of.
+// Tfr_sekcja_42 returns it from its caption_label_of.
 QLabel* inputs_block_caption_label(QWidget& control);

@@ -10,6 +10,8 @@
 #include "screens/measurement/tfr_sekcja_32.h"
 #include "screens/measurement/tfr_sekcja_39.h"
 #include "screens/measurement/tfr_sekcja_40.h"
+#include "screens/measurement/tfr_sekcja_41.h"
+#include "screens/measurement/tfr_sekcja_42.h"
 
 void register_measurement_frames(frame_registry& registry)
 {
@@ -26,7 +28,9 @@ void register_measurement_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_32>();
     registry.add<Tfr_sekcja_39>();
     registry.add<Tfr_sekcja_40>();
+    registry.add<Tfr_sekcja_41>();
+    registry.add<Tfr_sekcja_42>();
     registry.add<Tfr_sekcja_45>();
     registry.add<Tfr_sekcja_46>();
-    // STAND-IN(measurement frames 33 to 38, 41, 42): each adds itself here with registry.add<Tfr_sekcja_NN>().
+    // STAND-IN(measurement frames 33 to 38): each adds itself here with registry.add<Tfr_sekcja_NN>().
 }

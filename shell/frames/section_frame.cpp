@@ -64,11 +64,16 @@ void section_frame::answer_from_row(int code, const answer_slots& used)
     const int result = dispatch_and_refill(code, used);
     if (QWidget* control = used.control())
         after_dispatch(*control);
-    defer_reaction(this, [this, result] {
+    react_once_returned(result);
+}
+
+void section_frame::react_once_returned(int code)
+{
+    defer_reaction(this, [this, code] {
         // A frame that a rebuild has replaced meanwhile (it waits for its deletion) reacts no more.
         if (std::find(child.frames.begin(), child.frames.end(), this) == child.frames.end())
             return;
-        react_to_answer(result);
+        react_to_answer(code);
     });
 }
 

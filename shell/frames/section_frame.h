@@ -52,6 +52,9 @@ protected:
     // A row's answer is dispatched at once; the frame's reaction waits until the row's handler has
     // returned (and no other handler is still running).
     void answer_from_row(int code, const answer_slots& used) override;
+    // The frame's reaction to `code` once the running handler has returned; dropped when a rebuild has
+    // replaced the frame meanwhile.
+    void react_once_returned(int code);
 
 private:
     // The dispatcher's code, after refilling the grid or memo that an answer of 1 leaves to the frame.

@@ -29,7 +29,11 @@ void sub_frame_host::defer_answer(int code)
 void sub_frame_host::Timer1Timer(platform::timer& sender)
 {
     sender.set_enabled(false);
-    react_to_answer(platform::tag_of(&sender));
+    // The timer may elapse inside another control's handler (while the menu of a question or a dialog it
+    // opened runs its own loop), and the reaction may delete that control's frame: it waits until no
+    // handler runs. A frame that a rebuild has replaced meanwhile reacts no more: its reaction would take
+    // the new screen's frames for its own.
+    react_once_returned(platform::tag_of(&sender));
 }
 
 void sub_frame_host::apply_typed_entry()

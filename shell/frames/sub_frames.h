@@ -10,8 +10,7 @@
 #include "platform/timer.h"
 #include "shell/frames/section_frame.h"
 
-// STAND-IN(frame 42 and its digital input sub-frames): the frame derives from sub_frame_host, its
-// frequency, pulse and two-state sub-frames from sub_frame.
+// Frame 42 derives from sub_frame_host, its frequency, pulse and two-state sub-frames from sub_frame.
 class sub_frame_host : public section_frame {
     Q_OBJECT
 public:
@@ -25,7 +24,8 @@ protected:
     // As a section frame, with Timer1 (disabled, 50 ms) made here: the layout does not list it.
     sub_frame_host(TfrChild& child, sett& model, int section, platform::layout_tables layout, placement place);
 
-    // Timer1 elapsed: it stops, and the frame reacts to the code in its tag.
+    // Timer1 elapsed: it stops, and the frame reacts to the code in its tag once no handler runs, unless a
+    // rebuild has replaced it meanwhile.
     void Timer1Timer(platform::timer& sender);
 
     platform::timer* Timer1 = nullptr;

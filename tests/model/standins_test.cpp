@@ -21,8 +21,8 @@ struct kept_count {
 const kept_count kept_counts[] = {
     {"model", 46},
     {"platform", 0},
-    {"shell", 6},
-    {"screens", 3},
+    {"shell", 5},
+    {"screens", 2},
     {"tools", 1},
 };
 

@@ -1,6 +1,6 @@
-// The text fit of a built frame or dialog: every check box, radio button, button and group box title no
-// wider than its control, every label inside its frame's right edge; and no two shown controls on top
-// of each other.
+// Whether the texts of a built frame fit their controls: a check box, radio button, button or group box
+// title no wider than its control, a label not past its frame's right edge (the components of its
+// sub-frames checked against the sub-frame); and no two shown controls on top of each other.
 #pragma once
 
 #include <QCheckBox>
@@ -10,15 +10,41 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <numeric>
 #include <string>
 #include <vector>
 
+#include "model/sett.h"
 #include "platform/components.h"
 #include "platform/controls.h"
+#include "shell/frames/sub_frames.h"
+#include "shell/texts/ui_texts.h"
 
 namespace text_fit {
 
 inline const char* const language_names[] = {"Polish", "English", "French", "German", "Spanish", "Portuguese"};
+
+// Runs `check(language, its name)` with each of the six languages as the interface's and the device's
+// language; English again afterwards.
+template <class Check>
+void in_every_language(Check&& check)
+{
+    for (int language = 0; language < 6; ++language) {
+        set_current_language(language);
+        select_device_language(language);
+        check(language, std::string(language_names[language]));
+    }
+    set_current_language(1);
+    select_device_language(1);
+}
+
+// The faults as a message, one a line.
+inline std::string listed(const std::vector<std::string>& faults)
+{
+    return std::to_string(faults.size()) + " texts do not fit:\n" +
+           std::accumulate(faults.begin(), faults.end(), std::string(),
+                           [](std::string all, const std::string& f) { return all + f + "\n"; });
+}
 
 // Room a button's bevel and a group box's title indent take beside their text.
 inline constexpr int button_margin = 8;
@@ -49,13 +75,17 @@ inline need needed_width(QWidget& control, const QWidget& frame)
     return {};
 }
 
-// The texts of `frame` that do not fit, each naming where.
+// The texts of `frame` (and of its sub-frames) that do not fit, each naming where.
 inline void check_frame(QWidget& frame, const std::string& where, std::vector<std::string>& faults)
 {
     for (QObject* component : platform::owned_components(&frame)) {
         auto* control = qobject_cast<QWidget*>(component);
         if (!control || !control->isVisibleTo(&frame))
             continue;
+        if (qobject_cast<sub_frame*>(control)) {
+            check_frame(*control, where + ", " + control->objectName().toStdString(), faults);
+            continue;
+        }
         const need n = needed_width(*control, frame);
         if (n.what && n.text > n.room)
             faults.push_back(where + ": " + control->objectName().toStdString() + ": the " + n.what + " needs " +

@@ -2,6 +2,11 @@
 #include "shell_session.h"
 
 #include "platform/menus.h"
+#include "screens/measurement/tfr_sekcja_42.h"
+#include "screens/screen_frames.h"
+#include "shell/child/tfr_child.h"
+#include "shell/main_window_link.h"
+#include "tests/screens/measurement/shown_inputs.h"
 
 #include <QMenu>
 
@@ -73,6 +78,36 @@ TEST_F(navigation, WindowMenuListsTheDocumentWindowsAndActivatesOne)
     main->child_windows()[0]->set_caption("R&D.set");
     emit menu->aboutToShow();
     EXPECT_EQ(menu->actions()[1]->iconText(), "R&D.set");
+}
+
+TEST_F(navigation, ACommandFirstSendsTheEntryTypedInADigitalInputsSubFrame)
+{
+    register_measurement_frames(frame_registry::standard());
+    struct registered_for_this_test {
+        ~registered_for_this_test() { frame_registry::standard().clear(); }
+    } unregister;
+    recording_sett* recorded = nullptr;
+    TfrMain::set_child_factory([&](TfrMain& window, std::unique_ptr<sett>) -> document_window* {
+        auto document = std::make_unique<recording_sett>();
+        shown_inputs::fill(*document, {.rows = 0});
+        recorded = document.get();
+        return open_screen_document_window(window, std::move(document));
+    });
+    start();
+    click("MPK_11");
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    auto* child = dynamic_cast<TfrChild*>(main->active_child()->window());
+    ASSERT_NE(child, nullptr);
+    auto* inputs = dynamic_cast<Tfr_sekcja_42*>(child->frames.back());
+    ASSERT_NE(inputs, nullptr);
+    auto* edit = platform::find_component_as<platform::edit_box>(inputs->input_frames[0], "ee_2A000A07e");
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->setText("25");
+    recorded->take();
+    main->menu_klik(command_undo);
+    EXPECT_EQ(recorded->take_actions(), (std::vector<std::string>{"set_item_text 2A000A07 '25' 0 0", "run_command 0"}));
 }
 
 }

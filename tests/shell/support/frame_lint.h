@@ -17,6 +17,7 @@
 
 #include "model/sett.h"
 #include "platform/cell_grid.h"
+#include "platform/check_list_box.h"
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "platform/lcd_picture.h"
@@ -54,7 +55,8 @@ inline const bound_kind bound_kinds[] = {
     // Companion labels: caption ("l") and unit ("u") labels of the control their name gives.
     {"al_", 'a', is_one_of<QLabel>},
     {"cl_", 'c', is_one_of<QLabel>},
-    {"dl_", 'd', is_one_of<QLabel>},
+    // A caption label, or frame 41's header strip, the input numbers over its rows' check lists.
+    {"dl_", 'd', is_one_of<QLabel, platform::check_list_box>},
     {"el_", 'e', is_one_of<QLabel>},
     {"hl_", 'h', is_one_of<QLabel>},
     {"eu_", 'e', is_one_of<QLabel>},
@@ -122,7 +124,8 @@ inline void lint_components(QObject& holder, int section, const std::string& whe
         const bool fits = member ? is_one_of<platform::radio_button, platform::check_box>(component) : kind->fits(component);
         if (!fits)
             fault(name, "its prefix does not fit a " + std::string(component->metaObject()->className()));
-        if (is_companion(*kind)) {
+        // The control of a companion whose item is a grid cell is a row the frame makes at run time.
+        if (is_companion(*kind) && names::item_id_of(name).cell == 0) {
             const std::string control = names::companion(name, name[0]);
             if (!platform::find_component(&holder, QString::fromStdString(control)))
                 fault(name, "a companion label without its control " + control);

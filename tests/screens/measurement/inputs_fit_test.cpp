@@ -1,0 +1,78 @@
+// Screen group 4 with every item shown (the recording document filled as the model will fill it), built
+// with the designed fonts in each of the six languages: every text fits its control and no caption label
+// runs under the control it names. With K316_REVIEW_DIR set, each language's screen is also written there
+// as inputs_<language>.png for review.
+#include <QDir>
+
+#include "platform/designed_fonts.h"
+#include "screens/screen_frames.h"
+#include "shell/frames/component_names.h"
+#include "tests/screens/measurement/shown_inputs.h"
+#include "tests/screens/text_fit.h"
+#include "tests/shell/support/screen_fixture.h"
+
+namespace {
+
+// A shown caption label ("dl_", "el_", "cl_", and frame 42's row labels of the events) must end left of
+// its control when the control stands to its right on the same line.
+void check_caption_labels(QWidget& holder, const std::string& where, std::vector<std::string>& faults)
+{
+    auto control_of = [&](const std::string& label) -> QWidget* {
+        const std::string control = label == "Lpr_zd"    ? "cc_2A000122c"
+                                    : label == "Lrtd_zd" ? "cc_2A000722c"
+                                    : label.size() == 12 && label[1] == 'l' ? names::companion(label, label[0])
+                                                                           : std::string();
+        return control.empty() ? nullptr
+                               : platform::find_component_as<QWidget>(&holder, QString::fromStdString(control));
+    };
+    for (QObject* component : platform::owned_components(&holder)) {
+        auto* widget = qobject_cast<QWidget*>(component);
+        if (!widget || !widget->isVisibleTo(&holder))
+            continue;
+        if (qobject_cast<sub_frame*>(widget)) {
+            check_caption_labels(*widget, where + ", " + widget->objectName().toStdString(), faults);
+            continue;
+        }
+        const std::string name = widget->objectName().toStdString();
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label || label->text().isEmpty())
+            continue;
+        QWidget* control = control_of(name);
+        if (!control || control->x() <= label->x() || control->y() > label->y() + label->height() ||
+            control->y() + control->height() < label->y())
+            continue;
+        if (label->x() + label->width() > control->x())
+            faults.push_back(where + ": " + name + " ends at " + std::to_string(label->x() + label->width()) +
+                             ", its control starts at " + std::to_string(control->x()));
+    }
+}
+
+}  // namespace
+
+TEST(InputsFit, EveryTextOfTheInputsScreenFitsWithEveryItemShownInEveryLanguage)
+{
+    test_application();
+    ASSERT_TRUE(platform::use_designed_fonts()) << "Tahoma is missing: scripts/setup.sh installs fonts-wine";
+    platform::scripted_services::installation ui;
+    frame_registry registry;
+    register_measurement_frames(registry);
+    const QString review = qEnvironmentVariable("K316_REVIEW_DIR");
+    std::vector<std::string> faults;
+    text_fit::in_every_language([&](int number, const std::string& language) {
+        auto document = std::make_unique<recording_sett>();
+        shown_inputs::fill(*document);
+        no_main_window host;
+        TfrChild child(host, std::move(document), registry);
+        child.show();
+        run_event_loop();
+        ASSERT_EQ(child.frames.size(), 2u);
+        for (section_frame* frame : child.frames) {
+            const std::string where = language + ", " + frame->objectName().toStdString();
+            text_fit::check_frame(*frame, where, faults);
+            check_caption_labels(*frame, where, faults);
+        }
+        if (!review.isEmpty())
+            child.client()->grab().save(QDir(review).filePath(QString("inputs_%1.png").arg(number)));
+    });
+    EXPECT_TRUE(faults.empty()) << text_fit::listed(faults);
+}
