@@ -15,6 +15,7 @@
 #include "model/tree/context.h"
 #include "tests/model/capturing_presenter.h"
 #include "tests/model/document/fake_values.h"
+#include "tests/model/relay_recount.h"
 
 namespace engine_test {
 
@@ -72,6 +73,12 @@ struct engine_fixture : ::testing::Test {
 
     sett_qr7& doc() { return doc_of(*s); }
 
+    // Whatever a test did, every relay still counts exactly the selectors that use it.
+    void TearDown() override
+    {
+        if (s) EXPECT_TRUE(relay_usage_holds(doc()));
+    }
+
     void make(int type = settings_type_metric) { s = new_settings(type); }
     void open_file(const byte_list& file) { s = read_settings_file(file); }
 
@@ -127,18 +134,22 @@ struct engine_fixture : ::testing::Test {
         do {
             SCOPED_TRACE(testing::Message() << "wizard step " << int{doc().where.group});
             visit();
+            EXPECT_TRUE(relay_usage_holds(doc()));
         } while (s->run_command(command_wizard_next) == answer_structure);
         ASSERT_EQ(s->run_command(command_wizard_finish), answer_structure);
         for (int group = group_systems_and_results; group <= last_screen_group; ++group) {
             SCOPED_TRACE(testing::Message() << "group " << group);
             s->run_command(go_to_group_command(group));
             visit();
+            EXPECT_TRUE(relay_usage_holds(doc()));
         }
         if (!every_system) return;
         for (std::uint8_t group : {group_application, group_value}) {
             for (std::uint8_t system = 0; system < application_count; ++system) {
                 SCOPED_TRACE(testing::Message() << "group " << int{group} << " system " << int{system});
-                if (doc().go_to_position(group, system, keep_position) == answer_structure) visit();
+                if (doc().go_to_position(group, system, keep_position) != answer_structure) continue;
+                visit();
+                EXPECT_TRUE(relay_usage_holds(doc()));
             }
         }
     }
