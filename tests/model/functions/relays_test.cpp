@@ -179,6 +179,7 @@ TEST_F(relays_test, LeavingTheFormulaModeAsksOnlyForAFormulaOfItsOwn)
 {
     doc().image[relay_offset(1)] = relay_formula;
     open_image();
+    current_document = &doc();   // the formula leaf is reached directly, not through `sett`
     Par_Form& formula = *relays().relay(1)->formula();
     EXPECT_NE(s->export_text().find("\r\n    Output RL2 [---]\r\n      Mode -> ---\r\n      Formula -> 0\r\n"),
               std::string::npos);
