@@ -19,7 +19,7 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 46},
+    {"model", 45},
     {"platform", 0},
     {"shell", 6},
     {"screens", 3},
