@@ -23,7 +23,7 @@ const kept_count kept_counts[] = {
     {"platform", 0},
     {"shell", 6},
     {"screens", 3},
-    {"tools", 1},
+    {"tools", 0},
 };
 
 int count_tags(const fs::path& folder)
