@@ -14,8 +14,6 @@
 #include "model/applications/installation.h"
 #include "model/formula/formula_data.h"
 
-class Par_UklP;
-
 // The template of quantity q under description d; empty when the value has none (a differential
 // pressure, or a flow that the application's flow formula computes).
 std::string default_template(const installation_record& d, int q);

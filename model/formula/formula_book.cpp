@@ -8,6 +8,8 @@ namespace {
 
 bool is_value(std::uint8_t owner) { return owner < formula_value_count; }
 
+constexpr dependency_set every_value = ~dependency_set{0} >> (64 - formula_value_count);
+
 }  // namespace
 
 void formula_book::bind(const formula_environment& environment, std::span<std::uint8_t> image)
@@ -97,7 +99,7 @@ void formula_book::rebuild_data()
 {
     data_ = formula_data{};
     for (leaf& l : leaves_) l.counted.reset();
-    take_in(~dependency_set{0} >> (64 - formula_value_count), true);
+    take_in(every_value, true);
     data_.free_memory = pool_.capacity() - pool_.length();
 }
 
