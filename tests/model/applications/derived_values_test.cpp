@@ -338,7 +338,9 @@ TEST(DerivedValues, AConfiguredDocumentHasTheFormulaDataOfTheSameDocumentRead)
         SCOPED_TRACE(c.name);
         configured_document d;
         for (int a = 0; a < 3; ++a) d.configure(a, c.applications[static_cast<std::size_t>(a)]);
-        if (c.formula_b) ASSERT_EQ(enter_flow_formula(d, 1, c.formula_b), answer_structure);
+        if (c.formula_b) {
+            ASSERT_EQ(enter_flow_formula(d, 1, c.formula_b), answer_structure);
+        }
         EXPECT_TRUE(without_cycle(d.doc.formulas.data()));
         auto again = read_settings_file(d.owner->save_file());
         ASSERT_NE(again, nullptr);
