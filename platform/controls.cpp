@@ -151,9 +151,10 @@ void label::paintEvent(QPaintEvent*)
     // The first baseline stands where the class library puts it: the Windows ascent below the top.
     const int drop = std::max(designed_line_metrics(font()).ascent - fontMetrics().ascent(), 0);
     QPainter painter(this);
+    const int wrap = wordWrap() ? int(Qt::TextWordWrap) : 0;
     style()->drawItemText(&painter, contentsRect().translated(0, drop),
-                          int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(), isEnabled(), text(),
-                          foregroundRole());
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())) | wrap, palette(), isEnabled(),
+                          text(), foregroundRole());
 }
 
 void label::set_caption(const QString& caption)

@@ -36,11 +36,13 @@ constexpr medium media[medium_count] = {
 
 const medium* medium_of(std::uint8_t code) { return code < medium_count ? &media[code] : nullptr; }
 
+char supply_or_return_letter(int point) { return device_letter(supply_letter + (point == 0 ? 0 : 1))[0]; }
+
 char point_medium_mark(const installation_record& d, int point)
 {
     const std::uint8_t code = point_medium(d, point);
     if (code == no_medium) return 0;
-    if (d.code == d.second) return device_letter(supply_letter + point)[0];
+    if (d.code == d.second) return supply_or_return_letter(point);
     const medium* m = medium_of(code);
     return m ? m->letter : static_cast<char>(code);
 }

@@ -59,6 +59,9 @@ const medium* medium_of(std::uint8_t code);
 inline std::uint8_t point_medium(const installation_record& d, int point) { return point == 0 ? d.code : d.second; }
 // The flow kind at point 0 or 1.
 inline std::uint8_t point_flow(const installation_record& d, int point) { return point == 0 ? d.flow1 : d.flow2; }
+// The language's supply letter (point 0) or return letter (point 1): the marks of a two-point
+// installation of one medium.
+char supply_or_return_letter(int point);
 // The medium mark of point 0 or 1 (display character; 0 none): the language's supply or return letter
 // when both points carry the same medium, else the medium table's letter or a user medium's own letter.
 // A point without a medium (code 14) has no mark.

@@ -1,6 +1,8 @@
 #include "model/applications/par_uklp.h"
 
 #include "model/applications/configurator.h"
+#include "model/applications/default_formulas.h"
+#include "model/applications/derived_values.h"
 #include "model/applications/par_gaz.h"
 #include "model/applications/par_np.h"
 #include "model/applications/par_wybukl.h"
@@ -72,7 +74,13 @@ Par_UklP::Par_UklP(std::uint8_t number) : Par_Ukl(number, app_units_and_tags + 1
         new Par_Liczba(device_text(300), celsius, 5, selectable_decimals, -no_limit, no_limit));
     add(app_steam_dryness, new Par_Liczba(device_text(302), unit_code_of("%"), 3, 0, 70.0f, 100.0f));
     add(app_units_and_tags, new Par_MKanU(number));
-    current_document->groups.configurator = &application_configurator();
+    tree_context& document = *current_document;
+    document.groups.configurator = &application_configurator();
+    document.groups.installation_values = &derived_values();
+    document.formulas.built_in_dependencies = [&document](int v) {
+        const serving_scope serving(document);
+        return built_in_dependencies(v);
+    };
 }
 
 Par_WybUkl* Par_UklP::installation() const { return static_cast<Par_WybUkl*>(child(app_installation)); }
@@ -83,6 +91,11 @@ Par_MKanU* Par_UklP::values() const { return static_cast<Par_MKanU*>(child(app_u
 Par_Zwezka* Par_UklP::flow_element(int point) const
 {
     return static_cast<Par_Zwezka*>(child(point == 0 ? app_flow_element_1 : app_flow_element_2));
+}
+
+Par_Form* Par_UklP::flow_formula(int point) const
+{
+    return static_cast<Par_Form*>(child(point == 0 ? app_flow_formula_1 : app_flow_formula_2));
 }
 
 void Par_UklP::reset()
@@ -102,14 +115,21 @@ void Par_UklP::reset()
 void Par_UklP::rebuild_installation()
 {
     const group_registry& groups = current_document->groups;
-    description = groups.configurator ? groups.configurator->replay_answers(installation()->answers)
-                                      : installation_record{};
+    take_description(groups.configurator ? groups.configurator->replay_answers(installation()->answers)
+                                         : installation_record{});
     if (groups.installation_values) {
         groups.installation_values->derive_values(*this);
         return;
     }
     // Without the derived values every value stays absent.
     for (int q = 0; q < quantity_count; ++q) values()->value(q)->set_derived(state_absent, 0);
+}
+
+void Par_UklP::take_description(const installation_record& d)
+{
+    description = d;
+    const int quantity = d.arrangement == 1 ? quantity_mass_flow_1 : quantity_mass_flow_2;
+    flow_formula(1)->set_owner(flow_value(number(), quantity));
 }
 
 void Par_UklP::fill()

@@ -12,6 +12,7 @@ class Par_Gaz;
 class Par_NP;
 class Par_MKanU;
 class Par_Zwezka;
+class Par_Form;
 
 enum main_application_child : int {
     app_installation = 0,
@@ -51,14 +52,18 @@ public:
 
     // The description from the stored answers, and the values' states from the description.
     void rebuild_installation();
+    // A new description. The flow formula of point 2 computes the one flow of a closed loop (value 2),
+    // else the flow at point 2 (value 10).
+    void take_description(const installation_record& d);
 
     Par_WybUkl* installation() const;
     Par_Liczba* number_child(main_application_child i) const;
     Par_Gaz* gas() const;
     Par_NP* steam_saturation() const;
     Par_MKanU* values() const;
-    // The flow element of point 0 or 1.
+    // The flow element of point 0 or 1, and the formula that computes the flow of point 0 or 1.
     Par_Zwezka* flow_element(int point) const;
+    Par_Form* flow_formula(int point) const;
 
     // Derived from the installation answers; never stored.
     installation_record description;

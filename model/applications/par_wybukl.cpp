@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/applications/par_uklp.h"
-#include "model/applications/par_zwezka.h"
 #include "model/texts/device_texts.h"
 #include "model/texts/text_ops.h"
 #include "model/tree/context.h"
@@ -70,15 +69,8 @@ std::uint8_t Par_WybUkl::popup_done(popup* finished)
     installation_answers chosen{};
     if (!groups.configurator || !groups.configurator->configurator_answers(finished, chosen) || chosen == answers)
         return answer_popup_closed;
-    if (!groups.installation_values) {
-        // STAND-IN(installation-derived values): until they apply a configuration (with its values, formulas
-        // and refusals), the application takes the new installation as it is and its flow elements follow it.
-        answers = chosen;
-        owner_.rebuild_installation();
-        for (int point = 0; point < 2; ++point) owner_.flow_element(point)->recheck_after_configuration();
-        return answer_popup_rebuild;
-    }
-    if (!groups.installation_values->apply_configuration(owner_, groups.configurator->replay_answers(chosen)))
+    installation_derivation* values = groups.installation_values;
+    if (!values || !values->apply_configuration(owner_, groups.configurator->replay_answers(chosen)))
         return answer_popup_closed;
     answers = chosen;
     return answer_popup_rebuild;

@@ -8,6 +8,8 @@ namespace {
 
 bool is_value(std::uint8_t owner) { return owner < formula_value_count; }
 
+constexpr dependency_set every_value = ~dependency_set{0} >> (64 - formula_value_count);
+
 }  // namespace
 
 void formula_book::bind(const formula_environment& environment, std::span<std::uint8_t> image)
@@ -27,6 +29,15 @@ int formula_book::add_leaf(std::uint8_t owner, std::function<bool()> in_force)
 std::uint8_t formula_book::owner(int index) const
 {
     return valid(index) ? leaves_[static_cast<std::size_t>(index)].owner : formula_owner_count;
+}
+
+void formula_book::set_owner(int index, std::uint8_t new_owner)
+{
+    if (!valid(index)) return;
+    leaf& l = leaves_[static_cast<std::size_t>(index)];
+    if (l.owner == new_owner) return;
+    forget(l);
+    l.owner = new_owner;
 }
 
 std::string formula_book::text(int index) const
@@ -88,19 +99,33 @@ void formula_book::rebuild_data()
 {
     data_ = formula_data{};
     for (leaf& l : leaves_) l.counted.reset();
+    take_in(every_value, true);
+    data_.free_memory = pool_.capacity() - pool_.length();
+}
+
+void formula_book::rebuild_values(dependency_set values)
+{
+    for (leaf& l : leaves_)
+        if (is_value(l.owner) && (values & value_bit(l.owner)) != 0) forget(l);
+    take_in(values, false);
+}
+
+void formula_book::take_in(dependency_set values, bool relays)
+{
     dependency_set user_formulas = 0;   // values computed by a formula leaf in force
     for (int i = 0; i < leaf_count(); ++i) {
         leaf& l = leaves_[static_cast<std::size_t>(i)];
-        if (!l.in_force || !l.in_force()) continue;
+        const bool wanted = is_value(l.owner) ? (values & value_bit(l.owner)) != 0 : relays;
+        if (!wanted || !l.in_force || !l.in_force()) continue;
         const check_mode mode{environment_->checks_units(l.owner), require_nothing};
         compiled_formula formula = compile_coded_formula(coded(i), l.owner, mode, *environment_);
         count(l, std::move(formula.tree), formula.dependencies);
         if (is_value(l.owner)) user_formulas |= value_bit(l.owner);
     }
-    if (built_in_dependencies)
-        for (int v = 0; v < formula_main_value_count; ++v)
-            if ((user_formulas & value_bit(v)) == 0) data_.dependencies[static_cast<std::size_t>(v)] = built_in_dependencies(v);
-    data_.free_memory = pool_.capacity() - pool_.length();
+    for (int v = 0; v < formula_main_value_count; ++v) {
+        if ((values & value_bit(v)) == 0 || (user_formulas & value_bit(v)) != 0) continue;
+        data_.dependencies[static_cast<std::size_t>(v)] = built_in_dependencies ? built_in_dependencies(v) : 0;
+    }
 }
 
 void formula_book::forget(leaf& l)

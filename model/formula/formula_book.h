@@ -34,6 +34,9 @@ public:
     int add_leaf(std::uint8_t owner, std::function<bool()> in_force);
     int leaf_count() const { return static_cast<int>(leaves_.size()); }
     std::uint8_t owner(int index) const;
+    // The leaf's formula computes another value from now on: its uses and dependency set leave the formula
+    // data until the data of its values is taken in again (rebuild_data, rebuild_values).
+    void set_owner(int index, std::uint8_t owner);
 
     // The leaf's coded formula (its user copy, else the pool's) and its text form.
     std::string_view coded(int index) const { return pool_.text(index); }
@@ -65,10 +68,12 @@ public:
     // After a read of the settings: the pool at `start`, then the formula data of the formulas in force.
     void read_pool(std::size_t start);
     void rebuild_data();
+    // The formula data of the values in `values` (their formulas' uses and dependency sets) taken in again
+    // as rebuild_data takes them, after something else than a formula changed how they are computed.
+    void rebuild_values(dependency_set values);
 
     // The dependency set of a main application's value computed by its built-in formula (no formula leaf
-    // of the value in force); the rebuild takes them in with the formulas of the leaves.
-    // STAND-IN(installation-derived values): a null hook until then.
+    // of the value in force); the rebuilds take them in with the formulas of the leaves.
     std::function<dependency_set(int value)> built_in_dependencies;
 
     // The rebuild of the pool after an accepted change (the root's write pass collects the copies).
@@ -91,6 +96,9 @@ private:
     void forget(leaf& l);
     // Counts the uses of a formula tree for the leaf and keeps it as its counted formula.
     void count(leaf& l, std::unique_ptr<Wyraz> tree, dependency_set dependencies);
+    // Counts the formulas in force of the leaves of the values in `values` (and of the relay outputs when
+    // asked), and gives every main application's value of `values` without one its built-in dependencies.
+    void take_in(dependency_set values, bool relays);
 
     const formula_environment* environment_ = nullptr;
     std::span<std::uint8_t> image_;

@@ -54,7 +54,7 @@ struct group_registry {
 
     // What other groups give the applications and the process values (see their interfaces).
     installation_configurator* configurator = nullptr;
-    installation_derivation* installation_values = nullptr;    // STAND-IN(installation-derived values)
+    installation_derivation* installation_values = nullptr;
     value_input_links* value_inputs = nullptr;                 // STAND-IN(input assignment)
     formula_usage* formulas = nullptr;                         // the document's formulas
 };

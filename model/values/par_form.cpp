@@ -24,6 +24,12 @@ Par_Form::Par_Form(const char* name, std::uint8_t owner, Menu& holder, int place
     index_ = book().add_leaf(owner, [this] { return in_force(); });
 }
 
+void Par_Form::set_owner(std::uint8_t owner)
+{
+    owner_ = owner;
+    book().set_owner(index_, owner);
+}
+
 bool Par_Form::in_force()
 {
     if (!holder_.child_available(place_)) return false;

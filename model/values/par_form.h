@@ -22,6 +22,8 @@ public:
 
     int pool_index() const { return index_; }
     std::uint8_t owner() const { return owner_; }
+    // The value the formula computes becomes `owner` (a flow formula follows its installation's flows).
+    void set_owner(std::uint8_t owner);
     bool in_force();
 
     // The default: empty for a value of a main application, else "0"; its memory is taken from the free

@@ -87,23 +87,33 @@ bool Par_KanU::child_available(int i)
     return !(inputs && inputs->protocol_input(number()));
 }
 
-Par_KanU::symbol_parts Par_KanU::symbol() const
+Par_KanU::symbol_parts Par_KanU::symbol_of(std::uint8_t q, value_state state, std::uint8_t installation)
 {
-    if (quantity_ == quantity_power_1 && is_gas(installation_code_of(application_))) return {'q', 0};
-    const char* base = quantity_symbol(quantity_);
+    if (q == quantity_power_1 && is_gas(installation)) return {'q', 0};
+    const char* base = quantity_symbol(q);
     symbol_parts parts{base[0], base[0] ? base[1] : char(0)};
     const char computed = device_letter(computed_letter)[0];
-    if (parts.subscript == computed && state_ == state_measured) parts.subscript = 0;
+    if (parts.subscript == computed && state == state_measured) parts.subscript = 0;
     return parts;
+}
+
+Par_KanU::symbol_parts Par_KanU::symbol() const
+{
+    return symbol_of(quantity_, state_, installation_code_of(application_));
+}
+
+std::string Par_KanU::symbol_text_of(std::uint8_t q, value_state state, char medium_mark, std::uint8_t installation)
+{
+    const symbol_parts s = symbol_of(q, state, installation);
+    std::string out = s.letter == rho_character ? "ro" : s.letter == delta_character ? "d" : std::string(1, s.letter);
+    if (s.subscript) out += s.subscript;
+    if (medium_mark) out += medium_mark;
+    return out;
 }
 
 std::string Par_KanU::symbol_text()
 {
-    const symbol_parts s = symbol();
-    std::string out = s.letter == rho_character ? "ro" : s.letter == delta_character ? "d" : std::string(1, s.letter);
-    if (s.subscript) out += s.subscript;
-    if (mark_) out += mark_;
-    return out;
+    return symbol_text_of(quantity_, state_, mark_, installation_code_of(application_));
 }
 
 void Par_KanU::device_symbol(std::string& out)

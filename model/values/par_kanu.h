@@ -36,6 +36,9 @@ public:
 
     // The state and the medium mark (0 none) that the application's installation gives the value.
     void set_derived(value_state state, char medium_mark);
+    // The symbol text that the value of quantity q would have in this state, with this medium mark, in an
+    // application of this installation code.
+    static std::string symbol_text_of(std::uint8_t q, value_state state, char medium_mark, std::uint8_t installation);
     value_state state() const { return state_; }
     char medium_mark() const { return mark_; }
     std::uint8_t application() const { return application_; }
@@ -46,6 +49,7 @@ private:
         char letter = 0;
         char subscript = 0;   // 0: none, or left out
     };
+    static symbol_parts symbol_of(std::uint8_t q, value_state state, std::uint8_t installation);
     symbol_parts symbol() const;
 
     value_state state_ = state_absent;

@@ -20,6 +20,18 @@ public:
     // After the unit of value v changed in its own group: the values fed by the same pulse or state input
     // take the same unit.
     virtual void share_unit(int v) = 0;
+    // A new installation takes the inputs of its application's values and gives each value that is still
+    // measured its input back: releases the input assigned to value v and answers it (0..11), or -1 when
+    // the value had none.
+    // STAND-IN(input assignment): until then no value has an input to release.
+    virtual int release_input(int v)
+    {
+        (void)v;
+        return -1;
+    }
+    // Assigns `input` to value v again, unless the assignment refuses it (the value then stays without one).
+    // STAND-IN(input assignment): nothing takes it until then.
+    virtual void give_input_back(int v, int input) { (void)v, (void)input; }
     // Sets the scale of the input assigned to value v (a flow element's full scale): from `start` to `end`,
     // each shown with its decimals.
     // STAND-IN(measurement inputs): the inputs' scale; until then nothing takes it.

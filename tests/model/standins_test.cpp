@@ -19,11 +19,11 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 46},
+    {"model", 45},
     {"platform", 0},
     {"shell", 5},
     {"screens", 2},
-    {"tools", 1},
+    {"tools", 0},
 };
 
 int count_tags(const fs::path& folder)

@@ -219,6 +219,28 @@ TEST_F(controls_test, a_label_of_the_designed_font_is_as_high_and_its_text_as_lo
     }
 }
 
+TEST_F(controls_test, a_word_wrapped_label_breaks_its_text_into_lines_that_fit)
+{
+    // A row label of two words that are together wider than the label: with word wrap the second word
+    // goes to a second line, so that nothing is painted past the first word's end.
+    label l;
+    l.set_auto_size(false);
+    l.set_caption("Protokollierte Ereignisse");
+    const int first_word = l.fontMetrics().horizontalAdvance("Protokollierte");
+    l.resize(first_word + 10, 40);
+    const auto dark_pixels_after = [&](int x0) {
+        const QImage picture = l.grab().toImage();
+        int dark = 0;
+        for (int x = x0; x < picture.width(); ++x)
+            for (int y = 0; y < picture.height(); ++y)
+                if (qGray(picture.pixel(x, y)) < 128) ++dark;
+        return dark;
+    };
+    EXPECT_GT(dark_pixels_after(first_word + 2), 0);   // cut in one line
+    l.setWordWrap(true);
+    EXPECT_EQ(dark_pixels_after(first_word + 2), 0);
+}
+
 }  // namespace
 
 TEST_F(controls_test, the_wheel_changes_only_a_focused_list_and_leaves_any_other_to_what_holds_it)

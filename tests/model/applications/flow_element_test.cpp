@@ -299,7 +299,7 @@ TEST(FlowElement, WhatEachTypeAndMediumOffers)
         }
     }
     // The element itself: its name with its differential pressure's symbol, never enabled.
-    EXPECT_EQ(d.caption(panel_item(28, field_element)), std::string("Diff pres device for \x1A\x1Ep"));
+    EXPECT_EQ(d.caption(panel_item(28, field_element)), std::string("Diff pres device for \x1A\x1Ep\x1FW"));
     EXPECT_FALSE(d.flags(panel_item(28, field_element)) & item_enabled);
     EXPECT_EQ(d.owner->click_item(panel_item(28, field_element), false), answer_nothing);
 
@@ -548,9 +548,9 @@ TEST(FlowElement, FactorInCorrectedVolumeUnitsTakesThatValuesUnit)
     ASSERT_EQ(d.configure(0, {8, 3, 0, 0}), answer_popup_rebuild);
     auto again = read_settings_file(d.owner->save_file());
     ASSERT_NE(again, nullptr);
+    // The gas configuration gave value 1 the preferred corrected volume flow unit.
     const std::string report = again->export_text();
-    const std::string value_1_unit = d.application(0).values()->value(quantity_power_1)->unit_text();
-    EXPECT_NE(report.find("        1 kPa = 0.00 " + value_1_unit + "\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("        1 kPa = 0.00 Nm3/h\r\n"), std::string::npos) << report;
 
     element_document mass(gas_with_element);
     EXPECT_EQ(mass.caption(panel_item(28, field_factor_flow)), std::string("q\x1Em"));

@@ -180,6 +180,7 @@ TEST_F(relays_test, LeavingTheFormulaModeAsksOnlyForAFormulaOfItsOwn)
     const serving_scope serving(doc());   // the formula leaf is reached directly, as during an operation
     doc().image[relay_offset(1)] = relay_formula;
     open_image();
+    current_document = &doc();   // the formula leaf is reached directly, not through `sett`
     Par_Form& formula = *relays().relay(1)->formula();
     EXPECT_NE(s->export_text().find("\r\n    Output RL2 [---]\r\n      Mode -> ---\r\n      Formula -> 0\r\n"),
               std::string::npos);
