@@ -20,12 +20,34 @@ public:
     // After the unit of value v changed in its own group: the values fed by the same pulse or state input
     // take the same unit.
     virtual void share_unit(int v) = 0;
+    // The input assignment answers the rest; a stand-in of it in a test takes the scale to nowhere, refuses
+    // every input and has nothing to release.
+
     // Sets the scale of the input assigned to value v (a flow element's full scale): from `start` to `end`,
     // each shown with its decimals.
-    // STAND-IN(measurement inputs): the inputs' scale; until then nothing takes it.
     virtual void set_input_scale(int v, float start, int start_decimals, float end, int end_decimals)
     {
         (void)v, (void)start, (void)start_decimals, (void)end, (void)end_decimals;
+    }
+    // Why value v may not be read from input k (0..11): 0 when it may, else a reason code (1 an RTD input
+    // for a flow or pressure, 2 no such input or a value that needs none, 4 a flow that would share an
+    // input, 5 another category, 6 a second value of the application on it).
+    virtual std::uint8_t assignment_refusal(int v, int k)
+    {
+        (void)v, (void)k;
+        return 2;
+    }
+    // Reads value v from input k; the caller has checked it with assignment_refusal.
+    virtual bool assign_input(int v, int k)
+    {
+        (void)v, (void)k;
+        return false;
+    }
+    // Value v is read from no input any more; answers the input it had, or 255.
+    virtual std::uint8_t release_input(int v)
+    {
+        (void)v;
+        return 255;
     }
 };
 
