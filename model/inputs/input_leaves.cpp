@@ -56,14 +56,15 @@ std::uint8_t Par_TrWej::option_available() { return mode_suits_input(input_.numb
 void Par_TrWej::on_change(std::uint8_t old)
 {
     // An input without a value has no rule to keep: its lines are out of reach.
-    if (Par_JednL* unit = assigned_unit(input_)) {
+    if (input_.assigned_value() != no_value) {
         const Par_Przyp* assignment = input_assignment_of_document();
+        const Par_JednL* unit = assigned_unit(input_);
         int refusal = 0;
         if ((value == mode_pt100 || value == mode_ni100) && input_.category() != input_temperature)
             refusal = text_rtd_for_temperatures_only;
         else if (value == mode_state && !(assignment && assignment->only_auxiliary_values(input_.number())))
             refusal = text_state_for_auxiliary_values_only;
-        else if (value == mode_pulse && !unit->is_rate())
+        else if (value == mode_pulse && !(unit && unit->is_rate()))
             refusal = text_pulse_for_flows_only;
         if (refusal != 0) {
             device_message_box(device_text(refusal), message_ok);

@@ -222,8 +222,7 @@ void Par_Wej1::transmitter_from_unit()
 {
     Par_Kan* value = value_object(assigned_value());
     const Par_JednL* unit = value ? value->unit_leaf() : nullptr;
-    const bool gauge = unit && unit->unit != no_unit && unit->unit != typed_unit &&
-                       current_document->units->is_gauge(unit->unit);
+    const bool gauge = unit && current_document->units->is_gauge(unit->unit);
     transmitter()->value = gauge ? transmitter_gauge : transmitter_absolute;
 }
 
@@ -269,16 +268,16 @@ void Par_Wej1::refresh_applicable(bool reading)
 
 void Par_Wej1::check_on_assign()
 {
-    const std::uint8_t v = assigned_value();
-    Par_Kan* value = value_object(v);
-    if (value) {
+    if (assigned_value() != no_value) {
         if (category() == input_pressure) transmitter_from_unit();
         const std::uint8_t m = mode();
         const Par_Przyp* assignment = input_assignment_of_document();
+        Par_Kan* value = value_object(assigned_value());
+        const bool rate = value && value->unit_leaf() && value->unit_leaf()->is_rate();
         const bool unsuited = !mode_suits_input(number(), m) ||
                               ((m == mode_pt100 || m == mode_ni100) && category() != input_temperature) ||
                               (m == mode_state && !(assignment && assignment->only_auxiliary_values(number()))) ||
-                              (m == mode_pulse && !value->unit_leaf()->is_rate());
+                              (m == mode_pulse && !rate);
         if (unsuited) mode_line()->value = default_mode_of(number());
         characteristic()->revalidate();
     }
