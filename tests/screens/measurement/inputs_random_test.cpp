@@ -6,9 +6,10 @@
 // with every item shown, answering at random and changing the digital inputs' modes and the assignment's
 // rows under the screen.
 //
-// The test command runs 1,000 steps of each. The full sequence of 10,000 steps:
+// The test command runs 1,000 steps of each. The full sequence of 10,000 steps, in the sanitizer build of
+// the test command (build/test) or any other:
 //
-//     K316_RANDOM_STEPS=10000 QT_QPA_PLATFORM=offscreen build/dev/tests/test_screens_measurement \
+//     K316_RANDOM_STEPS=10000 QT_QPA_PLATFORM=offscreen build/test/tests/test_screens_measurement
 //         --gtest_filter='InputsRandom.*'
 //
 // (K316_RANDOM_SEED chooses another seed.)
