@@ -29,7 +29,9 @@ protected:
             return true;
         });
         register_measurement_frames(registry);
-        inputs.open_in(main, registry, child);
+        child = std::make_unique<TfrChild>(main, inputs.make(), registry);
+        child->show();
+        run_event_loop();
     }
     ~InputsRealModel() override { set_message_presenter({}); }
 
