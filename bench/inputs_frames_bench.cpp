@@ -97,7 +97,7 @@ void BM_input_mode_change(benchmark::State& state)
     d.fill_every_input();
     for (int n : {1, 5, 7}) document->choose_option(item_id{42, 0, std::uint8_t(n), 0x20}, 2);
     const std::uint32_t mode = item_id{42, 0, inputs_document::auxiliary_input, 3};
-    int option = 0;
+    int option = 1;   // the input counts pulses
     for (auto _ : state) {
         if (document->choose_option(mode, std::uint8_t(option ^= 1)) != answer_items_changed)
             state.SkipWithError("the mode was not changed");

@@ -174,6 +174,8 @@ std::uint8_t Par_Przyp::assignment_refusal(int v, int k)
 bool Par_Przyp::assign_input(int v, int k)
 {
     if (v < 0 || v >= process_value_count || !valid_input(k)) return false;
+    // A value is read from one input: one it had is released first.
+    if (const std::uint8_t had = input_of(v); had != no_input && had != k) release_input(v);
     if (assigned_[k] != no_value) {
         Par_JednL* shared = unit_leaf_of(assigned_[k]);
         Par_JednL* own = unit_leaf_of(v);

@@ -65,6 +65,12 @@ TEST_F(assignment_test, AClickMovesTheAssignmentAndTheCheckedInputRemovesIt)
     EXPECT_EQ(click_input(a_flow, 5), answer_structure);
     EXPECT_EQ(assignment().input_of(a_flow), no_input);
     EXPECT_EQ(assignment().category_of(4), 0);
+    // Given another input directly, a value leaves the one it had.
+    ASSERT_TRUE(assignment().assign_input(a_flow, 5));
+    ASSERT_TRUE(assignment().assign_input(a_flow, 4));
+    EXPECT_EQ(assignment().category_of(5), 0);
+    EXPECT_EQ(assignment().assigned_value(4), a_flow);
+    EXPECT_EQ(click_input(a_flow, 5), answer_structure);
     // Indexes outside the twelve inputs change nothing.
     for (int index : {12, 200, 255}) EXPECT_EQ(s->choose_option(row_item(row_of(a_flow)), std::uint8_t(index)), answer_nothing);
     EXPECT_EQ(assignment().input_of(a_flow), no_input);

@@ -35,8 +35,10 @@ TEST_F(inputs_test, EachKindOfInputOffersItsOwnModesAndStartsWithTheFirst)
         const shown_item mode = show(input_item(c.input, mode_field));
         EXPECT_EQ(mode.options, c.modes) << c.input;
         EXPECT_EQ(mode.chosen, 0) << c.input;
-        // An input without a value cannot change its mode.
+        // An input without a value cannot change its mode, and has no unit to show.
         EXPECT_FALSE(mode.flags & item_enabled) << c.input;
+        EXPECT_EQ(show(input_item(c.input, unit_field)).flags, 0) << c.input;
+        EXPECT_EQ(show(input_item(c.input, unit_field + 1)).flags, 0) << c.input;
     }
     EXPECT_EQ(show(item_id{42, 0, 10, 0}).caption, "C");
     EXPECT_EQ(show(item_id{42, 0, 7, 0}).caption, "A");

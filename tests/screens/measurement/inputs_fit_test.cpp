@@ -5,6 +5,7 @@
 // and inputs_real_<language>.png for review.
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -85,6 +86,28 @@ void check_combo_texts(QWidget& holder, const std::string& where, std::vector<st
     }
 }
 
+// Shown edit boxes and lists never overlap: where two stand at one place (an input's unit as a list or
+// as a text) the model shows one of them.
+void check_fields_apart(QWidget& holder, const std::string& where, std::vector<std::string>& faults)
+{
+    std::vector<QWidget*> fields;
+    for (QObject* component : platform::owned_components(&holder)) {
+        auto* widget = qobject_cast<QWidget*>(component);
+        if (!widget || !widget->isVisibleTo(&holder))
+            continue;
+        if (qobject_cast<sub_frame*>(widget))
+            check_fields_apart(*widget, where + ", " + widget->objectName().toStdString(), faults);
+        else if (qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget))
+            fields.push_back(widget);
+    }
+    for (std::size_t a = 0; a < fields.size(); ++a)
+        for (std::size_t b = a + 1; b < fields.size(); ++b)
+            if (fields[a]->parentWidget() == fields[b]->parentWidget() &&
+                fields[a]->geometry().intersects(fields[b]->geometry()))
+                faults.push_back(where + ": " + fields[a]->objectName().toStdString() + " overlaps " +
+                                 fields[b]->objectName().toStdString());
+}
+
 }  // namespace
 
 // Builds the inputs screen of the document that `make` gives in each language and checks it; `review_name`
@@ -113,6 +136,7 @@ void check_every_language(const document_maker& make, const char* review_name)
             text_fit::check_frame(*frame, where, faults);
             check_caption_labels(*frame, where, faults);
             check_combo_texts(*frame, where, faults);
+            check_fields_apart(*frame, where, faults);
         }
         if (!review.isEmpty())
             child.client()->grab().save(QDir(review).filePath(QString("%1_%2.png").arg(review_name).arg(number)));
@@ -142,5 +166,17 @@ TEST(InputsFit, EveryTextOfTheInputsScreenFitsOnTheRealModelInEveryLanguage)
             return document;
         },
         "inputs_real");
+    set_message_presenter({});
+}
+
+TEST(InputsFit, EveryTextOfTheInputsScreenFitsWithItsInputsFreeInEveryLanguage)
+{
+    set_message_presenter([](const std::string&, int) { return true; });
+    check_every_language(
+        [](std::unique_ptr<inputs_document>& values) {
+            values = std::make_unique<inputs_document>();
+            return values->make();
+        },
+        "inputs_free");
     set_message_presenter({});
 }
