@@ -1,62 +1,32 @@
 // Where the input assignment and the twelve inputs lie in the settings image, and what new settings hold
 // there.
-#include <cstring>
-#include <vector>
-
 #include "model/root/param.h"
+#include "tests/model/image_bytes.h"
 #include "tests/model/inputs/inputs_fixture.h"
 
 namespace inputs_test {
 namespace {
 
-using bytes = std::vector<std::uint8_t>;
-
-struct expected_bytes {
-    bytes b;
-    expected_bytes& u8(std::uint8_t v, std::size_t n = 1)
-    {
-        b.insert(b.end(), n, v);
-        return *this;
-    }
-    expected_bytes& f32(float v, std::uint8_t decimals)
-    {
-        std::uint8_t raw[4];
-        std::memcpy(raw, &v, 4);
-        b.insert(b.end(), raw, raw + 4);
-        if (decimals != 255) b.push_back(decimals);
-        return *this;
-    }
-};
-constexpr std::uint8_t no_decimals_byte = 255;
-
-bytes image_at(const sett_qr7& d, std::size_t at, std::size_t n)
-{
-    return bytes(d.image.begin() + std::ptrdiff_t(at), d.image.begin() + std::ptrdiff_t(at + n));
-}
-
-std::size_t offset_of(const sett_qr7& d, const Par_Gr& group)
-{
-    return static_cast<std::size_t>(group.image_position() - d.image.data());
-}
+using bytes = image_bytes;
 
 // The 89 bytes of a new input whose mode is `mode`.
 bytes new_input(std::uint8_t mode)
 {
     return expected_bytes{}
         .u8(mode)
-        .f32(1, 2).f32(1, 0).u8(255)        // pulse weight: amount, pulses, unit none
-        .f32(1, 2).f32(0, 2)                // closed and open values
-        .u8(0)                              // characteristic: linear
-        .f32(0, 2).f32(0, 0)                // first frequency point
-        .f32(0, 2).f32(1, 0)                // second frequency point
-        .f32(0, 2).u8(0)                    // cutoff: none
-        .u8(0)                              // transmitter: absolute
-        .f32(0, 2).f32(100, 2)              // low end, 20 mA
-        .f32(1, no_decimals_byte)           // multiplier
-        .f32(0, no_decimals_byte)           // adjustment, 2 fixed decimals
-        .u8(0)                              // filter: off
-        .f32(0, 2).u8(0)                    // fail value: none
-        .u8(0, 5).u8(0, 5).u8(0, 4)         // when closed, when open, on failure
+        .f32(1).u8(2).f32(1).u8(0).u8(255)     // pulse weight: amount, pulses, unit none
+        .f32(1).u8(2).f32(0).u8(2)             // closed and open values
+        .u8(0)                                 // characteristic: linear
+        .f32(0).u8(2).f32(0).u8(0)             // first frequency point
+        .f32(0).u8(2).f32(1).u8(0)             // second frequency point
+        .f32(0).u8(2).u8(0)                    // cutoff: none
+        .u8(0)                                 // transmitter: absolute
+        .f32(0).u8(2).f32(100).u8(2)           // low end, 20 mA
+        .f32(1)                                // multiplier
+        .f32(0)                                // adjustment, 2 fixed decimals
+        .u8(0)                                 // filter: off
+        .f32(0).u8(2).u8(0)                    // fail value: none
+        .u8(0, 5).u8(0, 5).u8(0, 4)            // when closed, when open, on failure
         .b;
 }
 

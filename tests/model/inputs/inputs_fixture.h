@@ -18,6 +18,7 @@
 #include "tests/model/measured_applications.h"
 #include "model/values/value_names.h"
 #include "tests/model/relay_recount.h"
+#include "tests/model/shown_item.h"
 
 namespace inputs_test {
 
@@ -104,22 +105,7 @@ struct inputs_fixture : ::testing::Test {
     int choose(std::uint32_t item, int index) { return s->choose_option(item, std::uint8_t(index)); }
     int type(std::uint32_t item, const std::string& text) { return s->set_item_text(item, text, 0, 0); }
 
-    struct shown_item {
-        std::string caption;
-        std::uint8_t flags = 0;
-        string_list options;
-        std::uint8_t chosen = 255;
-        std::string text;
-        std::string unit;
-    };
-    shown_item show(std::uint32_t item)
-    {
-        shown_item shown;
-        shown.caption = s->query_item(item, shown.flags);
-        shown.options = s->get_option_list(shown.chosen);
-        shown.text = s->get_unit_text(shown.unit);
-        return shown;
-    }
+    shown_item show(std::uint32_t item) { return show_item(*s, item); }
     bool enabled(std::uint32_t item) { return (show(item).flags & item_enabled) != 0; }
 };
 

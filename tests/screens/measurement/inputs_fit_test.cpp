@@ -90,22 +90,12 @@ void check_combo_texts(QWidget& holder, const std::string& where, std::vector<st
 // as a text) the model shows one of them.
 void check_fields_apart(QWidget& holder, const std::string& where, std::vector<std::string>& faults)
 {
-    std::vector<QWidget*> fields;
-    for (QObject* component : platform::owned_components(&holder)) {
-        auto* widget = qobject_cast<QWidget*>(component);
-        if (!widget || !widget->isVisibleTo(&holder))
-            continue;
-        if (qobject_cast<sub_frame*>(widget))
-            check_fields_apart(*widget, where + ", " + widget->objectName().toStdString(), faults);
-        else if (qobject_cast<QComboBox*>(widget) || qobject_cast<QLineEdit*>(widget))
-            fields.push_back(widget);
-    }
-    for (std::size_t a = 0; a < fields.size(); ++a)
-        for (std::size_t b = a + 1; b < fields.size(); ++b)
-            if (fields[a]->parentWidget() == fields[b]->parentWidget() &&
-                fields[a]->geometry().intersects(fields[b]->geometry()))
-                faults.push_back(where + ": " + fields[a]->objectName().toStdString() + " overlaps " +
-                                 fields[b]->objectName().toStdString());
+    text_fit::check_overlaps(holder, where, faults, [](QWidget& control) {
+        return qobject_cast<QComboBox*>(&control) || qobject_cast<QLineEdit*>(&control);
+    });
+    for (QObject* component : platform::owned_components(&holder))
+        if (auto* inner = qobject_cast<sub_frame*>(component); inner && inner->isVisibleTo(&holder))
+            check_fields_apart(*inner, where + ", " + inner->objectName().toStdString(), faults);
 }
 
 }  // namespace
