@@ -52,16 +52,7 @@ TEST(InputsImageMap, PlacesAndDefaultsOfNewSettings)
         EXPECT_EQ(offset_of(d, *root.child(root_thresholds)->as_group()), 5093u);
         EXPECT_EQ(d.tree_end, 11084u);
         EXPECT_TRUE(relay_usage_holds(d));
-        // A file of them reads back to the same bytes, and the tree writes them in place again.
-        const byte_list file = s->save_file();
-        auto back = read_settings_file(file);
-        ASSERT_NE(back, nullptr);
-        {
-            sett_qr7& read = static_cast<sett_qr7&>(*back);
-            const serving_scope serving_read(read);
-            static_cast<Param&>(*read.settings_tree).refresh_after_change();
-        }
-        EXPECT_EQ(back->save_file(), file);
+        EXPECT_TRUE(writes_itself_again(*s));
     }
 }
 
