@@ -14,14 +14,16 @@ public:
     virtual int assigned_input_mode(int v) = 0;
     // Whether the input assigned to value v takes its unit from a protocol (the unit is then fixed).
     virtual bool protocol_input(int v) = 0;
-    // After the unit of value v changed where the value is shown elsewhere: the flow elements, an input
-    // of type 3 and the values that share v's input follow it.
+    // After the unit of value v changed where the value is shown elsewhere (an input's unit line): the
+    // values that share v's input take it, and the input follows it (a pressure's transmitter, the mode
+    // and characteristic it allows, the lines that apply).
     virtual void unit_changed(int v) = 0;
-    // After the unit of value v changed in its own group: the values fed by the same pulse or state input
-    // take the same unit.
+    // After the unit of value v changed in its own group: the values that share v's input (temperatures
+    // or pressures of several applications) take the same unit.
     virtual void share_unit(int v) = 0;
-    // The input assignment answers the rest; a stand-in of it in a test takes the scale to nowhere, refuses
-    // every input and has nothing to release.
+
+    // The links of a test that stand for the input assignment may leave the rest as it is here: no scale
+    // is taken, every input is refused, nothing is released.
 
     // Sets the scale of the input assigned to value v (a flow element's full scale): from `start` to `end`,
     // each shown with its decimals.
