@@ -97,6 +97,45 @@ TEST_F(inputs_test, AModeThatDoesNotSuitTheValueIsRefusedWithItsMessage)
     EXPECT_EQ(presenter.texts[0], text_rtd_only);
 }
 
+TEST_F(inputs_test, AnInputWithoutAValueKeepsNoRuleAndReadsItsUnitByteChecked)
+{
+    // The mode of an input without a value: nothing to check it against, no message.
+    Par_TrWej& mode = *input(10).mode_line();
+    mode.value = mode_state;
+    mode.on_change(mode_frequency);
+    EXPECT_EQ(mode.value, mode_state);
+    EXPECT_TRUE(presenter.texts.empty());
+    // A pulse weight's unit byte past the unit table reads as none.
+    const std::size_t unit_byte = 4025 + 89 * 9 + 11;
+    for (std::uint8_t hostile : {std::uint8_t(86), std::uint8_t(200), std::uint8_t(254)}) {
+        doc().image[unit_byte] = hostile;
+        doc().read_trees();
+        EXPECT_EQ(input(10).pulse_weight()->unit, no_unit) << int{hostile};
+    }
+    doc().image[unit_byte] = 19;   // t
+    doc().read_trees();
+    EXPECT_EQ(input(10).pulse_weight()->unit, 19);
+}
+
+TEST_F(inputs_test, AValuesSignalKindFollowsItsInputsMode)
+{
+    auto auxiliary_other = add_auxiliary_value(55, 4, input_flow_or_other, 15);
+    assign(55, 10);
+    struct kind_case {
+        int option;   // Frequency, Pulse, State
+        std::uint8_t signal_kind;
+    };
+    for (const kind_case c : {kind_case{1, 2}, kind_case{2, 3}, kind_case{0, 1}}) {
+        ASSERT_EQ(choose(input_item(10, mode_field), c.option), answer_items_changed);
+        current_document = &doc();
+        EXPECT_EQ(process_value_object(55)->signal_kind(), c.signal_kind) << c.option;
+    }
+    // A value on no input is read as a plain signal.
+    click_input(55, 10);
+    current_document = &doc();
+    EXPECT_EQ(process_value_object(55)->signal_kind(), 1);
+}
+
 // The children of an input that apply, by what it measures and its mode.
 std::set<int> applying(Par_Wej1& input)
 {
