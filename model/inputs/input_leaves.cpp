@@ -57,12 +57,11 @@ void Par_TrWej::on_change(std::uint8_t old)
 {
     // An input without a value has no rule to keep: its lines are out of reach.
     if (input_.assigned_value() != no_value) {
-        const Par_Przyp* assignment = input_assignment_of_document();
         const Par_JednL* unit = assigned_unit(input_);
         int refusal = 0;
         if ((value == mode_pt100 || value == mode_ni100) && input_.category() != input_temperature)
             refusal = text_rtd_for_temperatures_only;
-        else if (value == mode_state && !(assignment && assignment->only_auxiliary_values(input_.number())))
+        else if (value == mode_state && !input_.only_auxiliary_values())
             refusal = text_state_for_auxiliary_values_only;
         else if (value == mode_pulse && !(unit && unit->is_rate()))
             refusal = text_pulse_for_flows_only;

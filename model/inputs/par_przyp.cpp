@@ -101,10 +101,14 @@ void Par_Przyp::reset()
 
 std::uint8_t Par_Przyp::transfer(image_cursor& cursor, transfer_mode mode)
 {
-    for (std::uint8_t& k : input_of_value_) {
-        transfer_byte(cursor, mode, k);
-        if (!valid_input(k)) k = no_input;
+    if (writes_image(mode)) {
+        std::copy(input_of_value_.begin(), input_of_value_.end(), cursor);
+    } else {
+        std::copy_n(cursor, input_of_value_.size(), input_of_value_.begin());
+        for (std::uint8_t& k : input_of_value_)
+            if (!valid_input(k)) k = no_input;
     }
+    cursor += input_of_value_.size();
     return 0;
 }
 

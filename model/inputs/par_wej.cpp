@@ -136,7 +136,8 @@ Par_Wej::~Par_Wej()
 
 void Par_Wej::name_text(std::string& buffer) { buffer = numbered_name(device_text(text_input_name), number_); }
 
-Par_Wej1::Par_Wej1(std::uint8_t number) : Par_Wej(number, input_child_count, input_help())
+Par_Wej1::Par_Wej1(std::uint8_t number)
+    : Par_Wej(number, input_child_count, input_help()), assignment_(input_assignment_of_document())
 {
     add(input_mode_line, new Par_TrWej(*this));
     add(input_unit, new Par_JednW(device_text(128), no_value));
@@ -174,15 +175,10 @@ std::uint8_t Par_Wej1::mode() const { return mode_line()->value; }
 
 std::uint8_t Par_Wej1::assigned_value() const
 {
-    const Par_Przyp* assignment = input_assignment_of_document();
-    return assignment ? assignment->assigned_value(number()) : no_value;
+    return assignment_ ? assignment_->assigned_value(number()) : no_value;
 }
 
-std::uint8_t Par_Wej1::category() const
-{
-    const Par_Przyp* assignment = input_assignment_of_document();
-    return assignment ? assignment->category_of(number()) : 0;
-}
+std::uint8_t Par_Wej1::category() const { return assignment_ ? assignment_->category_of(number()) : 0; }
 
 void Par_Wej1::reset()
 {
@@ -259,6 +255,8 @@ int Par_Wej1::input_row_child(int row) const
     return row >= 0 && row < input_child_count ? row_children[static_cast<std::size_t>(row)] : row;
 }
 
+bool Par_Wej1::only_auxiliary_values() const { return assignment_ && assignment_->only_auxiliary_values(number()); }
+
 bool Par_Wej1::reaction_wanted(int c) { return category() != 0 && child_applies(c); }
 
 void Par_Wej1::refresh_applicable(bool reading)
@@ -271,12 +269,11 @@ void Par_Wej1::check_on_assign()
     if (assigned_value() != no_value) {
         if (category() == input_pressure) transmitter_from_unit();
         const std::uint8_t m = mode();
-        const Par_Przyp* assignment = input_assignment_of_document();
         Par_Kan* value = value_object(assigned_value());
         const bool rate = value && value->unit_leaf() && value->unit_leaf()->is_rate();
         const bool unsuited = !mode_suits_input(number(), m) ||
                               ((m == mode_pt100 || m == mode_ni100) && category() != input_temperature) ||
-                              (m == mode_state && !(assignment && assignment->only_auxiliary_values(number()))) ||
+                              (m == mode_state && !only_auxiliary_values()) ||
                               (m == mode_pulse && !rate);
         if (unsuited) mode_line()->value = default_mode_of(number());
         characteristic()->revalidate();
@@ -294,7 +291,9 @@ bool Par_Wej1::uses_characteristic(std::uint8_t identifier)
     return child_applies(input_characteristic) && characteristic()->stored == identifier;
 }
 
-Par_MWej::Par_MWej() : Par_Gr(device_text(text_inputs), static_cast<std::uint8_t>(1 + current_document->input_count))
+Par_MWej::Par_MWej()
+    : Par_Gr(device_text(text_inputs), static_cast<std::uint8_t>(1 + current_document->input_count)),
+      assignment_(input_assignment_of_document())
 {
     add(0, new Par_PrzypL());
     for (std::uint8_t k = 0; k < current_document->input_count && k < input_count_limit; ++k)
@@ -305,14 +304,11 @@ Par_Wej1* Par_MWej::input(int k) const { return static_cast<Par_Wej1*>(child(k +
 
 bool Par_MWej::child_available(int c)
 {
-    if (c == 0) return true;
-    const Par_Przyp* assignment = input_assignment_of_document();
-    return assignment && assignment->category_of(c - 1) != 0;
+    return c == 0 || (assignment_ && assignment_->category_of(c - 1) != 0);
 }
 
 void Par_MWej::layout(image_cursor& cursor, transfer_mode mode)
 {
-    if (mode == transfer_read_tree)
-        if (Par_Przyp* assignment = input_assignment_of_document()) assignment->derive_tables();
+    if (mode == transfer_read_tree && assignment_) assignment_->derive_tables();
     Par_Gr::layout(cursor, mode);
 }

@@ -123,6 +123,8 @@ public:
     // The value the input's rules look at: the highest-numbered value on it; 255 none.
     std::uint8_t assigned_value() const;
     std::uint8_t category() const;
+    // Whether every value on the input is an auxiliary value (the two-state mode takes no other).
+    bool only_auxiliary_values() const;
 
     Par_TrWej* mode_line() const;
     Par_Imp* pulse_weight() const;
@@ -130,6 +132,9 @@ public:
     Par_Opcja* transmitter() const;
     Par_Liczba* number_child(input_child c) const;
     Par_Reak* reaction(input_child c) const;
+
+private:
+    const Par_Przyp* assignment_;   // root child 6, made before the inputs and deleted after them
 };
 
 // Root child 7, "Inputs": the assignment line, then the twelve inputs.
@@ -143,6 +148,9 @@ public:
     void layout(image_cursor& cursor, transfer_mode mode) override;
 
     Par_Wej1* input(int k) const;
+
+private:
+    Par_Przyp* assignment_;
 };
 
 // The input of number k (0-based) of the current document; null outside its inputs.
