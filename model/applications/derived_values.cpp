@@ -23,7 +23,7 @@ namespace {
 
 constexpr int text_value_in_formula = 367;
 constexpr int text_symbol_overlaps = 368;
-constexpr int no_input = -1;
+constexpr std::uint8_t no_input = 255;
 constexpr unit_exponents corrected_volume_flow{-1, 0, 3, 0, 5};
 
 std::uint8_t value_number(const Par_UklP& application, int q)
@@ -148,7 +148,7 @@ private:
         }
 
         application.take_description(d);
-        std::array<int, quantity_count> inputs{};
+        std::array<std::uint8_t, quantity_count> inputs{};
         inputs.fill(no_input);
         value_input_links* links = doc.groups.value_inputs;
         if (links)
@@ -163,7 +163,9 @@ private:
                 reset_thresholds(v);
                 switch_off_totalisers(v);
             }
-            if (links && states[q] == state_measured && inputs[q] != no_input) links->give_input_back(v, inputs[q]);
+            // A value still measured takes its input back, unless the assignment now refuses it.
+            if (links && states[q] == state_measured && inputs[q] != no_input && links->assignment_refusal(v, inputs[q]) == 0)
+                links->assign_input(v, inputs[q]);
         }
 
         for (int point = 0; point < 2; ++point) application.flow_element(point)->recheck_after_configuration();

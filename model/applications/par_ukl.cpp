@@ -1,7 +1,7 @@
 #include "model/applications/par_ukl.h"
 
 #include "model/applications/par_uklp.h"
-#include "model/applications/pending_parts.h"
+#include "model/inputs/assignment_lines.h"
 #include "model/texts/device_texts.h"
 #include "model/tree/context.h"
 #include "model/tree/walk_state.h"
@@ -36,8 +36,8 @@ public:
 Par_Ukl::Par_Ukl(std::uint8_t number, std::uint8_t extra, const text_ref* help)
     : Par_Gr("", static_cast<std::uint8_t>(extra + common_children), help), number_(number)
 {
-    add(extra, make_auxiliary_values_line_standin());
-    add(extra + 1, make_input_assignment_line_standin());
+    add(extra, new Par_MKanDL());
+    add(extra + 1, new Par_PrzypL());
     add(extra + 2, new Par_Opis(tag_kind::application));
     if (number_ < application_count) current_document->groups.applications[number_] = this;
 }

@@ -7,7 +7,6 @@
 #include "model/applications/par_np.h"
 #include "model/applications/par_wybukl.h"
 #include "model/applications/par_zwezka.h"
-#include "model/applications/pending_parts.h"
 #include "model/applications/pktodn.h"
 #include "model/lcd/lcd.h"
 #include "model/params/par_liczba.h"

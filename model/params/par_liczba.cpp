@@ -25,6 +25,8 @@ float ten_to(int n)
 
 }  // namespace
 
+std::uint8_t input_unit_code(int k) { return static_cast<std::uint8_t>(input_unit_codes + k); }
+
 std::uint8_t process_value_unit_code(int v)
 {
     return static_cast<std::uint8_t>(input_unit_codes + current_document->input_count + v);
@@ -69,15 +71,17 @@ std::uint8_t Par_Liczba::option_available() { return in_force() ? 3 : 1; }
 void Par_Liczba::unit_text(std::string& buffer, std::uint8_t code)
 {
     buffer += ' ';
+    const tree_context& doc = *current_document;
     if (code < input_unit_codes) {
         buffer += unit_name(code);
-    } else if (const int first_value_code = input_unit_codes + current_document->input_count;
-               code >= first_value_code) {
+    } else if (const int first_value_code = input_unit_codes + doc.input_count; code >= first_value_code) {
         const int v = code - first_value_code;
-        process_value* value_object = v < process_value_count ? current_document->values[v].value : nullptr;
+        process_value* value_object = v < process_value_count ? doc.values[v].value : nullptr;
         if (value_object) buffer += value_object->unit_text();
+    } else if (input_assignment* inputs = doc.groups.input_assignment_group) {
+        // An input's unit, while a value is read from it.
+        buffer += inputs->input_unit_text(code - input_unit_codes);
     }
-    // STAND-IN(measurement inputs): the codes of the inputs show the unit of a used input.
 }
 
 std::uint8_t Par_Liczba::value_text(std::string& buffer, std::uint8_t mode)

@@ -6,6 +6,8 @@
 constexpr float no_limit = 1e30f;
 constexpr std::uint8_t selectable_decimals = 255;
 
+// The unit code of a number that shows the unit of the quantity measuring input k (0-based) measures.
+std::uint8_t input_unit_code(int k);
 // The unit code of a number that shows the unit of process value v (the codes after the inputs').
 std::uint8_t process_value_unit_code(int v);
 

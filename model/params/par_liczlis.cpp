@@ -21,10 +21,8 @@ Par_LiczLis::Par_LiczLis(const char* name, std::uint8_t first, std::uint8_t last
 void Par_LiczLis::fill()
 {
     tree_context& doc = *current_document;
-    if (doc.presentation_kind >= presentation_number) {
-        Par_Liczba::fill();
-        return;
-    }
+    // The list serves whatever control shows the item; a number presentation gets the number's text too.
+    if (doc.presentation_kind >= presentation_number) Par_Liczba::fill();
     for (int n = first_; n <= last_; ++n) {
         char text[8];
         std::snprintf(text, sizeof text, style_ == list_one_digit_below_ten ? "%d" : "%02d", n);
@@ -44,7 +42,8 @@ void Par_LiczLis::fill()
 std::uint8_t Par_LiczLis::apply()
 {
     tree_context& doc = *current_document;
-    if (doc.presentation_kind >= presentation_number) return Par_Liczba::apply();
+    // A typed number edits the number; a choice from the list picks a number, whatever the presentation.
+    if (doc.entered_text && doc.presentation_kind >= presentation_number) return Par_Liczba::apply();
     const int chosen = doc.chosen_index;
     float new_number = number;
     std::uint8_t new_option = 0;

@@ -16,7 +16,8 @@ public:
     Par_LiczLis(const char* name, std::uint8_t first, std::uint8_t last, std::uint8_t digits,
                 number_list_style style, const text_ref* options = nullptr);
 
-    // A list presentation lists the numbers; a number presentation is the number's own.
+    // Every presentation lists the numbers (a drop-down list may show the item under any kind); a number
+    // presentation also takes a typed number.
     void fill() override;
     std::uint8_t apply() override;
 

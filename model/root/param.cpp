@@ -6,6 +6,8 @@
 #include "model/functions/relay_outputs.h"
 #include "model/functions/thresholds.h"
 #include "model/functions/totalisers.h"
+#include "model/inputs/par_przyp.h"
+#include "model/inputs/par_wej.h"
 #include "model/params/standins.h"
 #include "model/root/general_settings.h"
 #include "model/texts/device_texts.h"
@@ -39,8 +41,8 @@ Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
     add(root_auxiliary_values, new standin_group(312));       // STAND-IN(auxiliary values)
     add(root_main_applications, new Par_MUkl(true));
     add(root_auxiliary_applications, new Par_MUkl(false));
-    add(root_input_assignment, new standin_bytes(62));        // STAND-IN(input assignment)
-    add(root_inputs, new standin_group(1068));                // STAND-IN(measurement inputs)
+    add(root_input_assignment, new Par_Przyp());
+    add(root_inputs, new Par_MWej());
     add(root_thresholds_mirror, new Par_Hier(add(root_thresholds, new Par_MMProg()), application_count, 0));
     add(root_totalisers_mirror, new Par_Hier(add(root_totalisers, new Par_MMSum()), application_count, 0));
     add(root_totaliser_places, new Par_PrzSum());
@@ -83,6 +85,8 @@ std::uint8_t Param::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
 
 void Param::refresh_after_change()
 {
+    for (int k = 0; k < current_document->input_count; ++k)
+        if (Par_Wej* input = input_of_document(k)) input->refresh_units();
     // The write pass registers every formula's user copy; the pool after the tree's values then takes them.
     formula_book& formulas = current_document->formulas;
     formulas.begin_collection();

@@ -67,6 +67,10 @@ void answer_subframe_letter(const screen_item& item, item_route& route)
 void route_input(const screen_item& item, item_route& route)   // 42
 {
     const int f = item.field;
+    if (item.instance == 0 || item.instance > item.doc.input_count) {
+        route.hide();
+        return;
+    }
     if (f == 0) return answer_subframe_letter(item, route);
     route.to({root_inputs, item.instance});
     if (f >= first_input_field && f < first_input_field + static_cast<int>(std::size(input_fields))) {

@@ -51,7 +51,6 @@ void sort_pairs_by_name(std::vector<std::pair<std::string, Value>>& pairs)
 
 // A name numbered n + 1: the part before "$", the current device text 723, n + 1 as two digits and the
 // part after "$"; a name without "$" gets the text and the number appended.
-// STAND-IN(measurement inputs): no caller until then.
 std::string numbered_name(std::string_view name, int n);
 
 // Clears bit 7 of every character (national letters become their base letters); returns the length.

@@ -116,6 +116,10 @@ public:
     virtual std::span<const std::pair<std::uint8_t, std::uint8_t>> totaliser_pair_list() const = 0;
     virtual std::span<const std::uint8_t> active_value_list() const = 0;
     virtual std::span<const std::uint8_t> active_row_length_list() const = 0;
+    // The process value of the screen position, and the values that need a measuring input (at most 23,
+    // in number order): the input assignment shows the inputs of one of them.
+    virtual std::uint8_t position_value() const = 0;
+    virtual std::span<const std::uint8_t> input_value_list() const = 0;
 
 protected:
     tree_context() = default;

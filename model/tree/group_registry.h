@@ -14,7 +14,6 @@ class Par_MPk;
 class Par_PrzSum;
 class Par_RS;
 class Par_RTU;
-class Par_MKanD;
 class Par_Gr;
 class Par_MMProg;
 class Par_Eth;
@@ -36,15 +35,15 @@ constexpr std::uint8_t no_application = 255;
 constexpr char application_letters[application_count + 1] = "ABCXYZ";
 
 struct group_registry {
-    input_assignment* input_assignment_group = nullptr;   // STAND-IN(input assignment): Par_Przyp
-    std::array<Par_Wej*, input_count_limit> inputs{};     // STAND-IN(measurement inputs): by input number
-    Par_MAnal* transmitters = nullptr;                    // STAND-IN(measurement inputs): the transmitters
+    input_assignment* input_assignment_group = nullptr;   // Par_Przyp
+    std::array<Par_Wej*, input_count_limit> inputs{};     // by input number (0-based)
+    Par_MAnal* transmitters = nullptr;                    // the transmitter group of the models that have one
     totaliser_masks* totaliser_menu = nullptr;            // Par_MMSum
     Par_MPk* relay_outputs = nullptr;
     Par_PrzSum* totaliser_places = nullptr;               // the places of the H and L totalisers
     Par_RS* rs485 = nullptr;                              // STAND-IN(communication settings): the RS-485 port
     Par_RTU* rtu = nullptr;                               // STAND-IN(communication settings): its protocol
-    Par_MKanD* auxiliary_values = nullptr;                // STAND-IN(auxiliary values)
+    Par_Gr* auxiliary_values = nullptr;                   // STAND-IN(auxiliary values): Par_MKanD
     std::array<Par_Gr*, application_count> applications{};    // A, B, C (main Par_UklP), X, Y, Z (Par_Ukl)
     Par_MMProg* threshold_menu = nullptr;
     current_outputs* current_outputs_group = nullptr;     // Par_MWyj
@@ -55,7 +54,7 @@ struct group_registry {
     // What other groups give the applications and the process values (see their interfaces).
     installation_configurator* configurator = nullptr;
     installation_derivation* installation_values = nullptr;
-    value_input_links* value_inputs = nullptr;                 // STAND-IN(input assignment)
+    value_input_links* value_inputs = nullptr;                 // the input assignment (Par_Przyp)
     formula_usage* formulas = nullptr;                         // the document's formulas
 };
 

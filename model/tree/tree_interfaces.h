@@ -53,6 +53,9 @@ class input_assignment {
 public:
     virtual ~input_assignment() = default;
     virtual void rebuild_tables() = 0;
+    // The unit of the quantity that measuring input k (0-based) measures, which its numbers show; empty
+    // while no value is read from it.
+    virtual std::string input_unit_text(int k) = 0;
 };
 
 // An application, main or auxiliary: whether it shows anywhere.

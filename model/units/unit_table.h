@@ -112,7 +112,6 @@ public:
     const char* text(int index) const { return entry(index).text; }
     unit_record record(int index) const;
     bool is_rate(int index) const { return entry(index).offset == unit_offset_rate; }
-    // STAND-IN(measurement inputs): no caller until then.
     bool is_gauge(int index) const { return entry(index).offset == unit_offset_gauge; }
 
     // The last entry with this text, 0 when there is none. Without base units, imperial settings

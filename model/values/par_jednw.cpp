@@ -37,7 +37,10 @@ bool Par_JednW::report_line(std::string& buffer)
 
 void Par_JednW::fill()
 {
-    if (Par_JednL* unit = target()) unit->fill();
+    if (Par_JednL* unit = target())
+        unit->fill();
+    else
+        current_document->item_flags = 0;   // no value, no unit: neither its list nor its text shows
 }
 
 std::uint8_t Par_JednW::settle(std::uint8_t old_unit, const unit_record& old_record)

@@ -22,7 +22,7 @@ public:
     // STAND-IN(measurement inputs): no caller until then.
     std::uint8_t set_unit_by_text(std::string_view text);
     std::string unit_text() const;
-    // STAND-IN(measurement inputs): no caller until then.
+    // The value whose unit the line shows (an input's follows the value assigned to it).
     void set_value(std::uint8_t value) { value_ = value; }
 
 private:

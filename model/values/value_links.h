@@ -14,30 +14,42 @@ public:
     virtual int assigned_input_mode(int v) = 0;
     // Whether the input assigned to value v takes its unit from a protocol (the unit is then fixed).
     virtual bool protocol_input(int v) = 0;
-    // After the unit of value v changed where the value is shown elsewhere: the flow elements, an input
-    // of type 3 and the values that share v's input follow it.
+    // After the unit of value v changed where the value is shown elsewhere (an input's unit line): the
+    // values that share v's input take it, and the input follows it (a pressure's transmitter, the mode
+    // and characteristic it allows, the lines that apply).
     virtual void unit_changed(int v) = 0;
-    // After the unit of value v changed in its own group: the values fed by the same pulse or state input
-    // take the same unit.
+    // After the unit of value v changed in its own group: the values that share v's input (temperatures
+    // or pressures of several applications) take the same unit.
     virtual void share_unit(int v) = 0;
-    // A new installation takes the inputs of its application's values and gives each value that is still
-    // measured its input back: releases the input assigned to value v and answers it (0..11), or -1 when
-    // the value had none.
-    // STAND-IN(input assignment): until then no value has an input to release.
-    virtual int release_input(int v)
-    {
-        (void)v;
-        return -1;
-    }
-    // Assigns `input` to value v again, unless the assignment refuses it (the value then stays without one).
-    // STAND-IN(input assignment): nothing takes it until then.
-    virtual void give_input_back(int v, int input) { (void)v, (void)input; }
+
+    // The links of a test that stand for the input assignment may leave the rest as it is here: no scale
+    // is taken, every input is refused, nothing is released.
+
     // Sets the scale of the input assigned to value v (a flow element's full scale): from `start` to `end`,
     // each shown with its decimals.
-    // STAND-IN(measurement inputs): the inputs' scale; until then nothing takes it.
     virtual void set_input_scale(int v, float start, int start_decimals, float end, int end_decimals)
     {
         (void)v, (void)start, (void)start_decimals, (void)end, (void)end_decimals;
+    }
+    // Why value v may not be read from input k (0..11): 0 when it may, else a reason code (1 an RTD input
+    // for a flow or pressure, 2 no such input or a value that needs none, 4 a flow that would share an
+    // input, 5 another category, 6 a second value of the application on it).
+    virtual std::uint8_t assignment_refusal(int v, int k)
+    {
+        (void)v, (void)k;
+        return 2;
+    }
+    // Reads value v from input k; the caller has checked it with assignment_refusal.
+    virtual bool assign_input(int v, int k)
+    {
+        (void)v, (void)k;
+        return false;
+    }
+    // Value v is read from no input any more; answers the input it had, or 255.
+    virtual std::uint8_t release_input(int v)
+    {
+        (void)v;
+        return 255;
     }
 };
 

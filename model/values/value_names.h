@@ -34,7 +34,6 @@ void short_value_name(int v, std::string& out, std::uint8_t variant);
 
 // The text of unit u of the document's table; for a code beyond the table, value v's own unit without
 // its time part ("kg/h" gives "kg").
-// STAND-IN(measurement inputs): no caller until then.
 void value_unit_text(int v, std::string& out, std::uint8_t u);
 
 // The unit text of value v as numbers that follow the value's unit show it.

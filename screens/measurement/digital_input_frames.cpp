@@ -98,6 +98,10 @@ const generated_rows& state_head()
     return rows;
 }
 
+// The closed column reaches the rule between the columns (at 146), the open one the sub-frame's edge.
+constexpr int relay_list_closed = 66, relay_list_closed_width = 78;
+constexpr int relay_list_open = 150, relay_list_open_width = 72;
+
 const platform::layout_row state_rows[] = {
     {K::shape, "Shape2", "", 0, 107, frame_width, 2, -1, "", "pen=clGray/2;brush=clear"},
     {K::shape, "Shape3", "", 146, 107, 2, 174, -1, "", "pen=clGray/2;brush=clear"},
@@ -107,11 +111,13 @@ const platform::layout_row state_rows[] = {
     {K::edit, "ee_ss00ww18e", "", 78, 131, 60, 21, 3, "", ""},
     {K::edit, "ee_ss00ww19e", "", 159, 131, 60, 21, 4, "", ""},
     {K::label, "dl_ss00ww30d", "", 4, 158, 0, 0, -1, "Sygnalizacja__", ""},
-    {K::combo_box, "dd_ss00ww30d", "", 78, 155, 60, 21, 5, "", ""},
-    {K::combo_box, "dd_ss00ww40d", "", 159, 155, 60, 21, 6, "", ""},
+    // The relay lists take their column's whole width: "None" in French, Spanish and Portuguese did not fit
+    // a box of 60.
+    {K::combo_box, "dd_ss00ww30d", "", relay_list_closed, 155, relay_list_closed_width, 21, 5, "", ""},
+    {K::combo_box, "dd_ss00ww40d", "", relay_list_open, 155, relay_list_open_width, 21, 6, "", ""},
     {K::label, "dl_ss00ww31d", "", 4, 182, 0, 0, -1, "Sterowanie__", ""},
-    {K::combo_box, "dd_ss00ww31d", "", 78, 179, 60, 21, 7, "", ""},
-    {K::combo_box, "dd_ss00ww41d", "", 159, 179, 60, 21, 8, "", ""},
+    {K::combo_box, "dd_ss00ww31d", "", relay_list_closed, 179, relay_list_closed_width, 21, 7, "", ""},
+    {K::combo_box, "dd_ss00ww41d", "", relay_list_open, 179, relay_list_open_width, 21, 8, "", ""},
     {K::check_box, "cc_ss00ww32c", "", 4, 205, 134, 17, 9, "Zdarzenie____", ""},
     {K::check_box, "cc_ss00ww42c", "", 159, 205, 17, 17, 10, "", ""},
     {K::check_box, "cc_ss00ww33c", "", 4, 229, 134, 17, 11, "Zmiana częst. arch.___", ""},

@@ -28,10 +28,12 @@ const std::map<std::string, int> layer_of_folder = {
     {"params", 5},                // the option and number kinds
     {"values", 6},                // process values and their leaves
     {"functions", 7},             // relay and current outputs, thresholds, totalisers: the relay selector
-    {"applications", 8},
-    {"root", 9},                  // the settings tree: the root's assembly and the document's two trees
-    {"document", 10},
-    {"screen", 11},               // the screen engine
+    {"inputs", 8},                // the measurement inputs (their reactions hold relay selectors) and the
+                                  // input assignment, whose lines the applications hold
+    {"applications", 9},
+    {"root", 10},                 // the settings tree: the root's assembly and the document's two trees
+    {"document", 11},
+    {"screen", 12},               // the screen engine
 };
 constexpr int boundary_layer = -1;   // the files at the model's root
 

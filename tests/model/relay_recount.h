@@ -1,7 +1,8 @@
 // The relays' usage counters recounted from scratch: every active relay selector of every copy of the
-// thresholds and of the steam saturation groups that points at a relay counts once. The tests compare
-// it with the counters the relay outputs keep after every step, and check that each selector is active
-// exactly while its owner wants it (a threshold that is on, a detection that is on).
+// thresholds, of the steam saturation groups and of the inputs' reactions that points at a relay counts
+// once. The tests compare it with the counters the relay outputs keep after every step, and check that
+// each selector is active exactly while its owner wants it (a threshold that is on, a detection that is
+// on, a reaction that applies to an input with a value).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 #include "model/functions/relay_outputs.h"
 #include "model/functions/relay_selector.h"
 #include "model/functions/thresholds.h"
+#include "model/inputs/par_reak.h"
+#include "model/inputs/par_wej.h"
 #include "model/tree/context.h"
 
 using relay_usage = std::array<std::uint32_t, relay_count>;
@@ -48,6 +51,16 @@ inline relay_usage recount_relay_usage(sett_qr7& d, std::string* faults = nullpt
         if (!application) continue;
         Par_NP& np = *application->steam_saturation();
         for (int k = 0; k < 2; ++k) count(*np.selector(k), np.detecting(), "steam saturation " + std::to_string(a));
+    }
+    for (int k = 0; k < d.input_count; ++k) {
+        auto* input = dynamic_cast<Par_Wej1*>(d.groups.inputs[static_cast<std::size_t>(k)]);
+        if (!input) continue;
+        for (input_child c : {input_when_closed, input_when_open, input_on_failure}) {
+            // What applies, asked of the input itself rather than of the reaction that follows it.
+            const bool wanted = input->category() != 0 && input->child_applies(c);
+            const std::string where = "input " + std::to_string(k + 1) + " reaction " + std::to_string(c);
+            for (int s = 0; s < 2; ++s) count(*input->reaction(c)->selector(s), wanted, where);
+        }
     }
     return n;
 }

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -93,14 +94,17 @@ inline void check_frame(QWidget& frame, const std::string& where, std::vector<st
     }
 }
 
-// Shown controls of `frame` that overlap a sibling (the same parent), each pair naming where. Shapes are
-// borders drawn around controls and group boxes hold theirs: neither is compared.
-inline void check_overlaps(QWidget& frame, const std::string& where, std::vector<std::string>& faults)
+// Shown controls of `frame` that overlap a sibling (the same parent), each pair naming where; only the
+// controls `compared` picks (by default all but shapes: borders drawn around controls, and group boxes hold
+// theirs).
+inline void check_overlaps(QWidget& frame, const std::string& where, std::vector<std::string>& faults,
+                           const std::function<bool(QWidget&)>& compared = {})
 {
     std::vector<QWidget*> shown;
     for (QObject* component : platform::owned_components(&frame))
         if (auto* control = qobject_cast<QWidget*>(component);
-            control && control->isVisibleTo(&frame) && !qobject_cast<platform::shape*>(control))
+            control && control->isVisibleTo(&frame) &&
+            (compared ? compared(*control) : !qobject_cast<platform::shape*>(control)))
             shown.push_back(control);
     for (std::size_t a = 0; a < shown.size(); ++a)
         for (std::size_t b = a + 1; b < shown.size(); ++b)

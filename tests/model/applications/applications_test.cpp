@@ -8,7 +8,6 @@
 #include "model/applications/par_np.h"
 #include "model/applications/par_ukl.h"
 #include "model/applications/par_wybukl.h"
-#include "model/applications/pending_parts.h"
 #include "model/functions/relay_selector.h"
 #include "model/applications/reference_conditions.h"
 #include "model/root/param.h"

@@ -413,18 +413,20 @@ struct recording_inputs final : value_input_links {
     bool protocol_input(int) override { return false; }
     void unit_changed(int) override {}
     void share_unit(int) override {}
-    int release_input(int v) override
+    std::uint8_t release_input(int v) override
     {
         const auto found = assigned.find(v);
-        if (found == assigned.end()) return -1;
+        if (found == assigned.end()) return 255;
         const int input = found->second;
         assigned.erase(found);
-        return input;
+        return static_cast<std::uint8_t>(input);
     }
-    void give_input_back(int v, int input) override
+    std::uint8_t assignment_refusal(int, int) override { return 0; }
+    bool assign_input(int v, int input) override
     {
         given_back.emplace_back(v, input);
         assigned[v] = input;
+        return true;
     }
 };
 

@@ -16,6 +16,7 @@
 #include "model/functions/totalisers.h"
 #include "tests/model/capturing_presenter.h"
 #include "tests/model/relay_recount.h"
+#include "tests/model/shown_item.h"
 #include "tests/model/steam_application.h"
 
 namespace functions_test {
@@ -84,21 +85,7 @@ struct functions_fixture : ::testing::Test {
     int type(std::uint32_t item, const std::string& text) { return s->set_item_text(item, text, 0, 0); }
 
     // What a control shows of an item.
-    struct shown_item {
-        std::string caption;
-        std::uint8_t flags = 0;
-        string_list options;
-        std::uint8_t chosen = 255;
-        std::string text;
-    };
-    shown_item show(std::uint32_t item)
-    {
-        shown_item shown;
-        shown.caption = s->query_item(item, shown.flags);
-        shown.options = s->get_option_list(shown.chosen);
-        shown.text = s->get_edit_text();
-        return shown;
-    }
+    shown_item show(std::uint32_t item) { return show_item(*s, item); }
     std::string unit_shown(std::uint32_t item)
     {
         std::uint8_t flags = 0;

@@ -2,10 +2,9 @@
 // image, and what new settings hold there.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
-#include <vector>
 
+#include "tests/model/image_bytes.h"
 #include "tests/model/relay_recount.h"
 #include "model/functions/current_outputs.h"
 #include "model/functions/totalisers.h"
@@ -13,35 +12,7 @@
 
 namespace {
 
-using bytes = std::vector<std::uint8_t>;
-
-// Builds the expected bytes of a stretch of the image.
-struct expected_bytes {
-    bytes b;
-    expected_bytes& u8(std::uint8_t v, std::size_t n = 1)
-    {
-        b.insert(b.end(), n, v);
-        return *this;
-    }
-    expected_bytes& f32(float v)
-    {
-        std::uint8_t raw[4];
-        std::memcpy(raw, &v, 4);
-        b.insert(b.end(), raw, raw + 4);
-        return *this;
-    }
-};
-
-bytes image_at(const sett_qr7& d, std::size_t at, std::size_t n)
-{
-    return bytes(d.image.begin() + static_cast<std::ptrdiff_t>(at),
-                 d.image.begin() + static_cast<std::ptrdiff_t>(at + n));
-}
-
-std::size_t offset_of(const sett_qr7& d, const Par_Gr& group)
-{
-    return static_cast<std::size_t>(group.image_position() - d.image.data());
-}
+using bytes = image_bytes;
 
 }  // namespace
 
@@ -100,15 +71,6 @@ TEST(FunctionsImageMap, PlacesAndDefaultsOfNewSettings)
         EXPECT_EQ(d.tree_end, 11084u);
 
         EXPECT_TRUE(relay_usage_holds(d));
-        // A file of them reads back to the same bytes, and the tree writes them in place again.
-        const byte_list file = s->save_file();
-        auto back = read_settings_file(file);
-        ASSERT_NE(back, nullptr);
-        {
-            sett_qr7& read = static_cast<sett_qr7&>(*back);
-            const serving_scope serving_read(read);
-            static_cast<Param*>(read.settings_tree.get())->refresh_after_change();
-        }
-        EXPECT_EQ(back->save_file(), file);
+        EXPECT_TRUE(writes_itself_again(*s));
     }
 }

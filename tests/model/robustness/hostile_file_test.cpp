@@ -18,6 +18,7 @@
 #include "model/sett.h"
 #include "model/tree/par.h"
 #include "tests/model/capturing_presenter.h"
+#include "tests/model/measured_applications.h"
 #include "tests/model/relay_recount.h"
 #include "tests/model/steam_application.h"
 
@@ -333,6 +334,51 @@ TEST_P(hostile_file_test, HostileImagesSurviveTheScreensOfASteamApplicationsValu
 {
     steam_application steam(true);
     open_and_drive(whole_images(valid), blocks_and_cells, &steam);
+}
+
+// The input assignment's table and the inputs' bytes hostile, while the applications measure values
+// that need inputs: the inputs screen with every input and every row of the assignment.
+TEST_P(hostile_file_test, HostileAssignmentAndInputsSurviveTheInputsScreen)
+{
+    constexpr std::size_t inputs_at = 4025, inputs_end = 5093;
+    std::vector<std::pair<std::string, image_change>> changes;
+    for (unsigned seed : {1u, 2u, 3u}) {
+        changes.emplace_back("random " + std::to_string(seed), [seed](image_t& i) {
+            std::mt19937 random(seed);
+            // Half the entries name an input, some of them past the twelve.
+            for (std::size_t v = 0; v < process_value_count; ++v)
+                i[v] = static_cast<std::uint8_t>(random() % 2 ? random() % 16 : random());
+            for (std::size_t at = inputs_at; at < inputs_end; ++at) i[at] = static_cast<std::uint8_t>(random());
+        });
+    }
+    changes.emplace_back("every value on input 1, inputs all 255", [](image_t& i) {
+        std::fill_n(i.begin(), process_value_count, 0);
+        std::fill(i.begin() + inputs_at, i.begin() + inputs_end, 0xFF);
+    });
+    std::vector<block_cell> inputs_and_rows;
+    for (std::uint8_t n = 0; n <= 13; ++n) inputs_and_rows.emplace_back(n, 0);
+    for (std::uint8_t row = 1; row <= 11; ++row) inputs_and_rows.emplace_back(2, row);
+    measuring::applications measuring_values;
+    for (const hostile_case& c : make_cases(valid, changes)) {
+        SCOPED_TRACE(c.name);
+        auto document = read_settings_file(file_with_image(valid.file, c.image));
+        ASSERT_NE(document, nullptr);
+        auto& d = static_cast<sett_qr7&>(*document);
+        measuring_values.serve(d);
+        d.reset_undo();
+        EXPECT_TRUE(relay_usage_holds(d));
+        document->run_command(go_to_group_command(group_inputs));
+        drive_screen(*document, inputs_and_rows);
+        for (std::uint8_t command : {command_undo, command_undo, command_redo}) {
+            document->run_command(command);
+            EXPECT_TRUE(relay_usage_holds(d));
+        }
+        document->export_text();
+        const file_t saved = document->save_file();
+        auto again = read_settings_file(saved);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->save_file(), saved);
+    }
 }
 
 TEST_P(hostile_file_test, HostileUsersBlockOpensAndSurvivesTheScreens)

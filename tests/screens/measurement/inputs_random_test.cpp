@@ -1,13 +1,15 @@
 // A seeded random sequence of clicks, choices and texts on screen group 4 (frames 41 and 42 with the
 // digital input sub-frames) through the real document window, with now and then a toolbar command
 // (undo, redo, back, forward) and the way back to group 4 when a link led elsewhere. It must end without
-// a crash, a sanitizer report or a diagnostic of the answer dispatcher: once on the real model, once on
-// the recording document with every item shown, answering at random and changing the digital inputs'
-// modes and the assignment's rows under the screen.
+// a crash, a sanitizer report or a diagnostic of the answer dispatcher: once on the real model with
+// values to assign (the relays' counters checked every hundred steps), once on the recording document
+// with every item shown, answering at random and changing the digital inputs' modes and the assignment's
+// rows under the screen.
 //
-// The test command runs 1,000 steps of each. The full sequence of 10,000 steps:
+// The test command runs 1,000 steps of each. The full sequence of 10,000 steps, in the sanitizer build of
+// the test command (build/test) or any other:
 //
-//     K316_RANDOM_STEPS=10000 QT_QPA_PLATFORM=offscreen build/dev/tests/test_screens_measurement \
+//     K316_RANDOM_STEPS=10000 QT_QPA_PLATFORM=offscreen build/test/tests/test_screens_measurement
 //         --gtest_filter='InputsRandom.*'
 //
 // (K316_RANDOM_SEED chooses another seed.)
@@ -20,6 +22,8 @@
 #include "platform/timer.h"
 #include "screens/screen_frames.h"
 #include "shell/frames/sub_frames.h"
+#include "tests/model/relay_recount.h"
+#include "tests/screens/measurement/inputs_documents.h"
 #include "tests/screens/measurement/shown_inputs.h"
 #include "tests/shell/support/screen_fixture.h"
 
@@ -175,6 +179,7 @@ protected:
     frame_registry registry;
     no_main_window host;
     std::unique_ptr<TfrChild> child;
+    inputs_document inputs;   // goes before the document window's document
     const unsigned seed = unsigned(environment_number("K316_RANDOM_SEED", 16));
 };
 
@@ -184,15 +189,22 @@ TEST_F(InputsRandom, ClicksChoicesAndTextsOnTheRealModelEndSound)
 {
     std::mt19937 answers(seed);
     set_message_presenter([&](const std::string&, int) { return answers() % 2 == 0; });
-    std::unique_ptr<sett> document = new_settings(settings_type_metric);
-    document->run_command(command_wizard_finish);
-    document->run_command(go_to_group_command(4));
-    ASSERT_EQ(open(std::move(document)).frames.size(), 2u);
+    // Values of every input category and an auxiliary value on input 10 to assign, whose inputs take
+    // every mode and whose reactions choose relays.
+    ASSERT_EQ(open(inputs.make()).frames.size(), 2u);
 
     random_walk walk(*child, seed);
-    walk.run(environment_number("K316_RANDOM_STEPS", 1000));
+    int steps_left = environment_number("K316_RANDOM_STEPS", 1000);
+    while (steps_left > 0) {
+        const int steps = std::min(steps_left, 100);
+        walk.run(steps);
+        steps_left -= steps;
+        ASSERT_TRUE(relay_usage_holds(*inputs.doc)) << "after " << walk.steps_taken << " steps";
+    }
+    EXPECT_GT(walk.actions, walk.steps_taken / 2);
     expect_no_diagnostics(*ui);
     EXPECT_FALSE(child->document().save_file().empty());
+    EXPECT_NE(read_settings_file(child->document().save_file()), nullptr);
 }
 
 TEST_F(InputsRandom, ClicksChoicesAndTextsWithEveryItemShownEndSound)

@@ -1,0 +1,88 @@
+#include "model/inputs/par_reak.h"
+
+#include <array>
+
+#include "model/inputs/par_wej.h"
+#include "model/texts/device_texts.h"
+
+namespace {
+
+// Per reaction (open, closed, failure): its name and the own help texts of its two selectors.
+struct reaction_texts {
+    int name;
+    int alarm_help;
+    int control_help;
+};
+constexpr std::array<reaction_texts, 3> texts = {{{480, 203, 204}, {479, 194, 198}, {472, 256, 257}}};
+
+const text_ref* open_help()
+{
+    static const text_ref help[] = {end_ref(), end_ref(), device_ref(205), device_ref(206), device_ref(510)};
+    return help;
+}
+
+const text_ref* closed_help()
+{
+    static const text_ref help[] = {end_ref(), end_ref(), device_ref(200), device_ref(202), device_ref(510)};
+    return help;
+}
+
+const text_ref* failure_help()
+{
+    static const text_ref help[] = {end_ref(), end_ref(), device_ref(258), device_ref(510)};
+    return help;
+}
+
+const text_ref* failure_events()
+{
+    static const text_ref options[] = {device_ref(259),     device_ref(260), device_ref(261), device_ref(262),
+                                       end_ref_then_both(), fixed_ref("Both failure and recovery")};
+    return options;
+}
+
+const text_ref* help_of(reaction_index index)
+{
+    switch (index) {
+    case reaction_when_open: return open_help();
+    case reaction_when_closed: return closed_help();
+    default: return failure_help();
+    }
+}
+
+constexpr std::uint8_t two_state_children = 5;
+constexpr std::uint8_t failure_children = 4;
+
+}  // namespace
+
+Par_Reak::Par_Reak(Par_Wej1& input, reaction_index index, int place)
+    : selector_owner(device_text(texts[index].name), index == reaction_on_failure ? failure_children : two_state_children,
+                     help_of(index)),
+      input_(input),
+      place_(place)
+{
+    const reaction_texts& t = texts[index];
+    add(reaction_alarm, new Par_WybPk(device_text(193), alarm_selector, t.alarm_help));
+    add(reaction_control, new Par_WybPk(device_text(197), control_selector, t.control_help));
+    if (index == reaction_on_failure) {
+        add(reaction_event, new Par_Opcja(device_text(199), failure_events()));
+    } else {
+        add(reaction_event, new Par_Opcja(device_text(199), no_yes_options()));
+        add(reaction_swap_intervals, new Par_Opcja(device_text(201), no_yes_options()));
+    }
+    add(count_ - 1, new Par_Opcja(device_text(509), no_yes_options()));
+}
+
+int Par_Reak::row_child(int row)
+{
+    // Send a text (the last child) before swap intervals.
+    if (row == reaction_swap_intervals) return count_ - 1;
+    if (row == count_ - 1 && count_ == two_state_children) return reaction_swap_intervals;
+    return row;
+}
+
+bool Par_Reak::selectors_wanted() const { return input_.reaction_wanted(place_); }
+
+Par_WybPk* Par_Reak::selector(int i) const
+{
+    return static_cast<Par_WybPk*>(child(i == 0 ? reaction_alarm : reaction_control));
+}

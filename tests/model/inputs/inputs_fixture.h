@@ -1,0 +1,112 @@
+// New metric settings in the editor whose three main applications measure values of every input category
+// (see measured_applications.h), driven through `sett` as the inputs screen drives them: the assignment's
+// rows of section 41 and the inputs' fields of section 42.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "model/document/sett_qr7.h"
+#include "model/inputs/input_leaves.h"
+#include "model/inputs/par_przyp.h"
+#include "model/inputs/par_reak.h"
+#include "model/inputs/par_wej.h"
+#include "tests/model/capturing_presenter.h"
+#include "tests/model/measured_applications.h"
+#include "model/values/value_names.h"
+#include "tests/model/relay_recount.h"
+#include "tests/model/shown_item.h"
+
+namespace inputs_test {
+
+// Fields of section 42.
+enum : int {
+    mode_field = 0x03,
+    unit_field = 0x04,
+    characteristic_field = 0x06,
+    cutoff_field = 0x0B,
+    pulses_field = 0x0D,
+    amount_field = 0x0E,
+    amount_unit_field = 0x0F,
+    transmitter_field = 0x10,
+    low_end_field = 0x11,
+    full_scale_field = 0x12,
+    multiplier_field = 0x16,
+    failure_alarm_field = 0x20,
+    failure_control_field = 0x21,
+    closed_alarm_field = 0x30,
+    open_control_field = 0x41,
+};
+
+// The check-list row of the value in row `row` (0-based) of the assignment screen.
+constexpr std::uint32_t row_item(int row) { return item_id{41, std::uint8_t(row + 1), 2, 3}; }
+// Field f of input n (1-based).
+constexpr std::uint32_t input_item(int n, int f) { return item_id{42, 0, std::uint8_t(n), std::uint8_t(f)}; }
+
+struct inputs_fixture : ::testing::Test {
+    capturing_presenter presenter;
+    measuring::applications installation;
+    std::unique_ptr<sett> s = new_settings(settings_type_metric);
+
+    sett_qr7& doc() { return *static_cast<sett_qr7*>(s.get()); }
+
+    inputs_fixture()
+    {
+        installation.serve(doc());
+        doc().reset_undo();
+        doc().start_editor();
+        s->run_command(go_to_group_command(group_inputs));
+    }
+
+    Par_Przyp& assignment()
+    {
+        current_document = &doc();
+        return *input_assignment_of_document();
+    }
+    // Input n, 1-based as the screen counts.
+    Par_Wej1& input(int n)
+    {
+        current_document = &doc();
+        return static_cast<Par_Wej1&>(*input_of_document(n - 1));
+    }
+    // An auxiliary value of application `application` measured in `category` among the document's values.
+    std::unique_ptr<measuring::auxiliary_value> add_auxiliary_value(std::uint8_t number, std::uint8_t application,
+                                                                   std::uint8_t category, std::uint8_t unit)
+    {
+        auto value = std::make_unique<measuring::auxiliary_value>(doc(), number, application, category, unit);
+        doc().run_derived_tables();
+        return value;
+    }
+    Par_JednL& unit_of(int v)
+    {
+        current_document = &doc();
+        return *process_value_object(v)->unit_leaf();
+    }
+
+    // The row of value v on the assignment screen.
+    int row_of(int v)
+    {
+        const auto rows = doc().input_value_list();
+        return static_cast<int>(std::find(rows.begin(), rows.end(), v) - rows.begin());
+    }
+    // Clicks input n (1-based) in the row of value v, as frame 41's check list does.
+    int click_input(int v, int n) { return s->choose_option(row_item(row_of(v)), std::uint8_t(n - 1)); }
+    // Value v on input n, which must be accepted.
+    void assign(int v, int n)
+    {
+        ASSERT_EQ(click_input(v, n), answer_structure) << v << " on " << n;
+        ASSERT_EQ(assignment().input_of(v), n - 1);
+    }
+    int input_of(int v) { return assignment().input_of(v) + 1; }
+
+    int choose(std::uint32_t item, int index) { return s->choose_option(item, std::uint8_t(index)); }
+    int type(std::uint32_t item, const std::string& text) { return s->set_item_text(item, text, 0, 0); }
+
+    shown_item show(std::uint32_t item) { return show_item(*s, item); }
+    bool enabled(std::uint32_t item) { return (show(item).flags & item_enabled) != 0; }
+};
+
+}  // namespace inputs_test

@@ -1,0 +1,150 @@
+// Frames 41 and 42 with the real settings model in the real document window: values assigned to inputs
+// by frame 41's rows, and the mode of digital input 10 changed in its sub-frame from frequency to pulse
+// to two-state and back, with undo and redo after each change.
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <functional>
+
+#include "model/document/sett_qr7.h"
+#include "model/inputs/par_przyp.h"
+#include "model/inputs/par_wej.h"
+#include "platform/check_list_box.h"
+#include "screens/measurement/digital_input_frames.h"
+#include "screens/measurement/tfr_sekcja_42.h"
+#include "screens/screen_frames.h"
+#include "tests/model/relay_recount.h"
+#include "tests/screens/measurement/inputs_documents.h"
+#include "tests/shell/support/screen_fixture.h"
+
+namespace {
+
+class InputsRealModel : public screen_fixture {
+protected:
+    InputsRealModel()
+    {
+        select_device_language(1);
+        set_message_presenter([this](const std::string& text, int) {
+            messages.push_back(text);
+            return true;
+        });
+        register_measurement_frames(registry);
+        child = std::make_unique<TfrChild>(main, inputs.make(), registry);
+        child->show();
+        run_event_loop();
+    }
+    ~InputsRealModel() override { set_message_presenter({}); }
+
+    sett& document() { return child->document(); }
+    sett_qr7& model() { return static_cast<sett_qr7&>(document()); }
+    Tfr_sekcja_42* frame_42() { return dynamic_cast<Tfr_sekcja_42*>(frame(42)); }
+    sub_frame* input_10() { return frame_42()->input_frames[0]; }
+    std::uint8_t mode_10()
+    {
+        current_document = &model();
+        return static_cast<Par_Wej1*>(input_of_document(9))->mode();
+    }
+
+    // Chooses option `index` in the mode list of input 10's sub-frame and lets its answer be carried out.
+    void choose_mode_10(int index)
+    {
+        auto* mode = platform::find_component_as<platform::combo_box>(input_10(), "dd_2A000A03d");
+        ASSERT_NE(mode, nullptr);
+        ASSERT_TRUE(mode->isEnabled());
+        mode->setCurrentIndex(index);
+        mode->on_change(*mode);
+        run_event_loop(120);
+    }
+    // A toolbar command as the main window gives it.
+    void command(std::uint8_t code)
+    {
+        if (document().run_command(code) == answer_structure) child->rebuild_screen();
+        run_event_loop();
+    }
+
+    inputs_document inputs;
+    std::vector<std::string> messages;
+};
+
+}  // namespace
+
+TEST_F(InputsRealModel, Frame41AssignsTheValueOfItsRow)
+{
+    auto* rows = platform::find_component_as<QWidget>(frame(41), "hh_29000003h");
+    ASSERT_NE(rows, nullptr);
+    // One row per value that needs an input: the three applications' and the auxiliary value.
+    EXPECT_NE(platform::find_component(rows, "dd_290B0203d"), nullptr);
+    EXPECT_EQ(platform::find_component(rows, "dd_290C0203d"), nullptr);
+    auto* row = platform::find_component_as<platform::check_list_box>(rows, "dd_29010203d");   // A's flow
+    ASSERT_NE(row, nullptr);
+    const QPoint at = row->item_rect(2).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, row->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(row, &press);
+    run_event_loop();
+    current_document = &model();
+    EXPECT_EQ(input_assignment_of_document()->input_of(measuring::a_flow), 2);
+    // The rebuilt row shows it checked, and input 3's column is enabled.
+    row = platform::find_component_as<platform::check_list_box>(
+        platform::find_component_as<QWidget>(frame(41), "hh_29000003h"), "dd_29010203d");
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->checked(2));
+    auto* mode_3 = platform::find_component_as<QWidget>(frame_42(), "dd_2A000303d");
+    ASSERT_NE(mode_3, nullptr);
+    EXPECT_TRUE(mode_3->isEnabled());
+}
+
+TEST_F(InputsRealModel, Input10GoesFromFrequencyToPulseToTwoStatesAndBackWithUndoAfterEach)
+{
+    struct step {
+        const char* what;
+        std::function<void()> act;
+        std::uint8_t mode;
+        bool (*shows)(sub_frame*);
+    };
+    const auto frequency = [](sub_frame* f) { return dynamic_cast<Tfr_sekcja_42_czest*>(f) != nullptr; };
+    const auto pulse = [](sub_frame* f) { return dynamic_cast<Tfr_sekcja_42_impuls*>(f) != nullptr; };
+    const auto two_states = [](sub_frame* f) { return dynamic_cast<Tfr_sekcja_42_stan*>(f) != nullptr; };
+    ASSERT_TRUE(frequency(input_10()));
+    const step steps[] = {
+        {"to pulse", [&] { choose_mode_10(1); }, mode_pulse, pulse},
+        {"undo", [&] { command(command_undo); }, mode_frequency, frequency},
+        {"redo", [&] { command(command_redo); }, mode_pulse, pulse},
+        {"to two states", [&] { choose_mode_10(2); }, mode_state, two_states},
+        {"undo", [&] { command(command_undo); }, mode_pulse, pulse},
+        {"redo", [&] { command(command_redo); }, mode_state, two_states},
+        {"back to frequency", [&] { choose_mode_10(0); }, mode_frequency, frequency},
+        {"undo", [&] { command(command_undo); }, mode_state, two_states},
+        {"redo", [&] { command(command_redo); }, mode_frequency, frequency},
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE(s.what);
+        QPointer<sub_frame> before = input_10();
+        s.act();
+        EXPECT_EQ(mode_10(), s.mode);
+        ASSERT_NE(input_10(), nullptr);
+        EXPECT_TRUE(s.shows(input_10()));
+        EXPECT_EQ(input_10()->objectName(), "fr_sekcja_42we0A");
+        EXPECT_TRUE(input_10()->isVisible());
+        EXPECT_TRUE(before.isNull());   // every refresh made it anew
+        EXPECT_TRUE(relay_usage_holds(model()));
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(InputsRealModel, AReactionsRelayFollowsTheModeThroughUndo)
+{
+    choose_mode_10(2);
+    auto* alarm = platform::find_component_as<platform::combo_box>(input_10(), "dd_2A000A30d");
+    ASSERT_NE(alarm, nullptr);
+    alarm->setCurrentIndex(2);   // RL1
+    alarm->on_change(*alarm);
+    run_event_loop(120);
+    current_document = &model();
+    Par_MPk& relays = *model().groups.relay_outputs;
+    EXPECT_EQ(relays.usage_of(0), 1u);
+    choose_mode_10(0);
+    EXPECT_EQ(relays.usage_of(0), 0u);
+    command(command_undo);
+    EXPECT_EQ(relays.usage_of(0), 1u);
+    EXPECT_TRUE(relay_usage_holds(model()));
+}
