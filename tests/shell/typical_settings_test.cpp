@@ -34,11 +34,13 @@ TEST(TypicalSettings, EachFileOpensWithItsUnitSystemAndSavesUnchanged)
         EXPECT_EQ(bytes[bytes.size() - image_file_size + unit_set_offset] != 0, tag % 2 == 1);
         EXPECT_FALSE(document->is_from_older_version());
         EXPECT_EQ(document->save_file(), bytes);
-        // Configured: the installation's answers, the element's type and its design values are reported.
+        // Configured: the installation's answers, the element's type, its design values and the inputs of the
+        // measured values are reported.
         const std::string report = document->export_text();
         for (const char* line : {"    A.Steam header\r\n      Installation\r\n",
                                  "-> The flow and heat of steam\r\n", "-> SUPERHEATED,",
                                  "How the steam flowrate is measured? -> With a DIFFERENTIAL PRESSURE device",
+                                 "    Assign\r\n      A.pD  -> IN1\r\n      A.TD  -> IN7\r\n      A.dpD -> IN2\r\n",
                                  configured[tag / 2][0], configured[tag / 2][1], configured[tag / 2][2]})
             EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
     }

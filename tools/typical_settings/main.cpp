@@ -88,6 +88,49 @@ bool fail(const char* file, const char* what)
     return false;
 }
 
+// The inputs screen: each value that needs an input takes the first free one that the assignment allows,
+// thermometer inputs first (the temperature), then the current inputs (the pressure, then the
+// differential pressure on an input of its own). The pressure's transmitter reads up to 2 MPa (atm
+// where the pressure is shown in atmospheres: 20); the differential pressure's range follows the flow
+// element.
+bool assign_inputs(sett& doc, const typical_file& f)
+{
+    constexpr std::uint8_t assignment_section = 41, assignment_links = 1, assignment_rows = 2, assignment_field = 3;
+    constexpr std::uint8_t inputs_section = 42, value_at_20_ma = 0x12;
+    constexpr std::uint8_t preferred[] = {6, 7, 8, 0, 1, 2, 3, 4, 5};
+    doc.run_command(go_to_group_command(4));
+    bool used[12] = {};
+    for (std::uint8_t row = 1;; ++row) {
+        const std::uint32_t item = item_id{assignment_section, row, assignment_rows, assignment_field};
+        std::uint8_t flags = 0, chosen = 255;
+        const std::string value = doc.query_item(item_id{assignment_section, row, assignment_links, assignment_field}, flags);
+        doc.query_item(item, flags);
+        if (!(flags & item_shown)) break;
+        const string_list inputs = doc.get_option_list(chosen);
+        std::uint8_t input = 255;
+        for (std::uint8_t k : preferred)
+            if (k < inputs.size() && !used[k] && inputs[k].rfind("~", 0) != 0) {
+                input = k;
+                break;
+            }
+        if (input == 255 || doc.choose_option(item, input) == answer_nothing) return fail(f.name, "an input was refused");
+        used[input] = true;
+        // The pressure: "A." and its symbol "p".
+        if (value.size() > 2 && value[2] == 'p') {
+            // 2 MPa at 20 mA, in the unit the pressure is shown in.
+            const std::uint32_t range_item = item_id{inputs_section, 0, std::uint8_t(input + 1), value_at_20_ma};
+            doc.query_item(range_item, flags);
+            std::string unit;
+            doc.get_unit_text(unit);
+            const char* range = unit.rfind("MPa", 0) == 0 ? "2" : unit.rfind("kPa", 0) == 0 ? "2000"
+                              : unit.rfind("bar", 0) == 0  ? "20" : unit.rfind("psi", 0) == 0 ? "290" : "20";
+            if (doc.set_item_text(range_item, range, 0, 0) == answer_nothing)
+                return fail(f.name, "the pressure's range was refused");
+        }
+    }
+    return true;
+}
+
 bool configure(sett& doc, const typical_file& f)
 {
     if (doc.press_item(installation_button) != popup_configurator) return fail(f.name, "no configurator");
@@ -113,7 +156,7 @@ bool configure(sett& doc, const typical_file& f)
         const int taken = e.text ? doc.set_item_text(item, e.text, 0, 0) : doc.choose_option(item, e.option);
         if (taken == answer_nothing) return fail(f.name, "a design value was refused");
     }
-    return true;
+    return assign_inputs(doc, f);
 }
 
 }  // namespace
