@@ -50,7 +50,9 @@ const platform::layout_row saturation_note_rows[] = {
 
 constexpr int input_count = 12;
 constexpr int inputs_per_row = 6;
-constexpr int input_lefts[inputs_per_row] = {5, 48, 92, 136, 180, 224};
+// The first column is wider: input 1 is captioned with the input's name ("IN1", "WE1").
+constexpr int input_lefts[inputs_per_row] = {5, 56, 98, 140, 182, 224};
+constexpr int input_widths[inputs_per_row] = {50, 40, 40, 40, 40, 40};
 
 // The input the value is read from: a box of twelve check boxes, inputs 1 to 6 in the upper row.
 void add_inputs(generated_rows& rows, int top, int first_row_top, int tab_order)
@@ -59,7 +61,8 @@ void add_inputs(generated_rows& rows, int top, int first_row_top, int tab_order)
     rows.add(K::group_box, set, "", 12, top, 266, 74, tab_order, "Przypisanie do wejścia pomiarowego WE", "");
     for (int i = 0; i < input_count; ++i)
         rows.add(K::check_box, names::member(set, i), set, input_lefts[i % inputs_per_row],
-                 i < inputs_per_row ? first_row_top : 49, 40, 17, i, std::to_string(i + 1), "");
+                 i < inputs_per_row ? first_row_top : 49, input_widths[i % inputs_per_row], 17, i,
+                 std::to_string(i + 1), "");
 }
 
 const generated_rows& measured_inputs_rows()
@@ -116,6 +119,11 @@ value_panel::value_panel(TfrChild& child, sett& model, int section, platform::la
     : section_frame(child, model, section, rows, {.anchor = display_screens_frame})
 {
     resize(value_panels::width, value_panels::height);
+}
+
+void value_panel::answer(int code, const answer_slots& used)
+{
+    section_frame::answer(used.checkset && code == answer_value_changed ? answer_items_changed : code, used);
 }
 
 Tfr_sekcja_34::Tfr_sekcja_34(TfrChild& child, sett& model)

@@ -21,6 +21,10 @@ constexpr int height = 243;
 class value_panel : public section_frame {
 protected:
     value_panel(TfrChild& child, sett& model, int section, platform::layout_tables rows);
+
+    // A value that joins others on an input takes their unit, and an input may lock the unit: a change
+    // of the input refreshes the whole panel, not only the input boxes.
+    void answer(int code, const answer_slots& used) override;
 };
 
 // A measured value of a main application: its tag, its unit and the input it is read from.
