@@ -1,7 +1,7 @@
 // The value detail panels (frames 34 to 38) built with the designed fonts in each of the six languages,
 // with every item shown (the recording document filled as the model fills it) and on the real model (the
 // typical settings in metric and imperial units at a measured value, a computed one and the distance to
-// saturation): every text fits its control, no caption label runs under its control, a list's chosen
+// saturation, and new settings in the set-up wizard with superheated steam): every text fits its control, no caption label runs under its control, a list's chosen
 // entry fits the list and no two fields stand at one place. With K316_REVIEW_DIR set, each panel's screen
 // is also written there as value_<case>_<language>.png for review.
 #include <QDir>
@@ -11,6 +11,7 @@
 #include "platform/designed_fonts.h"
 #include "platform/file_io.h"
 #include "screens/screen_frames.h"
+#include "tests/screens/measurement/configured_systems.h"
 #include "tests/screens/measurement/shown_values.h"
 #include "tests/screens/measurement/typical_values.h"
 #include "tests/screens/text_fit.h"
@@ -40,6 +41,17 @@ std::unique_ptr<sett> typical(int number, std::uint8_t value)
     return typical_values::at_value(bytes, value);
 }
 
+// New metric settings in the set-up wizard whose application A measures superheated steam, at the step
+// of its value `value`.
+std::unique_ptr<sett> wizard_steam(std::uint8_t value)
+{
+    std::unique_ptr<sett> document = new_settings(settings_type_metric);
+    if (configured::configure(*document, item_id{20, 0, 1, 5}, configured::superheated_steam) != answer_popup_rebuild)
+        return nullptr;
+    static_cast<sett_qr7&>(*document).go_to_position(group_value, 0, value);
+    return document;
+}
+
 }  // namespace
 
 TEST(ValuePanelsFit, EveryTextOfEachPanelFitsInEveryLanguage)
@@ -65,6 +77,8 @@ TEST(ValuePanelsFit, EveryTextOfEachPanelFitsInEveryLanguage)
         {"imperial_volume_flow", 35, [] { return typical(3, typical_values::volume_flow); }},
         {"metric_saturation", 36, [] { return typical(4, typical_values::saturation_distance); }},
         {"imperial_saturation", 36, [] { return typical(5, typical_values::saturation_distance); }},
+        {"wizard_pressure", 34, [] { return wizard_steam(typical_values::pressure); }},
+        {"wizard_saturation", 36, [] { return wizard_steam(typical_values::saturation_distance); }},
     };
     const QString review = qEnvironmentVariable("K316_REVIEW_DIR");
     std::vector<std::string> faults;
