@@ -5,12 +5,8 @@
 #include "platform/colors.h"
 #include "platform/components.h"
 #include "platform/controls.h"
-#include "platform/text_codes.h"
-#include "shell/binding/control_looks.h"
-#include "shell/binding/fillers.h"
 #include "shell/child/tfr_child.h"
 #include "shell/frames/component_names.h"
-#include "shell/frames/deferred_reaction.h"
 
 namespace {
 
@@ -124,54 +120,6 @@ makers_flowmeter_frame::makers_flowmeter_frame(TfrChild& child, sett& model, int
 }
 
 flow_formula_frame::flow_formula_frame(TfrChild& child, sett& model, int section, int top)
-    : flow_panel(child, model, section, top, {formula_rows})
+    : formula_memo_frame(child, model, section, top, {formula_rows})
 {
-}
-
-void flow_formula_frame::attach_own_handlers()
-{
-    auto* memo = platform::find_component_as<platform::memo>(this, with_section("ee_ss000004e", section()));
-    if (!memo)
-        return;
-    memo->on_exit = [this](platform::memo& sender) {
-        handler_scope scope;
-        const int code = model.set_item_text(names::item_id_of(sender.objectName().toStdString()),
-                                             platform::to_model_text(sender.text()), 0, 0);
-        answer(code, {.memo = &sender});
-    };
-    memo->on_key_press = [](platform::memo& sender, int& key) {
-        if (key != 13)
-            return;
-        key = 0;
-        platform::fire(sender.on_exit, sender);
-    };
-}
-
-void flow_formula_frame::show_param_memo(QWidget& control)
-{
-    auto* memo = qobject_cast<platform::memo*>(&control);
-    if (!memo)
-        return;
-    const platform::exit_events_pause filling;
-    QLabel* label = caption_label_of(control);
-    const item_query item = ask_item(model, names::item_id_of(control.objectName().toStdString()));
-    if (!item.hint.empty())
-        platform::set_hint(memo, platform::from_model_text(item.hint));
-    const bool shown = item.flags & item_shown;
-    memo->setVisible(shown);
-    if (label)
-        label->setVisible(shown);
-    if (!shown) {
-        draw_device_text(0, {}, label);
-        return;
-    }
-    const bool enabled = (item.flags & item_enabled) && (item.flags & item_editable);
-    memo->setEnabled(enabled);
-    set_field_colour(memo, enabled);
-    if (label) {
-        label->setEnabled(enabled);
-        draw_device_text(0, {}, label);
-        draw_device_text(1, item.caption, label);
-    }
-    memo->set_text(platform::from_model_text(model.get_edit_text()));
 }

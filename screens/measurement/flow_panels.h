@@ -4,6 +4,7 @@
 // members of each pair are one frame with their section and their place as parameters.
 #pragma once
 
+#include "screens/measurement/formula_memo.h"
 #include "shell/frames/section_frame.h"
 
 class TfrChild;
@@ -38,17 +39,11 @@ protected:
     makers_flowmeter_frame(TfrChild& child, sett& model, int section, int top);
 };
 
-// A flow computed by a formula: the formula in letter notation, and the button that opens the formula
-// dialog.
-class flow_formula_frame : public flow_panel {
-public:
-    // The formula memo: enabled only while its item is enabled and editable, shown with its caption label.
-    void show_param_memo(QWidget& memo) override;
-
+// A flow computed by a formula: the formula in letter notation (a formula memo shown with its caption
+// label), and the button that opens the formula dialog.
+class flow_formula_frame : public formula_memo_frame<flow_panel> {
 protected:
     flow_formula_frame(TfrChild& child, sett& model, int section, int top);
-    // Leaving the memo, or Enter in it (which takes no new line), sends the formula.
-    void attach_own_handlers() override;
 };
 
 template <class Frame, int Section, int Top>

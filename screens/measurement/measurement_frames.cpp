@@ -12,6 +12,7 @@
 #include "screens/measurement/tfr_sekcja_40.h"
 #include "screens/measurement/tfr_sekcja_41.h"
 #include "screens/measurement/tfr_sekcja_42.h"
+#include "screens/measurement/value_panels.h"
 
 void register_measurement_frames(frame_registry& registry)
 {
@@ -26,11 +27,16 @@ void register_measurement_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_30>();
     registry.add<Tfr_sekcja_31>();
     registry.add<Tfr_sekcja_32>();
+    registry.add<Tfr_sekcja_34>();
+    registry.add<Tfr_sekcja_35>();
+    registry.add<Tfr_sekcja_36>();
+    registry.add<Tfr_sekcja_37>();
+    registry.add<Tfr_sekcja_38>();
     registry.add<Tfr_sekcja_39>();
     registry.add<Tfr_sekcja_40>();
     registry.add<Tfr_sekcja_41>();
     registry.add<Tfr_sekcja_42>();
     registry.add<Tfr_sekcja_45>();
     registry.add<Tfr_sekcja_46>();
-    // STAND-IN(measurement frames 33 to 38): each adds itself here with registry.add<Tfr_sekcja_NN>().
+    // STAND-IN(measurement frame 33): it adds itself here with registry.add<Tfr_sekcja_NN>().
 }

@@ -128,7 +128,7 @@ protected:
     void apply_language();
     // The hook for a frame's own handlers: runs once the standard handlers are attached, before the
     // first refresh (a second grid's mouse handler, a memo's handlers, a timer, rows of its own).
-    // STAND-IN(frames 33, 38 and 53): they attach their own handlers here.
+    // STAND-IN(frames 33 and 53): they attach their own handlers here.
     virtual void attach_own_handlers() {}
 
     // The answer code of a handler with the control that was used.

@@ -1,16 +1,22 @@
 // Whether the texts of a built frame fit their controls: a check box, radio button, button or group box
 // title no wider than its control, a label not past its frame's right edge (the components of its
-// sub-frames checked against the sub-frame); and no two shown controls on top of each other.
+// sub-frames checked against the sub-frame); no two shown controls on top of each other; a caption label
+// ending before the control it names; a list's chosen entry inside the list.
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <functional>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -18,6 +24,7 @@
 #include "model/sett.h"
 #include "platform/components.h"
 #include "platform/controls.h"
+#include "shell/frames/component_names.h"
 #include "shell/frames/sub_frames.h"
 #include "shell/texts/ui_texts.h"
 
@@ -112,6 +119,81 @@ inline void check_overlaps(QWidget& frame, const std::string& where, std::vector
                 shown[a]->geometry().intersects(shown[b]->geometry()))
                 faults.push_back(where + ": " + shown[a]->objectName().toStdString() + " overlaps " +
                                  shown[b]->objectName().toStdString());
+}
+
+// A shown caption label ("dl_", "el_", "cl_", and the row labels that `row_labels` names with their
+// controls) must end left of its control when the control stands to its right on the same line.
+inline void check_caption_labels(QWidget& holder, const std::string& where, std::vector<std::string>& faults,
+                                 const std::map<std::string, std::string>& row_labels = {})
+{
+    auto control_of = [&](const std::string& label) -> QWidget* {
+        const auto row = row_labels.find(label);
+        const std::string control = row != row_labels.end()                        ? row->second
+                                    : label.size() == 12 && label[1] == 'l' ? names::companion(label, label[0])
+                                                                           : std::string();
+        return control.empty() ? nullptr
+                               : platform::find_component_as<QWidget>(&holder, QString::fromStdString(control));
+    };
+    for (QObject* component : platform::owned_components(&holder)) {
+        auto* widget = qobject_cast<QWidget*>(component);
+        if (!widget || !widget->isVisibleTo(&holder))
+            continue;
+        if (qobject_cast<sub_frame*>(widget)) {
+            check_caption_labels(*widget, where + ", " + widget->objectName().toStdString(), faults, row_labels);
+            continue;
+        }
+        const std::string name = widget->objectName().toStdString();
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label || label->text().isEmpty())
+            continue;
+        QWidget* control = control_of(name);
+        if (!control || control->x() <= label->x() || control->y() > label->y() + label->height() ||
+            control->y() + control->height() < label->y())
+            continue;
+        if (label->x() + label->width() > control->x())
+            faults.push_back(where + ": " + name + " ends at " + std::to_string(label->x() + label->width()) +
+                             ", its control starts at " + std::to_string(control->x()));
+    }
+}
+
+// The chosen entry of a shown combo box must fit the box's text field, unless `excused` says the list
+// cannot show it whole (it does when it opens).
+inline void check_combo_texts(QWidget& holder, const std::string& where, std::vector<std::string>& faults,
+                              const std::function<bool(const QComboBox&)>& excused = {})
+{
+    for (QObject* component : platform::owned_components(&holder)) {
+        auto* widget = qobject_cast<QWidget*>(component);
+        if (!widget || !widget->isVisibleTo(&holder))
+            continue;
+        if (qobject_cast<sub_frame*>(widget)) {
+            check_combo_texts(*widget, where + ", " + widget->objectName().toStdString(), faults, excused);
+            continue;
+        }
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        if (!combo || combo->currentText().isEmpty() || (excused && excused(*combo)))
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+        if (needed > field.width())
+            faults.push_back(where + ": " + combo->objectName().toStdString() + " shows \"" +
+                             combo->currentText().toStdString() + "\" in " + std::to_string(field.width()) +
+                             " pixels, it needs " + std::to_string(needed));
+    }
+}
+
+// Shown edit boxes and lists never overlap: where two stand at one place (a unit as a list or as a text)
+// the model shows one of them.
+inline void check_fields_apart(QWidget& holder, const std::string& where, std::vector<std::string>& faults)
+{
+    check_overlaps(holder, where, faults, [](QWidget& control) {
+        return qobject_cast<QComboBox*>(&control) || qobject_cast<QLineEdit*>(&control);
+    });
+    for (QObject* component : platform::owned_components(&holder))
+        if (auto* inner = qobject_cast<sub_frame*>(component); inner && inner->isVisibleTo(&holder))
+            check_fields_apart(*inner, where + ", " + inner->objectName().toStdString(), faults);
 }
 
 }  // namespace text_fit

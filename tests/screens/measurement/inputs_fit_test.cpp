@@ -3,17 +3,12 @@
 // each of the six languages: every text fits its control and no caption label runs under the control it
 // names. With K316_REVIEW_DIR set, each language's screen is also written there as inputs_<language>.png
 // and inputs_real_<language>.png for review.
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 #include <functional>
 
 #include "platform/designed_fonts.h"
 #include "screens/screen_frames.h"
-#include "shell/frames/component_names.h"
 #include "tests/screens/measurement/inputs_documents.h"
 #include "tests/screens/measurement/shown_inputs.h"
 #include "tests/screens/text_fit.h"
@@ -21,81 +16,15 @@
 
 namespace {
 
-// A shown caption label ("dl_", "el_", "cl_", and frame 42's row labels of the events) must end left of
-// its control when the control stands to its right on the same line.
-void check_caption_labels(QWidget& holder, const std::string& where, std::vector<std::string>& faults)
-{
-    auto control_of = [&](const std::string& label) -> QWidget* {
-        const std::string control = label == "Lpr_zd"    ? "cc_2A000122c"
-                                    : label == "Lrtd_zd" ? "cc_2A000722c"
-                                    : label.size() == 12 && label[1] == 'l' ? names::companion(label, label[0])
-                                                                           : std::string();
-        return control.empty() ? nullptr
-                               : platform::find_component_as<QWidget>(&holder, QString::fromStdString(control));
-    };
-    for (QObject* component : platform::owned_components(&holder)) {
-        auto* widget = qobject_cast<QWidget*>(component);
-        if (!widget || !widget->isVisibleTo(&holder))
-            continue;
-        if (qobject_cast<sub_frame*>(widget)) {
-            check_caption_labels(*widget, where + ", " + widget->objectName().toStdString(), faults);
-            continue;
-        }
-        const std::string name = widget->objectName().toStdString();
-        auto* label = qobject_cast<QLabel*>(widget);
-        if (!label || label->text().isEmpty())
-            continue;
-        QWidget* control = control_of(name);
-        if (!control || control->x() <= label->x() || control->y() > label->y() + label->height() ||
-            control->y() + control->height() < label->y())
-            continue;
-        if (label->x() + label->width() > control->x())
-            faults.push_back(where + ": " + name + " ends at " + std::to_string(label->x() + label->width()) +
-                             ", its control starts at " + std::to_string(control->x()));
-    }
-}
+// Frame 42's row labels of the events, each with the check box of its row.
+const std::map<std::string, std::string> events_row_labels = {{"Lpr_zd", "cc_2A000122c"}, {"Lrtd_zd", "cc_2A000722c"}};
 
-// The chosen entry of a shown combo box must fit the box's text field.
-void check_combo_texts(QWidget& holder, const std::string& where, std::vector<std::string>& faults)
+// The two-state sub-frame's alarm lists cannot show "Message only" whole in any language: its two
+// columns share 224 pixels with the row labels. The list shows it whole when it opens.
+bool message_only(const QComboBox& combo)
 {
-    for (QObject* component : platform::owned_components(&holder)) {
-        auto* widget = qobject_cast<QWidget*>(component);
-        if (!widget || !widget->isVisibleTo(&holder))
-            continue;
-        if (qobject_cast<sub_frame*>(widget)) {
-            check_combo_texts(*widget, where + ", " + widget->objectName().toStdString(), faults);
-            continue;
-        }
-        auto* combo = qobject_cast<QComboBox*>(widget);
-        if (!combo || combo->currentText().isEmpty())
-            continue;
-        // The two-state sub-frame's alarm lists cannot show "Message only" whole in any language: its two
-        // columns share 224 pixels with the row labels. The list shows it whole when it opens.
-        const QString name = combo->objectName();
-        if ((name.endsWith("30d") || name.endsWith("40d")) && combo->currentIndex() == 1)
-            continue;
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.currentText = combo->currentText();
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-        const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
-        if (needed > field.width())
-            faults.push_back(where + ": " + combo->objectName().toStdString() + " shows \"" +
-                             combo->currentText().toStdString() + "\" in " + std::to_string(field.width()) +
-                             " pixels, it needs " + std::to_string(needed));
-    }
-}
-
-// Shown edit boxes and lists never overlap: where two stand at one place (an input's unit as a list or
-// as a text) the model shows one of them.
-void check_fields_apart(QWidget& holder, const std::string& where, std::vector<std::string>& faults)
-{
-    text_fit::check_overlaps(holder, where, faults, [](QWidget& control) {
-        return qobject_cast<QComboBox*>(&control) || qobject_cast<QLineEdit*>(&control);
-    });
-    for (QObject* component : platform::owned_components(&holder))
-        if (auto* inner = qobject_cast<sub_frame*>(component); inner && inner->isVisibleTo(&holder))
-            check_fields_apart(*inner, where + ", " + inner->objectName().toStdString(), faults);
+    const QString name = combo.objectName();
+    return (name.endsWith("30d") || name.endsWith("40d")) && combo.currentIndex() == 1;
 }
 
 }  // namespace
@@ -124,9 +53,9 @@ void check_every_language(const document_maker& make, const char* review_name)
         for (section_frame* frame : child.frames) {
             const std::string where = language + ", " + frame->objectName().toStdString();
             text_fit::check_frame(*frame, where, faults);
-            check_caption_labels(*frame, where, faults);
-            check_combo_texts(*frame, where, faults);
-            check_fields_apart(*frame, where, faults);
+            text_fit::check_caption_labels(*frame, where, faults, events_row_labels);
+            text_fit::check_combo_texts(*frame, where, faults, message_only);
+            text_fit::check_fields_apart(*frame, where, faults);
         }
         if (!review.isEmpty())
             child.client()->grab().save(QDir(review).filePath(QString("%1_%2.png").arg(review_name).arg(number)));

@@ -5,6 +5,7 @@
 #include "platform/components.h"
 #include "screens/measurement/tfr_sekcja_39.h"
 #include "screens/measurement/tfr_sekcja_40.h"
+#include "tests/screens/measurement/display_screens_anchor.h"
 #include "tests/model/relay_recount.h"
 #include "tests/model/steam_application.h"
 #include "tests/shell/support/screen_fixture.h"
@@ -19,20 +20,6 @@ constexpr std::uint32_t totaliser_item(int t, int field)
 {
     return item_id{40, 0, std::uint8_t(t), std::uint8_t(field)};
 }
-
-// Frame 33 standing elsewhere than at the window's corner: frames 39 and 40 stand beside it.
-const platform::layout_row anchor_rows[] = {
-    {platform::component_kind::button, "gg_21000001g", "", 0, 0, 100, 25, 0, "", ""},
-};
-class anchor_frame : public section_frame {
-public:
-    static constexpr int section_number = 33;
-    anchor_frame(TfrChild& child, sett& model)
-        : section_frame(child, model, section_number, {anchor_rows}, {10, 20, false, 0})
-    {
-        resize(280, 600);
-    }
-};
 
 class ValueFrames : public screen_fixture {
 protected:
@@ -178,7 +165,7 @@ TEST_F(ValueFrames, TotalisersRefreshInTheirOrderAndShiftTheirVariantsWithTheTit
 
 TEST_F(ValueFrames, BothStandBesideFrame33)
 {
-    registry.add<anchor_frame>();
+    registry.add<display_screens_anchor>();
     doc.sections = {33, 39, 40};
     open();
     EXPECT_EQ(frame(39)->pos(), QPoint(300, 20));

@@ -1,0 +1,153 @@
+#include "screens/measurement/value_panels.h"
+
+#include <string>
+
+#include "screens/generated_rows.h"
+#include "screens/measurement/inputs_layout.h"
+#include "screens/measurement/systems_layout.h"
+#include "shell/frames/component_names.h"
+
+namespace {
+
+using K = platform::component_kind;
+
+// The frame whose left and top the panels take: the value's display screens.
+constexpr int display_screens_frame = 33;
+
+// The rows of each panel are in the order it is filled. "ss" stands for the section.
+const platform::layout_row box_rows[] = {
+    {K::shape, "Shape1", "", 5, 5, 280, 238, -1, "", inputs::border},
+};
+
+// The title, centred over the box by the interface texts.
+platform::layout_row title_row(const char* design_caption)
+{
+    return {K::label, "Label1", "", 20, 0, 0, 0, -1, design_caption, systems::title};
+}
+const platform::layout_row title_34[] = {title_row(" WYNIK POMIAROWY ")};
+const platform::layout_row title_35[] = {title_row(" WYNIK OBLICZANY ")};
+const platform::layout_row title_36[] = {title_row(" NASYCENIE PARY ")};
+const platform::layout_row title_37[] = {title_row(" WYNIK DODATKOWY ")};
+const platform::layout_row title_38[] = {title_row(" WYNIK DODATKOWY ")};
+
+// A main application's value: its tag (captioned with the value's name) and its unit.
+const platform::layout_row tag_rows[] = {
+    {K::label, "el_ss000003e", "", 15, 23, 0, 0, -1, "A.TD", ""},
+    {K::edit, "ee_ss000003e", "", 69, 20, 200, 21, 0, "", ""},
+};
+const platform::layout_row unit_rows[] = {
+    {K::label, "dl_ss000005d", "", 15, 49, 0, 0, -1, "Jednostka", ""},
+    {K::combo_box, "dd_ss000005d", "", 148, 46, 121, 21, 1, "", ""},
+};
+
+// The steam saturation: its caption in place of a tag, the unit, then the fixed explanation.
+const platform::layout_row saturation_caption_rows[] = {
+    {K::label, "aa_24000003a", "", 15, 23, 0, 0, -1, "A.NP Nasycenie pary", ""},
+};
+const platform::layout_row saturation_note_rows[] = {
+    {K::memo, "aa_2400000Ca", "", 15, 80, 254, 146, -1, "", systems::intro_memo},
+};
+
+constexpr int input_count = 12;
+constexpr int inputs_per_row = 6;
+// The first column is wider: input 1 is captioned with the input's name ("IN1", "WE1").
+constexpr int input_lefts[inputs_per_row] = {5, 56, 98, 140, 182, 224};
+constexpr int input_widths[inputs_per_row] = {50, 40, 40, 40, 40, 40};
+
+// The input the value is read from: a box of twelve check boxes, inputs 1 to 6 in the upper row.
+void add_inputs(generated_rows& rows, int top, int first_row_top, int tab_order)
+{
+    const std::string set = "dd_ss000007d";
+    rows.add(K::group_box, set, "", 12, top, 266, 74, tab_order, "Przypisanie do wejścia pomiarowego WE", "");
+    for (int i = 0; i < input_count; ++i)
+        rows.add(K::check_box, names::member(set, i), set, input_lefts[i % inputs_per_row],
+                 i < inputs_per_row ? first_row_top : 49, input_widths[i % inputs_per_row], 17, i,
+                 std::to_string(i + 1), "");
+}
+
+const generated_rows& measured_inputs_rows()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        add_inputs(r, 77, 21, 2);
+        return r;
+    }();
+    return rows;
+}
+
+// An auxiliary value: symbol, tag, type and its unit as a list or typed text at one place (the model
+// shows one of them), `unit_top` from the top; then, when computed, the unit handling, the formula and
+// its button, else the input it is read from.
+generated_rows auxiliary_rows(int unit_top, bool computed)
+{
+    generated_rows r;
+    r.add(K::label, "el_ss000004e", 15, 22, 0, 0, -1, "A.");
+    r.add(K::edit, "ee_ss000004e", 51, 19, 54, 21, 0);
+    r.add(K::edit, "ee_ss000003e", 111, 19, 164, 21, 1);
+    r.add(K::label, "el_ss000006e", 15, unit_top + 3, 0, 0, -1, "Jednostka");
+    r.add(K::edit, "ee_ss000006e", 154, unit_top, 121, 21, 6);
+    r.add(K::label, "dl_ss000008d", 15, 49, 0, 0, -1, "Tryb");
+    r.add(K::combo_box, "dd_ss000008d", 91, 46, 184, 21, 2);
+    r.add(K::label, "dl_ss000005d", 15, unit_top + 3, 0, 0, -1, "Jednostka");
+    r.add(K::combo_box, "dd_ss000005d", 154, unit_top, 121, 21, 7);
+    if (computed) {
+        r.add(K::label, "dl_ss000009d", 15, 78, 0, 0, -1, "Uwzględnianie jednostek___");
+        r.add(K::combo_box, "dd_ss000009d", 157, 75, 118, 21, 3);
+        r.add(K::memo, "ee_ss00000Ae", 17, 104, 257, 73, 4, "", "font=Tahoma;font-size=16;scroll=vertical");
+        r.add(K::button, "gg_ss00000Bg", 45, 182, 200, 25, 5, "ZMIEŃ FORMUŁĘ");
+    } else {
+        add_inputs(r, 102, 19, 8);
+    }
+    return r;
+}
+
+const generated_rows& measured_auxiliary_rows()
+{
+    static const generated_rows rows = auxiliary_rows(73, false);
+    return rows;
+}
+
+const generated_rows& computed_auxiliary_rows()
+{
+    static const generated_rows rows = auxiliary_rows(212, true);
+    return rows;
+}
+
+}  // namespace
+
+value_panel::value_panel(TfrChild& child, sett& model, int section, platform::layout_tables rows)
+    : section_frame(child, model, section, rows, {.anchor = display_screens_frame})
+{
+    resize(value_panels::width, value_panels::height);
+}
+
+void value_panel::answer(int code, const answer_slots& used)
+{
+    section_frame::answer(used.checkset && code == answer_value_changed ? answer_items_changed : code, used);
+}
+
+Tfr_sekcja_34::Tfr_sekcja_34(TfrChild& child, sett& model)
+    : value_panel(child, model, section_number, {box_rows, title_34, tag_rows, unit_rows, measured_inputs_rows()})
+{
+}
+
+Tfr_sekcja_35::Tfr_sekcja_35(TfrChild& child, sett& model)
+    : value_panel(child, model, section_number, {box_rows, title_35, tag_rows, unit_rows})
+{
+}
+
+Tfr_sekcja_36::Tfr_sekcja_36(TfrChild& child, sett& model)
+    : value_panel(child, model, section_number,
+                  {box_rows, title_36, saturation_caption_rows, unit_rows, saturation_note_rows})
+{
+}
+
+Tfr_sekcja_37::Tfr_sekcja_37(TfrChild& child, sett& model)
+    : value_panel(child, model, section_number, {box_rows, title_37, measured_auxiliary_rows()})
+{
+}
+
+Tfr_sekcja_38::Tfr_sekcja_38(TfrChild& child, sett& model)
+    : formula_memo_frame(child, model, section_number, {box_rows, title_38, computed_auxiliary_rows()})
+{
+}
