@@ -178,8 +178,11 @@ private:
     bool characteristic_;
 };
 
+// Only an identifier that an import can give is looked for among the users: a record read from a file
+// with any other (a characteristic numbered 0, which every linear input holds) is in no one's use.
 bool medium_in_use(std::uint8_t letter)
 {
+    if (letter < 'A' || letter > 'Z') return false;
     for (std::uint8_t a = 0; a < main_application_count; ++a)
         if (installation_code_of(a) == letter) return true;
     return false;
@@ -187,6 +190,7 @@ bool medium_in_use(std::uint8_t letter)
 
 bool characteristic_in_use(const sett_qr7& doc, std::uint8_t identifier)
 {
+    if (identifier < first_characteristic || identifier >= first_characteristic + user_entries_per_kind) return false;
     for (int k = 0; k < doc.input_count; ++k)
         if (Par_Wej* input = input_of_document(k); input && input->uses_characteristic(identifier)) return true;
     return false;
