@@ -52,37 +52,44 @@ frame_registry& media_frames()
     return frames;
 }
 
+// The document window on the media screen with 16 media and 16 characteristics.
+struct offscreen_english {
+    offscreen_english()
+    {
+        offscreen_application();
+        select_device_language(1);
+    }
+};
+struct media_window : offscreen_english {
+    no_main_window host;
+    TfrChild child{host, media_document(16), media_frames()};
+
+    ~media_window() { set_message_presenter({}); }
+};
+
 void BM_build_media_screen(benchmark::State& state)
 {
-    offscreen_application();
-    select_device_language(1);
-    no_main_window host;
-    TfrChild child(host, media_document(16), media_frames());
+    media_window window;
     for (auto _ : state) {
-        child.rebuild_screen();
-        benchmark::DoNotOptimize(child.frames.data());
+        window.child.rebuild_screen();
+        benchmark::DoNotOptimize(window.child.frames.data());
         state.PauseTiming();
         settle();
         state.ResumeTiming();
     }
-    if (child.frames.size() != 1) state.SkipWithError("frame 55 was not built");
-    set_message_presenter({});
+    if (window.child.frames.size() != 1) state.SkipWithError("frame 55 was not built");
 }
 BENCHMARK(BM_build_media_screen)->Unit(benchmark::kMillisecond);
 
 void BM_refresh_media_screen(benchmark::State& state)
 {
-    offscreen_application();
-    select_device_language(1);
-    no_main_window host;
-    TfrChild child(host, media_document(16), media_frames());
+    media_window window;
     for (auto _ : state) {
-        for (section_frame* frame : child.frames) frame->refresh_frame();
+        for (section_frame* frame : window.child.frames) frame->refresh_frame();
         state.PauseTiming();
         settle();
         state.ResumeTiming();
     }
-    set_message_presenter({});
 }
 BENCHMARK(BM_refresh_media_screen)->Unit(benchmark::kMillisecond);
 

@@ -71,6 +71,16 @@ struct media_import_test : ::testing::Test {
         doc().read_trees();
         doc().reset_undo();
     }
+    // The import answers 0 after one device message with OK.
+    void expect_refused(bool medium, const std::string& text, const std::string& message)
+    {
+        presenter.texts.clear();
+        presenter.kinds.clear();
+        EXPECT_EQ(import(medium, text), answer_nothing);
+        ASSERT_EQ(presenter.texts.size(), 1u);
+        EXPECT_EQ(presenter.texts[0], message);
+        EXPECT_EQ(presenter.kinds[0], message_ok);
+    }
     // Clicks row `row` of a list and answers the question with "Remove".
     int remove(std::uint8_t list, std::uint8_t row)
     {
@@ -151,11 +161,7 @@ TEST_F(media_import_test, ARefusedFileShowsItsMessageAndChangesNothing)
     };
     for (const refusal_case& c : cases) {
         SCOPED_TRACE(c.text);
-        presenter.texts.clear();
-        EXPECT_EQ(import(c.medium, c.text), answer_nothing);
-        ASSERT_EQ(presenter.texts.size(), 1u);
-        EXPECT_EQ(presenter.texts[0], c.message);
-        EXPECT_EQ(presenter.kinds[0], message_ok);
+        expect_refused(c.medium, c.text, c.message);
     }
     EXPECT_EQ(index().length, 0u);
     EXPECT_FALSE(s->is_modified());
@@ -179,11 +185,7 @@ TEST_F(media_import_test, StoredRecordsRefuseTheSameSymbolOrNameAndTheSeventeent
     };
     for (const clash_case& c : cases) {
         SCOPED_TRACE(c.text);
-        presenter.texts.clear();
-        EXPECT_EQ(import(c.medium, c.text), answer_nothing);
-        ASSERT_EQ(presenter.texts.size(), 1u);
-        EXPECT_EQ(presenter.texts[0], c.message);
-        EXPECT_EQ(presenter.kinds[0], message_ok);
+        expect_refused(c.medium, c.text, c.message);
     }
 
     opened_with([](auto block) {
