@@ -31,7 +31,6 @@ public:
 
     // The letter of the medium that an import made at the configurator's request: it becomes the answer of
     // the medium step (answer 2), as if chosen from the list.
-    // STAND-IN(media import): the import of a medium file hands its letter back here.
     std::uint8_t take_imported_medium(std::uint8_t letter);
 
 private:

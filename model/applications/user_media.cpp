@@ -14,9 +14,9 @@
 namespace {
 
 constexpr char degree_celsius[] = "\xF4" "C";
-constexpr std::size_t first_table_count = 20;   // the point count of a record's first table
-constexpr std::size_t first_table_points = 22;  // its (x, y) pairs of floats
-constexpr std::size_t point_size = 8;
+constexpr char kilograms_per_cubic_metre[] = "kg/m\xB3";
+constexpr char kilojoules_per_kilogram[] = "kJ/kg";
+constexpr double kilo = 0.001;   // joules per kilogram (the base unit) to kilojoules per kilogram
 
 // The document behind the tree holds the media block and its index beside the tree's context.
 const stored_settings* document_settings()
@@ -37,6 +37,9 @@ float float_at(const std::uint8_t* at)
     return v;
 }
 
+// The unit that the document's unit table gives for degrees Celsius: degrees Fahrenheit in imperial settings.
+unit_record temperature_unit() { return current_document->units->record(unit_code_of(degree_celsius)); }
+
 struct temperature_range {
     double low = 0, high = 0;   // kelvin
 };
@@ -49,11 +52,11 @@ bool range_of(const media_entry& medium, temperature_range& range)
     const auto& block = settings->media;
     const std::size_t end = std::min<std::size_t>(std::size_t{medium.offset} + medium.length, block.size());
     const std::size_t at = medium.offset;
-    if (at + first_table_points > end) return false;
-    const std::size_t points = block[at + first_table_count] | (block[at + first_table_count + 1] << 8);
-    if (points == 0 || at + first_table_points + points * point_size > end) return false;
-    range.low = float_at(&block[at + first_table_points]);
-    range.high = float_at(&block[at + first_table_points + (points - 1) * point_size]);
+    if (at + media_first_points_at > end) return false;
+    const std::size_t points = block[at + media_first_count_at] | (block[at + media_first_count_at + 1] << 8);
+    if (points == 0 || at + media_first_points_at + points * media_point_size > end) return false;
+    range.low = float_at(&block[at + media_first_points_at]);
+    range.high = float_at(&block[at + media_first_points_at + (points - 1) * media_point_size]);
     return std::isfinite(range.low) && std::isfinite(range.high) && range.low <= range.high;
 }
 
@@ -100,9 +103,21 @@ bool medium_temperature_check(std::uint8_t letter, float& temperature)
     const media_entry* medium = user_medium_of(letter);
     temperature_range range;
     if (!medium || !range_of(*medium, range)) return true;
-    const unit_record unit = current_document->units->record(unit_code_of(degree_celsius));
+    const unit_record unit = temperature_unit();
     const double kelvin = to_base_units(temperature, unit);
     if (not_below(kelvin, range.low) && not_above(kelvin, range.high)) return true;
     temperature = static_cast<float>(from_base_units(range.low, unit));
     return false;
+}
+
+media_number_scales imported_medium_scales()
+{
+    media_number_scales scales;
+    const unit_record temperature = temperature_unit();
+    scales.temperature = {temperature.scale, temperature.offset};
+    if (current_document->units->is_imperial()) {
+        scales.density = {current_document->units->record(unit_code_of(kilograms_per_cubic_metre)).scale, 0};
+        scales.enthalpy = {current_document->units->record(unit_code_of(kilojoules_per_kilogram)).scale * kilo, 0};
+    }
+    return scales;
 }

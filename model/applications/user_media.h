@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-struct media_entry;
+#include "model/file/media_definition.h"
 
 // The number of user media in the document's media list (at most 16).
 int user_medium_count();
@@ -23,3 +23,8 @@ std::uint8_t media_list_position(std::uint8_t letter);
 // density table, bounds included. Outside it the temperature becomes the range's lower end and the
 // answer is false. Any code that is not a user medium with a readable range answers true.
 bool medium_temperature_check(std::uint8_t letter, float& temperature);
+
+// How the numbers of a medium file become a record's: temperatures from the document's temperature unit
+// to kelvin; in imperial settings densities from its density unit to kilograms per cubic metre and
+// enthalpies from its enthalpy unit to kilojoules per kilogram; in metric settings both as written.
+media_number_scales imported_medium_scales();

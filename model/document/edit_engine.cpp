@@ -140,17 +140,13 @@ int sett_qr7::close_popup()
 {
     // Off the stack first: the pop-up's destructor may undo its own work and takes a snapshot then.
     std::unique_ptr<popup> closed = popups.pop();
-    return closed ? answer_popup_closed : answer_nothing;
+    if (!closed) return answer_nothing;
+    closed.reset();
+    // What stays after a cancelled pop-up is a change of its own: a medium imported inside the configurator
+    // is kept, so the document counts it once no pop-up is open any more.
+    take_snapshot();
+    return answer_popup_closed;
 }
 
 string_list sett_qr7::get_answer_list() { return option_list; }
 
-// Only the request is kept here: the request is consumed whether or not the file could be used.
-// STAND-IN(media import): the file's medium or characteristic is not read yet.
-int sett_qr7::import_file(const byte_list&)
-{
-    operation_scope scope(*this);
-    if (scope.refused() || !import) return answer_nothing;
-    import.reset();
-    return answer_nothing;
-}

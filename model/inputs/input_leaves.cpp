@@ -277,6 +277,13 @@ void Par_Chka::on_change(std::uint8_t old)
         stored = (*user)[static_cast<std::size_t>(value - first_user_characteristic)].identifier;
 }
 
+std::uint8_t Par_Chka::take_imported(std::uint8_t identifier)
+{
+    stored = identifier;
+    follow_stored();
+    return answer_structure;
+}
+
 void Par_Chka::revalidate()
 {
     follow_stored();

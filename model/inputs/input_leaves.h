@@ -79,6 +79,8 @@ public:
     // A stored square-root transmitter without a pressure, or a user characteristic that is gone,
     // becomes linear.
     void revalidate();
+    // The characteristic just imported at this line's request becomes its value; the screen is rebuilt.
+    std::uint8_t take_imported(std::uint8_t identifier);
 
     std::uint8_t stored = 0;   // 0 linear, 1 the square-root transmitter, else a characteristic identifier
 

@@ -86,7 +86,6 @@ public:
     virtual void refresh_units() {}
     virtual float frequency_unit_scale() { return 0.0f; }
     // Whether the input uses the user characteristic `identifier`, which may then not be removed.
-    // STAND-IN(media import): no caller until then.
     virtual bool uses_characteristic(std::uint8_t identifier) = 0;
 
 private:

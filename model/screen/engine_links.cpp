@@ -1,5 +1,6 @@
 #include "model/screen/engine_links.h"
 
+#include "model/document/media_import.h"
 #include "model/document/sett_qr7.h"
 #include "model/values/value_names.h"
 
@@ -7,7 +8,10 @@ void engine_request_import(std::uint8_t kind) { request_import(kind); }
 
 void engine_ask_remove_value(std::uint8_t) {}   // STAND-IN(auxiliary values): the removal question
 
-void engine_ask_remove_record(std::uint8_t) {}   // STAND-IN(media import): the removal question
+void engine_ask_remove_record(sett_qr7& doc, const media_entry& record, bool characteristic)
+{
+    ask_remove_user_record(doc, record, characteristic);
+}
 
 void engine_open_password_popup(char) {}   // STAND-IN(name and password pop-up)
 

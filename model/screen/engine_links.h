@@ -6,13 +6,14 @@
 #include <cstdint>
 
 class sett_qr7;
+struct media_entry;
 
 // Asks the shell for a medium or characteristic file to import (an import_kind).
 void engine_request_import(std::uint8_t kind);
 // Raises the question whether to remove auxiliary value `value` (its answers: "Remove").
 void engine_ask_remove_value(std::uint8_t value);
-// Raises the question whether to remove the user medium or characteristic `identifier`.
-void engine_ask_remove_record(std::uint8_t identifier);
+// Raises the question whether to remove a user medium or characteristic of the document's index.
+void engine_ask_remove_record(sett_qr7& doc, const media_entry& record, bool characteristic);
 // Opens the name and password pop-up in `mode` ('>' the administrator password, '?' the website
 // password); the edit engine answers with its popup id.
 void engine_open_password_popup(char mode);

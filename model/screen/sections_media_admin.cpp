@@ -28,7 +28,7 @@ void answer_record_list(const screen_item& item, item_route& route, const std::v
     sett_qr7& doc = item.doc;
     const media_entry* record = item.cell >= 1 && item.cell <= records.size() ? &records[item.cell - 1] : nullptr;
     if (item.operation == operation_edit) {
-        if (record) engine_ask_remove_record(record->identifier);
+        if (record) engine_ask_remove_record(doc, *record, !with_identifier);
         route.done();
         return;
     }

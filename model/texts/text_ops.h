@@ -37,7 +37,6 @@ parsed_number parse_number(std::string_view text);
 
 // Sorts {name, value} pairs by name in ascending unsigned byte order. A selection sort that takes the
 // first smallest of the rest, so the resulting order of equal names is the device's.
-// STAND-IN(media import): no caller until then.
 template <class Value>
 void sort_pairs_by_name(std::vector<std::pair<std::string, Value>>& pairs)
 {

@@ -15,7 +15,8 @@
 #include "tests/model/file/media_record.h"
 #include "tests/shell/support/screen_fixture.h"
 
-// Writes `count` user media into a document's media block (letters A, B, C ...) and reads it again.
+// Writes `count` user media into a document's media block (letters A, B, C ...) and reads it again, as
+// the state the document was opened with.
 inline void add_user_media(sett& document, int count)
 {
     auto& doc = static_cast<sett_qr7&>(document);
@@ -23,6 +24,7 @@ inline void add_user_media(sett& document, int count)
         put_medium_record(doc.media, static_cast<std::size_t>(i) * media_piece_size, static_cast<std::uint8_t>('A' + i),
                           "Medium " + std::to_string(i + 1), 273.15f, 373.15f);
     doc.read_trees();
+    doc.reset_undo();
 }
 
 struct real_screen : screen_fixture {

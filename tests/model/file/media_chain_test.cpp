@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "model/file/checksums.h"
@@ -69,4 +72,71 @@ TEST(MediaChain, KeepsAtMostSixteenOfAKind)
     const media_chain chain = scan_media_chain(*block);
     EXPECT_EQ(chain.characteristics.size(), 16u);
     EXPECT_EQ(chain.length, 16u * 64);
+}
+
+TEST(MediaChain, AWrittenRecordTakesWholePiecesAndEndsTheChain)
+{
+    auto block = std::make_unique<block_t>();
+    block->fill(0x5A);
+    media_record_content medium{'Q', "Oil", true, {}};
+    medium.tables[0] = {{293.15f, 900}, {373.15f, 850}};
+    medium.tables[1] = {{293.15f, 40}, {323.15f, 100}, {373.15f, 200}};
+    ASSERT_EQ(media_record_length(medium), 64u);   // 24 + 8 x 5
+    ASSERT_TRUE(write_media_record(*block, 0, medium));
+    const std::uint8_t* rec = block->data();
+    EXPECT_EQ(rec[2] | rec[3] << 8, 64);
+    EXPECT_EQ(rec[4], 'Q');
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(rec + 5)), "Oil");
+    EXPECT_EQ(rec[5 + 12], 0);
+    EXPECT_EQ(rec[18] | rec[19] << 8, 38);   // the second table's count
+    EXPECT_EQ(rec[20] | rec[21] << 8, 2);
+    EXPECT_EQ(rec[38] | rec[39] << 8, 3);
+    float last_enthalpy = 0;
+    std::memcpy(&last_enthalpy, rec + 40 + 2 * 8 + 4, 4);
+    EXPECT_EQ(last_enthalpy, 200.0f);
+    EXPECT_TRUE(std::all_of(rec + 64, rec + 128, [](std::uint8_t b) { return b == 0; }));
+    EXPECT_EQ((*block)[128], 0x5A);
+
+    media_record_content characteristic{130, "A name longer than twelve", false, {}};
+    characteristic.tables[0].assign(6, media_point{});
+    ASSERT_EQ(media_record_length(characteristic), 128u);   // 24 + 48 passes a piece
+    ASSERT_TRUE(write_media_record(*block, 64, characteristic));
+    const media_chain chain = scan_media_chain(*block);
+    EXPECT_EQ(chain.length, 192u);
+    ASSERT_EQ(chain.characteristics.size(), 1u);
+    EXPECT_EQ(name_of(chain.characteristics[0]), "A name longe");
+    EXPECT_EQ((*block)[64 + 18], 0);
+    EXPECT_EQ((*block)[64 + 19], 0);
+}
+
+TEST(MediaChain, ARecordIsWrittenOnlyWhereTheBlockHoldsIt)
+{
+    auto block = std::make_unique<block_t>();
+    media_record_content c{128, "C", false, {}};
+    c.tables[0].assign(5, media_point{});   // 64 bytes
+    EXPECT_TRUE(write_media_record(*block, media_block_size - 64, c));
+    EXPECT_FALSE(write_media_record(*block, media_block_size - 32, c));
+    EXPECT_FALSE(write_media_record(*block, media_block_size + 64, c));
+    c.tables[0].assign(media_point_limit + 1, media_point{});
+    EXPECT_FALSE(write_media_record(*block, 0, c));
+}
+
+TEST(MediaChain, RemovingARecordMovesTheRestDown)
+{
+    auto block = std::make_unique<block_t>();
+    put_media_record(*block, 0, 'A', "Air", 128, true);
+    put_media_record(*block, 128, 128, "Valve", 64, false);
+    put_media_record(*block, 192, 'B', "Brine", 64, true);
+    const block_t before = *block;
+    remove_media_record(*block, 0, 128);
+    const media_chain chain = scan_media_chain(*block);
+    EXPECT_EQ(chain.length, 128u);
+    ASSERT_EQ(chain.media.size(), 1u);
+    EXPECT_EQ(chain.media[0].offset, 64u);
+    EXPECT_EQ(chain.characteristics[0].offset, 0u);
+    EXPECT_TRUE(std::equal(block->end() - 128, block->end(), before.end() - 128));
+    // A record outside the block changes nothing.
+    const block_t kept = *block;
+    remove_media_record(*block, media_block_size - 64, 128);
+    EXPECT_EQ(*block, kept);
 }

@@ -405,6 +405,37 @@ TEST_P(hostile_file_test, HostileMediaRecordsOpenAndSurviveTheScreens)
     }
 }
 
+// Every hostile record removed from the media screen, then a medium and a characteristic
+// imported behind what is left: the records are found by their place, never by their bytes.
+TEST_P(hostile_file_test, HostileMediaRecordsCanBeRemovedAndImportedBehind)
+{
+    capturing_presenter presenter;   // Yes to every question
+    constexpr std::uint8_t media_section = 55, media_list = 3, characteristics_list = 5;
+    const std::string medium = "#medium Oil Q 20 900 100 850 # 20 40 100 200";
+    const std::string characteristic = "#chka Valve 0 0 100 100";
+    for (std::uint8_t fill : {0x00, 0x7F, 0xFF}) {
+        SCOPED_TRACE(int{fill});
+        auto document = read_settings_file(file_with_media(valid.file, hostile_media(fill, 4)));
+        ASSERT_NE(document, nullptr);
+        auto& d = static_cast<sett_qr7&>(*document);
+        d.start_editor();
+        document->run_command(go_to_group_command(group_media));
+        for (std::uint8_t list : {media_list, characteristics_list})
+            for (int record = 0; record < 4; ++record)
+                if (document->click_item(item_id{media_section, 1, 1, list}, true) == answer_question)
+                    document->run_command(answer_command(0));
+        // No input or application can use an identifier that no imported record could hold.
+        EXPECT_EQ(d.media_index.length, 0u);
+        for (const auto& [add, text] : {std::pair{std::uint8_t{4}, medium}, std::pair{std::uint8_t{6}, characteristic}})
+            if (document->press_item(item_id{media_section, 0, 0, add}) == answer_import)
+                document->import_file(file_t(text.begin(), text.end()));
+        EXPECT_EQ(d.media_index.length, 2u * media_piece_size);
+        auto again = read_settings_file(document->save_file());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(static_cast<sett_qr7&>(*again).media_index.length, d.media_index.length);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(unit_sets, hostile_file_test, ::testing::Values(settings_type_metric, settings_type_imperial));
 
 }  // namespace
