@@ -76,6 +76,8 @@ public:
     {
         return std::span(derived.input_values).first(derived.input_value_count);
     }
+    int take_main_screen_choice() override;
+    void refresh_tree() override;
     // Records the present state in the undo ring when the settings differ from the entry in use; nothing
     // while a pop-up is open.
     void take_snapshot();

@@ -28,6 +28,7 @@ const std::map<std::string, int> layer_of_folder = {
     {"params", 5},                // the option and number kinds
     {"values", 6},                // process values and their leaves
     {"functions", 7},             // relay and current outputs, thresholds, totalisers: the relay selector
+    {"display", 7},               // the display screens and display settings
     {"inputs", 8},                // the measurement inputs (their reactions hold relay selectors) and the
                                   // input assignment, whose lines the applications hold
     {"applications", 9},
