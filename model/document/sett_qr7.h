@@ -71,6 +71,8 @@ public:
     }
     std::span<const std::uint8_t> active_value_list() const override { return derived.active_values; }
     std::span<const std::uint8_t> active_row_length_list() const override { return derived.active_row_lengths; }
+    std::span<const std::uint8_t> totaliser_code_list() const override { return derived.totaliser_codes; }
+    std::span<const std::uint8_t> totaliser_row_length_list() const override { return derived.totaliser_row_lengths; }
     std::uint8_t position_value() const override { return where.value; }
     std::span<const std::uint8_t> input_value_list() const override
     {

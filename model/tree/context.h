@@ -117,6 +117,10 @@ public:
     virtual std::span<const std::pair<std::uint8_t, std::uint8_t>> totaliser_pair_list() const = 0;
     virtual std::span<const std::uint8_t> active_value_list() const = 0;
     virtual std::span<const std::uint8_t> active_row_length_list() const = 0;
+    // The totaliser codes 4 x base + variant of the totalisers that are on, in rows of at most 7 (a new
+    // row for each application) whose lengths end with 0.
+    virtual std::span<const std::uint8_t> totaliser_code_list() const = 0;
+    virtual std::span<const std::uint8_t> totaliser_row_length_list() const = 0;
     // The process value of the screen position, and the values that need a measuring input (at most 23,
     // in number order): the input assignment shows the inputs of one of them.
     virtual std::uint8_t position_value() const = 0;

@@ -29,6 +29,8 @@ const std::map<std::string, int> layer_of_folder = {
     {"values", 6},                // process values and their leaves
     {"functions", 7},             // relay and current outputs, thresholds, totalisers: the relay selector
     {"display", 7},               // the display screens and display settings
+    {"archives", 7},              // the archives and their lists of values and totalisers, which the
+                                  // communication settings' report holds too
     {"inputs", 8},                // the measurement inputs (their reactions hold relay selectors) and the
                                   // input assignment, whose lines the applications hold
     {"applications", 9},
