@@ -1,6 +1,7 @@
 #include "model/root/param.h"
 
 #include "model/applications/par_ukl.h"
+#include "model/archives/archives.h"
 #include "model/display/display_screens.h"
 #include "model/display/display_settings.h"
 #include "model/functions/current_outputs.h"
@@ -50,8 +51,8 @@ Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
     add(root_totaliser_places, new Par_PrzSum());
     add(root_month_start, new Par_RSum());
     add(root_current_outputs, new Par_MWyj());
-    add(root_main_archive, new standin_group(20));            // STAND-IN(archives): the main archive
-    add(root_hourly_archive, new standin_group(32));          // STAND-IN(archives): the hourly archive
+    add(root_main_archive, new Par_Arch());
+    add(root_hourly_archive, new Par_ArchS());
     add(root_rs485, new standin_group(10));                   // STAND-IN(communication settings): RS-485
     add(root_ethernet, new standin_group(24));                // STAND-IN(communication settings): Ethernet
     add(root_text_messages, new standin_group(222));          // STAND-IN(communication settings): text messages
@@ -89,6 +90,9 @@ void Param::refresh_after_change()
 {
     for (int k = 0; k < current_document->input_count; ++k)
         if (Par_Wej* input = input_of_document(k)) input->refresh_units();
+    // Items that stopped existing leave the archives' lists before the tree is written.
+    static_cast<Par_Arch*>(child(root_main_archive))->clean_up();
+    static_cast<Par_ArchS*>(child(root_hourly_archive))->clean_up();
     // The write pass registers every formula's user copy; the pool after the tree's values then takes them.
     formula_book& formulas = current_document->formulas;
     formulas.begin_collection();
