@@ -84,7 +84,7 @@ public:
     virtual QString title_shape() const { return "Shape1"; }
 
     // How the renderer of a frame differs from the common one.
-    // STAND-IN(the grids of frames 33, 49, 52 and 54): they take these options.
+    // STAND-IN(the grids of frames 49, 52 and 54): they take these options.
     struct fill_rules {
         cell_style style = common_cells;
         // Every shown cell first gets the window colour, also one with an empty caption (which the
@@ -128,7 +128,7 @@ protected:
     void apply_language();
     // The hook for a frame's own handlers: runs once the standard handlers are attached, before the
     // first refresh (a second grid's mouse handler, a memo's handlers, a timer, rows of its own).
-    // STAND-IN(frames 33 and 38): they attach their own handlers here.
+    // STAND-IN(frame 38): they attach their own handlers here.
     virtual void attach_own_handlers() {}
 
     // The answer code of a handler with the control that was used.

@@ -21,8 +21,8 @@ struct kept_count {
 const kept_count kept_counts[] = {
     {"model", 25},
     {"platform", 0},
-    {"shell", 5},
-    {"screens", 2},
+    {"shell", 4},
+    {"screens", 3},
     {"tools", 0},
 };
 
