@@ -74,6 +74,11 @@ std::uint8_t Par_BL::value_text(std::string& buffer, std::uint8_t)
 
 std::uint8_t Par_BL::option_available() { return (value >= first_full_level) == full_ ? 1 : 0; }
 
+void Par_BL::on_change(std::uint8_t old)
+{
+    if (!option_available()) value = old;
+}
+
 Par_LCD::Par_LCD() : Par_Gr(device_text(44), lcd_child_count, lcd_help())
 {
     add(lcd_background, new Par_Opcja(device_text(71), background_colours()));

@@ -30,6 +30,9 @@ public:
     void reset() override;
     std::uint8_t value_text(std::string& buffer, std::uint8_t mode) override;
     std::uint8_t option_available() override;
+    // A list answers its first level for an entry past its end; a level outside this setting's half is
+    // refused.
+    void on_change(std::uint8_t old) override;
 
 private:
     bool full_;

@@ -8,6 +8,7 @@
 #include "screens/measurement/tfr_sekcja_26.h"
 #include "screens/measurement/tfr_sekcja_27.h"
 #include "screens/measurement/tfr_sekcja_32.h"
+#include "screens/measurement/tfr_sekcja_33.h"
 #include "screens/measurement/tfr_sekcja_39.h"
 #include "screens/measurement/tfr_sekcja_40.h"
 #include "screens/measurement/tfr_sekcja_41.h"
@@ -26,11 +27,12 @@ void register_measurement_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_30>();
     registry.add<Tfr_sekcja_31>();
     registry.add<Tfr_sekcja_32>();
+    registry.add<Tfr_sekcja_33>();
     registry.add<Tfr_sekcja_39>();
     registry.add<Tfr_sekcja_40>();
     registry.add<Tfr_sekcja_41>();
     registry.add<Tfr_sekcja_42>();
     registry.add<Tfr_sekcja_45>();
     registry.add<Tfr_sekcja_46>();
-    // STAND-IN(measurement frames 33 to 38): each adds itself here with registry.add<Tfr_sekcja_NN>().
+    // STAND-IN(measurement frames 34 to 38): each adds itself here with registry.add<Tfr_sekcja_NN>().
 }
