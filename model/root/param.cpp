@@ -1,6 +1,9 @@
 #include "model/root/param.h"
 
 #include "model/applications/par_ukl.h"
+#include "model/archives/archives.h"
+#include "model/display/display_screens.h"
+#include "model/display/display_settings.h"
 #include "model/functions/current_outputs.h"
 #include "model/functions/month_start.h"
 #include "model/functions/relay_outputs.h"
@@ -35,8 +38,8 @@ const text_ref* root_help()
 Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
 {
     // Stand-ins hold the image bytes of the groups that are not built yet, at their places.
-    add(root_screens, new standin_group(1334, {8}));          // STAND-IN(display screens)
-    add(root_screens_mirror, new standin_group(0));           // STAND-IN(display screens): the mirror
+    Par_MPlan* screens = add(root_screens, new Par_MPlan());
+    add(root_screens_mirror, new Par_HPlan(*screens));
     add(root_relays, new Par_MPk());
     add(root_auxiliary_values, new standin_group(312));       // STAND-IN(auxiliary values)
     add(root_main_applications, new Par_MUkl(true));
@@ -48,8 +51,8 @@ Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
     add(root_totaliser_places, new Par_PrzSum());
     add(root_month_start, new Par_RSum());
     add(root_current_outputs, new Par_MWyj());
-    add(root_main_archive, new standin_group(20));            // STAND-IN(archives): the main archive
-    add(root_hourly_archive, new standin_group(32));          // STAND-IN(archives): the hourly archive
+    add(root_main_archive, new Par_Arch());
+    add(root_hourly_archive, new Par_ArchS());
     add(root_rs485, new standin_group(10));                   // STAND-IN(communication settings): RS-485
     add(root_ethernet, new standin_group(24));                // STAND-IN(communication settings): Ethernet
     add(root_text_messages, new standin_group(222));          // STAND-IN(communication settings): text messages
@@ -87,6 +90,9 @@ void Param::refresh_after_change()
 {
     for (int k = 0; k < current_document->input_count; ++k)
         if (Par_Wej* input = input_of_document(k)) input->refresh_units();
+    // Items that stopped existing leave the archives' lists before the tree is written.
+    static_cast<Par_Arch*>(child(root_main_archive))->clean_up();
+    static_cast<Par_ArchS*>(child(root_hourly_archive))->clean_up();
     // The write pass registers every formula's user copy; the pool after the tree's values then takes them.
     formula_book& formulas = current_document->formulas;
     formulas.begin_collection();

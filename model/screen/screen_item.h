@@ -8,11 +8,11 @@
 
 #include "model/document/position.h"
 #include "model/tree/context.h"
+#include "model/tree/row_cells.h"   // grid_layout_kind: a row grid asks for its layout
 
 class sett_qr7;
 
 // Presentation kinds the section table gives beyond those of options and numbers.
-constexpr std::uint8_t kind_grid_layout = 248;    // a row grid asks for its layout
 constexpr std::uint8_t kind_current_value = 255;  // the value of the document's position
 constexpr std::uint8_t kind_totaliser_variant = 251;   // + instance: 252 to 255 pick variant 0 to 3
 

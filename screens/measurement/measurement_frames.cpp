@@ -8,6 +8,7 @@
 #include "screens/measurement/tfr_sekcja_26.h"
 #include "screens/measurement/tfr_sekcja_27.h"
 #include "screens/measurement/tfr_sekcja_32.h"
+#include "screens/measurement/tfr_sekcja_33.h"
 #include "screens/measurement/tfr_sekcja_39.h"
 #include "screens/measurement/tfr_sekcja_40.h"
 #include "screens/measurement/tfr_sekcja_41.h"
@@ -27,6 +28,7 @@ void register_measurement_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_30>();
     registry.add<Tfr_sekcja_31>();
     registry.add<Tfr_sekcja_32>();
+    registry.add<Tfr_sekcja_33>();
     registry.add<Tfr_sekcja_34>();
     registry.add<Tfr_sekcja_35>();
     registry.add<Tfr_sekcja_36>();
@@ -38,5 +40,4 @@ void register_measurement_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_42>();
     registry.add<Tfr_sekcja_45>();
     registry.add<Tfr_sekcja_46>();
-    // STAND-IN(measurement frame 33): it adds itself here with registry.add<Tfr_sekcja_NN>().
 }

@@ -30,7 +30,6 @@ inline constexpr cell_style common_cells{};
 // Frames 25, 26, 27: as the common renderer without the centred paragraph.
 inline constexpr cell_style uncentred_cells{.paragraph = ""};
 // Frame 33's first grid writes the alignment in lower case.
-// STAND-IN(frame 33): its first grid's renderer takes it.
 inline constexpr cell_style lower_centred_cells{.paragraph = "center"};
 // The run-time row grids of frames 49, 52, 53 and 54: the text font is reopened after a script piece.
 inline constexpr cell_style row_cells{.script = script_piece::own_font_reopen};

@@ -19,9 +19,9 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 24},
+    {"model", 23},
     {"platform", 0},
-    {"shell", 5},
+    {"shell", 4},
     {"screens", 2},
     {"tools", 0},
 };

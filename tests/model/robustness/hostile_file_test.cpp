@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/document/sett_qr7.h"
@@ -265,6 +266,13 @@ void drive_screen(sett& s, std::span<const block_cell> block_and_cell)
         show_item(s, fields[i]);
         EXPECT_TRUE(relay_usage_holds(static_cast<sett_qr7&>(s))) << std::hex << fields[i];
     }
+    // Clicks on the pictures (field 4 of a section or of its blocks: the schematics and the main screen's
+    // tables), with each button, on a row and at the far corner.
+    for (std::uint8_t section : s.get_screen_sections())
+        for (std::uint8_t instance = 0; instance <= 4; ++instance)
+            for (const auto& [secondary, x, y] : {std::tuple{false, 80, 20}, {true, 80, 20}, {false, 159, 79}})
+                settle(s, s.click_picture(item_id{section, 0, instance, 4}, secondary, std::uint8_t(x),
+                                          std::uint8_t(y)));
     s.run_command(command_close_popup);
 }
 

@@ -1,0 +1,132 @@
+#include "model/archives/archives.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/params/par_opcja.h"
+#include "model/texts/device_texts.h"
+#include "model/tree/context.h"
+
+namespace {
+
+constexpr int text_main_archive = 24;
+constexpr int text_hourly_archive = 26;
+constexpr std::uint8_t interval_5_s = 4;
+constexpr std::uint8_t hourly_limit = 15;
+
+const text_ref* main_archive_help()
+{
+    static const text_ref help[main_archive_child_count] = {device_ref(542), device_ref(544), device_ref(546),
+                                                            device_ref(548), device_ref(553)};
+    return help;
+}
+
+const text_ref* hourly_archive_help()
+{
+    static const text_ref help[hourly_archive_child_count] = {device_ref(560), device_ref(562)};
+    return help;
+}
+
+const text_ref* mode_options()
+{
+    static const text_ref options[] = {device_ref(549), device_ref(550), device_ref(551), end_ref()};
+    return options;
+}
+
+const text_ref* file_size_options()
+{
+    static const text_ref options[] = {device_ref(554),   fixed_ref("2 MB"),   fixed_ref("4 MB"),
+                                       fixed_ref("8 MB"),   fixed_ref("16 MB"),  fixed_ref("32 MB"),
+                                       fixed_ref("64 MB"),  fixed_ref("128 MB"), fixed_ref("256 MB"),
+                                       device_ref(555),   device_ref(556),     device_ref(557),
+                                       end_ref()};
+    return options;
+}
+
+// How a language writes the recording intervals: the seconds, the minutes (a plural for more than one)
+// and the hours after an optional prefix, then the pause.
+struct interval_words {
+    const char* prefix;
+    const char* second;
+    const char* minute;
+    const char* minutes;
+    const char* hour;
+    const char* pause;
+};
+
+// In the order of the device languages: Polish, English, French, German, Spanish, Portuguese.
+constexpr interval_words interval_words_of[device_language_count] = {
+    {"co ", " sek", " min", " min", " h", "PRZERWA"},
+    {"", " s", " min", " mins", " h", "PAUSE"},
+    {"", " s", " min", " min", " h", "PAUSE"},
+    {"", " Sek.", " Min.", " Min.", " h", "PAUSE"},
+    {"", " seg", " min", " min", " h", "PAUSA"},
+    {"", " seg", " min", " min", " h", "PAUSA"},
+};
+
+constexpr int interval_steps[] = {1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30};
+constexpr int hour_steps[] = {1, 2, 3, 4, 6, 8, 12, 24};
+
+// The interval options of device language `language`, made once and kept for the run.
+const text_ref* interval_options(int language)
+{
+    struct language_list {
+        std::vector<std::string> texts;
+        std::array<text_ref, archive_interval_count + 1> options{};
+    };
+    static std::array<language_list, device_language_count> lists;
+    if (language < 0 || language >= device_language_count) language = 1;
+    language_list& list = lists[static_cast<std::size_t>(language)];
+    if (list.texts.empty()) {
+        const interval_words& w = interval_words_of[language];
+        const std::string prefix = w.prefix;
+        for (int n : interval_steps) list.texts.push_back(prefix + std::to_string(n) + w.second);
+        for (int n : interval_steps) list.texts.push_back(prefix + std::to_string(n) + (n == 1 ? w.minute : w.minutes));
+        for (int n : hour_steps) list.texts.push_back(prefix + std::to_string(n) + w.hour);
+        list.texts.push_back(w.pause);
+        for (std::size_t i = 0; i < list.texts.size(); ++i) list.options[i] = fixed_ref(list.texts[i].c_str());
+        list.options[list.texts.size()] = end_ref();
+    }
+    return list.options.data();
+}
+
+}  // namespace
+
+Par_Arch::Par_Arch() : Par_Gr(device_text(text_main_archive), main_archive_child_count, main_archive_help())
+{
+    const text_ref* intervals = interval_options(device_language());
+    add(archive_interval_1, new Par_Opcja(device_text(541), intervals));
+    add(archive_interval_2, new Par_Opcja(device_text(543), intervals));
+    add(archive_values, new Par_ArWyn(device_text(545), values_, no_archive_limit, 558));
+    add(archive_mode, new Par_Opcja(device_text(547), mode_options()));
+    add(archive_file_size, new Par_Opcja(device_text(552), file_size_options()));
+}
+
+void Par_Arch::reset()
+{
+    Par_Gr::reset();
+    static_cast<Par_Opcja*>(child(archive_interval_1))->value = interval_5_s;
+    static_cast<Par_Opcja*>(child(archive_interval_2))->value = interval_5_s;
+}
+
+void Par_Arch::clean_up() { values().clear_inactive(); }
+
+Par_ArchS::Par_ArchS() : Par_Gr(device_text(text_hourly_archive), hourly_archive_child_count, hourly_archive_help())
+{
+    add(hourly_totalisers, new Par_ArSum(device_text(559), totalisers_, hourly_limit));
+    add(hourly_values, new Par_ArWyn(device_text(561), values_, hourly_limit, 564));
+}
+
+std::uint8_t Par_ArchS::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+{
+    const std::uint8_t operation = current_document->operation;
+    if (operation == operation_edit || operation == operation_popup_done) clean_up();
+    return Par_Gr::menu_action(a, b, c);
+}
+
+void Par_ArchS::clean_up()
+{
+    totalisers().clear_switched_off();
+    values().clear_inactive();
+}
