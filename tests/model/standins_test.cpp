@@ -19,10 +19,10 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 23},
+    {"model", 18},
     {"platform", 0},
-    {"shell", 4},
-    {"screens", 2},
+    {"shell", 3},
+    {"screens", 1},
     {"tools", 0},
 };
 
