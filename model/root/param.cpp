@@ -1,6 +1,9 @@
 #include "model/root/param.h"
 
 #include "model/applications/par_ukl.h"
+#include "model/communication/ethernet_port.h"
+#include "model/communication/rs485_port.h"
+#include "model/communication/text_messages.h"
 #include "model/functions/current_outputs.h"
 #include "model/functions/month_start.h"
 #include "model/functions/relay_outputs.h"
@@ -16,8 +19,6 @@
 #include "model/values/par_opis.h"
 
 namespace {
-
-constexpr std::uint8_t rs485_mode_with_text_messages = 2;
 
 const text_ref* root_help()
 {
@@ -50,9 +51,9 @@ Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
     add(root_current_outputs, new Par_MWyj());
     add(root_main_archive, new standin_group(20));            // STAND-IN(archives): the main archive
     add(root_hourly_archive, new standin_group(32));          // STAND-IN(archives): the hourly archive
-    add(root_rs485, new standin_group(10));                   // STAND-IN(communication settings): RS-485
-    add(root_ethernet, new standin_group(24));                // STAND-IN(communication settings): Ethernet
-    add(root_text_messages, new standin_group(222));          // STAND-IN(communication settings): text messages
+    add(root_rs485, new Par_RS());
+    add(root_ethernet, new Par_Eth());
+    add(root_text_messages, new Par_GSM());
     add(root_device_tag, new Par_Opis(tag_kind::device));
     add(root_barometric_pressure, new Par_CisnNorm());
     add(root_daylight_saving, make_daylight_saving());
@@ -65,10 +66,9 @@ bool Param::child_available(int i)
     case root_unit_set: return false;
     case root_auxiliary_applications: return current_document->model_type == model_type_k316;
     case root_text_messages: {
-        // Text messages go out through the RS-485 port in its mode 2.
-        Par_Gr* port = child(root_rs485) ? child(root_rs485)->as_group() : nullptr;
-        auto* mode = port ? dynamic_cast<Par_Opcja*>(port->child(0)) : nullptr;
-        return mode && mode->value == rs485_mode_with_text_messages;
+        // Text messages go out through the modem on the RS-485 port.
+        const Par_RS* port = current_document->groups.rs485;
+        return port && port->protocol() == protocol_gsm;
     }
     default: return true;
     }

@@ -107,7 +107,7 @@ TEST_F(other_settings_test, CurrentOutputScaleAndFailCurrent)
     EXPECT_NE(
         s->export_text().find("\r\n  4-20mA outputs\r\n    Output OUT1\r\n      Value -> A.qm \r\n"
                               "      4 mA = 0.00 kg/h\r\n      20 mA = 2500 kg/h\r\n"
-                              "      Fail value = 3.60 mA\r\n    Output OUT2\r\n      Value -> None\r\n  Barom pres"),
+                              "      Fail value = 3.60 mA\r\n    Output OUT2\r\n      Value -> None\r\n  RS-485 port\r\n"),
         std::string::npos);
 
     // A value number read from a file past the values gives no unit and no value.
