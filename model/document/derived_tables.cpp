@@ -147,7 +147,8 @@ void build_derived_tables(const derived_sources& from, derived_tables& to)
     to.totaliser_pair_count = static_cast<std::uint8_t>(to.totaliser_pairs.size());
     to.totaliser_pairs.emplace_back(255, 0);
 
-    if (from.where.group != group_main_screen) to.selected_cell = 0;
+    // The selection names a cell of one system's grid: it goes when the screen shows another.
+    if (from.where.group != group_main_screen || from.where.system != to.selected_system) to.selected_cell = 0;
 
     row_builder screen(to.main_screen_codes, to.main_screen_row_lengths, main_screen_row_capacity);
     if (from.where.system < application_count) {

@@ -35,7 +35,9 @@ struct derived_tables {
     // The current system's main screen codes: position + 32 x (variant + 1), at most 14 a row.
     std::vector<std::uint8_t> main_screen_codes;
     std::vector<std::uint8_t> main_screen_row_lengths;
+    // The cell of the main screen grid clicked last (0 none), and the system whose grid it belongs to.
     std::uint32_t selected_cell = 0;
+    std::uint8_t selected_system = 0;
 
     // Values that need a measuring input, in number order.
     std::array<std::uint8_t, input_value_capacity> input_values{};

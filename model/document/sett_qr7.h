@@ -71,11 +71,15 @@ public:
     }
     std::span<const std::uint8_t> active_value_list() const override { return derived.active_values; }
     std::span<const std::uint8_t> active_row_length_list() const override { return derived.active_row_lengths; }
+    std::span<const std::uint8_t> totaliser_code_list() const override { return derived.totaliser_codes; }
+    std::span<const std::uint8_t> totaliser_row_length_list() const override { return derived.totaliser_row_lengths; }
     std::uint8_t position_value() const override { return where.value; }
     std::span<const std::uint8_t> input_value_list() const override
     {
         return std::span(derived.input_values).first(derived.input_value_count);
     }
+    int take_main_screen_choice() override;
+    void refresh_tree() override;
     // Records the present state in the undo ring when the settings differ from the entry in use; nothing
     // while a pop-up is open.
     void take_snapshot();

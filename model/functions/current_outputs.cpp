@@ -3,6 +3,7 @@
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
 #include "model/tree/context.h"
+#include "model/tree/row_cells.h"
 #include "model/values/value_names.h"
 
 namespace {
@@ -19,8 +20,6 @@ constexpr int text_current_outputs = 22;
 constexpr int text_first_output = 530;   // "Output OUT1"; 531 "Output OUT2"
 constexpr int text_no_value = 534;
 constexpr std::size_t value_name_length = 5;
-constexpr std::uint8_t grid_layout_kind = 248;
-constexpr int grid_row_width = 8;
 constexpr float full_scale_default = 100.0f;
 constexpr float fail_current_default = 22.0f;
 constexpr std::uint8_t fail_current_in_force = 1;
@@ -38,21 +37,10 @@ const text_ref* fail_value_options()
     return options;
 }
 
-// The value in grid cell `kind` (8 x row + column) of the active value list, or -1 for no cell.
+// The value in grid cell `kind` of the active value list, or -1 for no cell.
 int active_value_in_cell(int kind)
 {
-    const tree_context& doc = *current_document;
-    const auto values = doc.active_value_list();
-    const auto lengths = doc.active_row_length_list();
-    const int row = kind / grid_row_width, column = kind % grid_row_width;
-    std::size_t start = 0;
-    for (int r = 0; r < row; ++r) {
-        if (static_cast<std::size_t>(r) >= lengths.size() || lengths[static_cast<std::size_t>(r)] == 0) return -1;
-        start += lengths[static_cast<std::size_t>(r)];
-    }
-    if (static_cast<std::size_t>(row) >= lengths.size() || column >= lengths[static_cast<std::size_t>(row)]) return -1;
-    return start + static_cast<std::size_t>(column) < values.size() ? values[start + static_cast<std::size_t>(column)]
-                                                                     : -1;
+    return row_list_entry(current_document->active_value_list(), current_document->active_row_length_list(), kind);
 }
 
 }  // namespace
@@ -104,8 +92,7 @@ void Par_Wyn::fill()
 {
     tree_context& doc = *current_document;
     if (doc.presentation_kind == grid_layout_kind) {
-        for (std::uint8_t length : doc.active_row_length_list())
-            if (length) doc.grid_layout.push_back(length);
+        append_grid_layout(doc.active_row_length_list());
         return;
     }
     const int v = active_value_in_cell(doc.presentation_kind);

@@ -45,13 +45,6 @@ const text_ref* algorithm_options()
     return options;
 }
 
-const text_ref* format_options()
-{
-    static const text_ref options[] = {fixed_ref("00000"),  fixed_ref("0000.0"), fixed_ref("000.00"),
-                                       fixed_ref("00.000"), fixed_ref("0.0000"), end_ref()};
-    return options;
-}
-
 const text_ref* totaliser_help(std::uint8_t variant)
 {
     static const text_ref plain[] = {device_ref(514), device_ref(522), device_ref(525)};
@@ -148,7 +141,7 @@ Par_Sum::Par_Sum(Par_MSum& owner, std::uint8_t variant)
     if (c.algorithm >= 0) add(c.algorithm, new Par_Opcja("Algorytm", algorithm_options()));
     if (c.limit >= 0) add(c.limit, new Par_Liczba("Limit", 0, 5, selectable_decimals, 0.0f, no_limit));
     add(c.unit, unit);
-    add(c.format, new Par_Opcja(device_text(152), format_options()));
+    add(c.format, new Par_Opcja(device_text(152), number_format_options()));
 }
 
 std::uint8_t Par_Sum::mode() const { return static_cast<Par_Opcja*>(child(0))->value; }

@@ -22,7 +22,6 @@ void lcd_horizontal_line(lcd_buffer& lcd, int x, int y, int length);
 // Rows y .. y + length - 1 of column x dark.
 void lcd_vertical_line(lcd_buffer& lcd, int x, int y, int length);
 // The rectangle made dark (mode 0), light (1) or inverted (2); any other mode draws nothing.
-// STAND-IN(display screens): no caller until then.
 void lcd_rectangle(lcd_buffer& lcd, int x, int y, int width, int height, int mode);
 // A bitmap (bytes per row, row count, rows with the most significant bit leftmost): every set bit
 // inverts the pixel at (x + column, y + row), so drawing it twice erases it. A bitmap whose rows do
@@ -49,7 +48,6 @@ int lcd_text_width(std::string_view text);
 int lcd_text_width_in_font(int font, std::string_view text);
 // Draws text centred in the field x .. x + width - 1: it starts at x + (width - text width) / 2,
 // rounded toward zero, so a text wider than its field starts left of x by half the excess.
-// STAND-IN(display screens): no caller until then.
 void lcd_draw_centred_text(lcd_buffer& lcd, int x, int y, int width, std::string_view text);
 // Draws symbol 0..79 with its reference point at (x, y); any other number draws nothing.
 void lcd_draw_symbol(lcd_buffer& lcd, int x, int y, int symbol);

@@ -20,6 +20,13 @@ const text_ref* no_yes_options()
     return options;
 }
 
+const text_ref* number_format_options()
+{
+    static const text_ref options[] = {fixed_ref("00000"),  fixed_ref("0000.0"), fixed_ref("000.00"),
+                                       fixed_ref("00.000"), fixed_ref("0.0000"), end_ref()};
+    return options;
+}
+
 Par_Opcja::Par_Opcja(const char* name, const text_ref* options) : Par_Poj(name), options(options)
 {
     while (options && options[count].text()) ++count;

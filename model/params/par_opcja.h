@@ -54,3 +54,5 @@ protected:
 
 // The options "No" and "Yes" (device texts 55 and 56), shared by every yes-or-no setting.
 const text_ref* no_yes_options();
+// The number formats "00000" to "0.0000" (0 to 4 decimals) of the totalisers and the display screens.
+const text_ref* number_format_options();

@@ -4,6 +4,8 @@
 #include "model/communication/ethernet_port.h"
 #include "model/communication/rs485_port.h"
 #include "model/communication/text_messages.h"
+#include "model/display/display_screens.h"
+#include "model/display/display_settings.h"
 #include "model/functions/current_outputs.h"
 #include "model/functions/month_start.h"
 #include "model/functions/relay_outputs.h"
@@ -36,8 +38,8 @@ const text_ref* root_help()
 Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
 {
     // Stand-ins hold the image bytes of the groups that are not built yet, at their places.
-    add(root_screens, new standin_group(1334, {8}));          // STAND-IN(display screens)
-    add(root_screens_mirror, new standin_group(0));           // STAND-IN(display screens): the mirror
+    Par_MPlan* screens = add(root_screens, new Par_MPlan());
+    add(root_screens_mirror, new Par_HPlan(*screens));
     add(root_relays, new Par_MPk());
     add(root_auxiliary_values, new standin_group(312));       // STAND-IN(auxiliary values)
     add(root_main_applications, new Par_MUkl(true));

@@ -1,5 +1,9 @@
 // Section 53: the display screens of the position's system, with the grid of its main screen. Row 1 of
 // the grid is the system's value row, each further row a row of main screen codes.
+#include "model/display/display_screens.h"
+#include "model/display/display_settings.h"
+#include "model/display/row_codes.h"
+#include "model/document/main_screen_cells.h"
 #include "model/document/sett_qr7.h"
 #include "model/root/param.h"
 #include "model/screen/answered_texts.h"
@@ -13,24 +17,7 @@ namespace {
 constexpr int main_screen_title = 88;   // "MAIN SCREEN OF APPLICATION $"
 constexpr int main_screen_note = 89;
 constexpr std::uint8_t main_screen_grid = 5;
-constexpr int first_screen_line = 68;   // below the system's screens, its main screen line
-constexpr int position_bits = 32;       // a code's low 5 bits: the position of the value in its system
-
-// Where the codes of main screen row `row` lie in the derived tables; false when there is no such row.
-bool main_screen_row(const derived_tables& d, int row, std::size_t& first, std::size_t& length)
-{
-    first = 0;
-    for (int r = 0; r < static_cast<int>(d.main_screen_row_lengths.size()); ++r) {
-        const std::uint8_t n = d.main_screen_row_lengths[r];
-        if (n == 0) return false;
-        if (r == row) {
-            length = n;
-            return first + length <= d.main_screen_codes.size();
-        }
-        first += n;
-    }
-    return false;
-}
+constexpr int first_lcd_field = 65;   // fields 65 and on: the LCD settings
 
 void answer_grid(const screen_item& item, item_route& route)
 {
@@ -53,30 +40,19 @@ void answer_grid(const screen_item& item, item_route& route)
         return;
     }
 
-    int value = -1;
-    std::uint8_t variant = no_variant;
-    if (item.instance == 1) {
-        if (item.cell <= d.row_length[system] && item.cell <= d.value_rows[system].size())
-            value = d.value_rows[system][item.cell - 1];
-    } else if (item.instance >= 2) {
-        std::size_t first = 0, length = 0;
-        if (main_screen_row(d, item.instance - 2, first, length) && item.cell <= length) {
-            const std::uint8_t code = d.main_screen_codes[first + item.cell - 1];
-            const int p = code % position_bits;
-            value = p < values_per_main_application ? values_per_main_application * system + p : p + 36;
-            variant = static_cast<std::uint8_t>(code / position_bits - 1);
-        }
-    }
-    if (value < 0 || value >= process_value_count) {
+    const std::uint8_t code = main_screen_cell_code(d, system, item.instance, item.cell);
+    const int value = row_code_value(code, system);
+    if (value < 0) {
         route.hide();
         return;
     }
     route.done();
     if (item.operation == operation_caption) {
         if (item.packed() == d.selected_cell) doc.item_flags |= item_highlighted;
-        engine_value_caption(doc, static_cast<std::uint8_t>(value), 0, variant);
+        engine_value_caption(doc, static_cast<std::uint8_t>(value), 0, row_code_variant(code));
     } else if (item.operation == operation_edit) {
         doc.derived.selected_cell = item.packed();
+        doc.derived.selected_system = static_cast<std::uint8_t>(system);
         route.answer = answer_items_changed;
     }
 }
@@ -97,17 +73,30 @@ void route_main_screen(const screen_item& item, item_route& route)
         return;
     case main_screen_grid: return answer_grid(item, route);
     case 3:
-        route.to({root_screens_mirror, system + 1, system, item.instance, 0}).as(1).at_least(answer_items_changed);
+        route.to({root_screens_mirror, first_display_mirror_leaf + system, first_main_screen_link + system,
+                  item.instance, 0})
+            .as(presentation_list)
+            .at_least(answer_items_changed);
         return;
-    case 4: route.to({root_screens_mirror, system + 1, system, item.instance}).as(3); return;
-    case 7: route.to({root_screens_mirror, system + 1, system, 0}).as(3); return;
-    case 8: route.to({root_screens_mirror, system + 1, system + first_screen_line}).as(3); return;
-    case 12: route.to({root_screens_mirror, 0}).as(1); return;
+    case 4:
+        route.to({root_screens_mirror, first_display_mirror_leaf + system, first_main_screen_link + system,
+                  item.instance})
+            .as(presentation_check);
+        return;
+    case 7:
+        route.to({root_screens_mirror, first_display_mirror_leaf + system, first_main_screen_link + system, 0})
+            .as(presentation_check);
+        return;
+    case 8:
+        route.to({root_screens_mirror, first_display_mirror_leaf + system, first_thresholds_screen + system})
+            .as(presentation_check);
+        return;
+    case 12: route.to({root_screens_mirror, display_auto_interval}).as(presentation_list); return;
     default:
-        if (f >= 65)
-            route.to({root_screens_mirror, 10, f - 65}).as(1);
+        if (f >= first_lcd_field)
+            route.to({root_screens_mirror, display_lcd, f - first_lcd_field}).as(presentation_list);
         else if (f >= 9)
-            route.to({root_screens_mirror, f - 2}).as(3);
+            route.to({root_screens_mirror, f - 2}).as(presentation_check);
         else
             route.hide();
     }

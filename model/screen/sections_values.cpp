@@ -3,6 +3,9 @@
 #include <iterator>
 
 #include "model/applications/par_uklp.h"
+#include "model/display/display_screens.h"
+#include "model/display/display_settings.h"
+#include "model/display/value_screens.h"
 #include "model/document/sett_qr7.h"
 #include "model/functions/thresholds.h"
 #include "model/root/param.h"
@@ -23,6 +26,8 @@ std::uint8_t value_flags_of(const screen_item& item, int v)
     return item.doc.values[v].value->value_flags();
 }
 
+constexpr int first_variant_field = 16;   // fields 16 and on: the screen variants of the value
+
 void route_display_screens(const screen_item& item, item_route& route)   // 33
 {
     const int system = item.system(), value = item.value();
@@ -40,7 +45,8 @@ void route_display_screens(const screen_item& item, item_route& route)   // 33
     switch (item.field) {
     case 3: case 4: case 5: case 6: case 7: {
         const int f = item.field - 3;
-        route.to({root_screens_mirror, system + 1, value + 6}).as(kinds[f]);
+        route.to({root_screens_mirror, first_display_mirror_leaf + system, first_value_screens_link + value})
+            .as(kinds[f]);
         if (below[f] != none) route.then({below[f]});
         return;
     }
@@ -49,8 +55,9 @@ void route_display_screens(const screen_item& item, item_route& route)   // 33
     case 36: route.to({root_hourly_archive, 1}).as(kind_current_value); return;
     case 37: route.to({root_current_outputs, 0}).as(kind_current_value); return;
     default:
-        if (item.field >= 16 && item.field <= 31)
-            route.to({root_screens_mirror, system + 1, value + 6, item.field - 12});
+        if (item.field >= first_variant_field && item.field <= 31)
+            route.to({root_screens_mirror, first_display_mirror_leaf + system, first_value_screens_link + value,
+                      first_screen_variant + item.field - first_variant_field});
         else
             route.hide();
     }

@@ -78,6 +78,7 @@ enum screen_group : std::uint8_t {
 };
 
 constexpr std::uint8_t keep_position = 255;   // go_to_position: keep this part
+constexpr int no_main_screen_choice = -1;      // take_main_screen_choice: no cell is selected
 
 class tree_context : public exchange_area, public unit_set, public pending_requests {
 public:
@@ -116,10 +117,22 @@ public:
     virtual std::span<const std::pair<std::uint8_t, std::uint8_t>> totaliser_pair_list() const = 0;
     virtual std::span<const std::uint8_t> active_value_list() const = 0;
     virtual std::span<const std::uint8_t> active_row_length_list() const = 0;
+    // The totaliser codes 4 x base + variant of the totalisers that are on, in rows of at most 7 (a new
+    // row for each application) whose lengths end with 0.
+    virtual std::span<const std::uint8_t> totaliser_code_list() const = 0;
+    virtual std::span<const std::uint8_t> totaliser_row_length_list() const = 0;
     // The process value of the screen position, and the values that need a measuring input (at most 23,
     // in number order): the input assignment shows the inputs of one of them.
     virtual std::uint8_t position_value() const = 0;
     virtual std::span<const std::uint8_t> input_value_list() const = 0;
+
+    // The item of the main screen grid's selected cell as a main screen row code (model/display), and the
+    // selection forgotten: no_main_screen_choice without a selected cell, 255 (an empty row) for a cell
+    // that stands for nothing now.
+    virtual int take_main_screen_choice() = 0;
+    // Brings the settings image up to date with the tree after a change that no edit walk made (the
+    // answer of a question).
+    virtual void refresh_tree() = 0;
 
 protected:
     tree_context() = default;

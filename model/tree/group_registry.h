@@ -71,5 +71,10 @@ struct process_value_entry {
     process_value* value = nullptr;                 // the value's own object (Par_Kan), registered by it
     std::array<std::uint8_t, 4> totaliser_units{};  // per totaliser variant, kept by the totalisers
     std::array<std::uint8_t, 4> totaliser_decimals{};
+    // Kept by the value's individual display screens: the number format (its decimals, 0..4) and the
+    // values at the bar graph's 100 % and 0 %.
+    std::uint8_t display_format = 1;
+    float bar_full = 100.0f;
+    float bar_zero = 0.0f;
 };
 using process_value_table = std::array<process_value_entry, process_value_count>;

@@ -28,6 +28,9 @@ const std::map<std::string, int> layer_of_folder = {
     {"params", 5},                // the option and number kinds
     {"values", 6},                // process values and their leaves
     {"functions", 7},             // relay and current outputs, thresholds, totalisers: the relay selector
+    {"display", 7},               // the display screens and display settings
+    {"archives", 7},              // the archives and their lists of values and totalisers, which the
+                                  // communication settings' report holds too
     {"inputs", 8},                // the measurement inputs (their reactions hold relay selectors) and the
                                   // input assignment, whose lines the applications hold
     {"applications", 9},

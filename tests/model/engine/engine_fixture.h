@@ -60,8 +60,9 @@ struct test_question final : context {
     }
 };
 
-// Settings byte that the tests change directly: it lies in the display screens' part of the image.
-constexpr std::size_t changed_byte = 200;
+// Settings byte that the tests change directly: the print size of application X's first main screen
+// table, 0 in new settings, which takes any byte and writes it back as it is.
+constexpr std::size_t changed_byte = 189;
 // The barometric pressure on the screen of other settings (group 8): a number of 50 to 110 kPa.
 constexpr std::uint32_t barometric_pressure_item = item_id{54, 0, 0, 48};
 

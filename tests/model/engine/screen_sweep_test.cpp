@@ -13,7 +13,7 @@ struct hidden_fields {
     int first, last;
 };
 constexpr hidden_fields hidden[] = {
-    {33, 8, 15}, {33, 16, 31}, {33, 32, 33}, {42, 26, 31}, {42, 37, 47}, {53, 13, 64}, {54, 39, 47},
+    {33, 8, 15}, {33, 23, 31}, {33, 32, 33}, {42, 26, 31}, {42, 37, 47}, {53, 13, 64}, {54, 39, 47},
 };
 
 struct screen_sweep_test : engine_fixture {

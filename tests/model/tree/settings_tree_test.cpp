@@ -27,7 +27,7 @@ TEST(SettingsTree, ImageMapOfTheRootsChildren)
         std::size_t offset;
     };
     // Groups lie after the root's 107 bytes of leaves, in child order; the formula pool follows them.
-    const place groups[] = {{0, 107},   {2, 1449},  {3, 1469},  {4, 1781},  {5, 3947},  {7, 4025},
+    const place groups[] = {{0, 107},   {1, 1441},  {2, 1449},  {3, 1469},  {4, 1781},  {5, 3947},  {7, 4025},
                             {8, 5093},  {10, 9309}, {13, 10735}, {14, 10744}, {15, 10776}, {16, 10796},
                             {17, 10828}, {18, 10838}, {19, 10862}};
     for (int type : {settings_type_metric, settings_type_imperial}) {
@@ -40,7 +40,6 @@ TEST(SettingsTree, ImageMapOfTheRootsChildren)
             ASSERT_NE(g, nullptr) << p.child;
             EXPECT_EQ(g->image_position() - d.image.data(), static_cast<std::ptrdiff_t>(p.offset)) << p.child;
         }
-        EXPECT_EQ(root.child(0)->as_group()->child(1)->as_group()->image_position() - d.image.data(), 1441);
         // The applications: three main ones of 722 bytes, then three auxiliary ones of 26.
         const place applications[] = {{0, 1781}, {1, 2503}, {2, 3225}, {3, 3947}, {4, 3973}, {5, 3999}};
         for (const place& p : applications) {
