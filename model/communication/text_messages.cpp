@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/archives/archive_lists.h"
 #include "model/functions/month_start.h"
 #include "model/params/par_liczlis.h"
-#include "model/params/standins.h"
 #include "model/texts/device_texts.h"
 #include "model/tree/context.h"
 
@@ -31,6 +31,7 @@ enum report_child : int {
     report_child_count = 6,
 };
 
+constexpr int text_values_to_send = 610;
 constexpr int text_pin_needs_four_digits = 597;
 constexpr int text_number_too_long = 608;
 constexpr int text_number_characters = 609;
@@ -183,8 +184,8 @@ std::uint8_t Par_NrTel::apply()
 
 Par_Raport::Par_Raport() : Par_Gr(device_text(606), report_child_count)
 {
-    add(child_values, new standin_bytes(16));       // STAND-IN(archives): the values to be sent
-    add(child_totalisers, new standin_bytes(16));   // STAND-IN(archives): the totalisers to be sent
+    add(child_values, new Par_ArWyn(device_text(text_values_to_send), values_, no_archive_limit, text_values_to_send));
+    add(child_totalisers, new Par_ArSum(device_text(611), totalisers_, no_archive_limit));
     add(child_send, new Par_Opcja(device_text(612), sending_options()));
     add(child_week_day, new Par_Opcja(device_text(617), week_day_options()));
     add(child_day, new_month_day());

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/archives/archive_lists.h"
 #include "model/params/par_liczba.h"
 
 // The PIN: its option says whether the SIM card needs one; the number is the PIN, typed as four digits
@@ -54,6 +55,11 @@ public:
     // The week day only for a weekly report, the day of the month for a monthly one, the hour for any
     // report that is not sent on request.
     bool child_available(int c) override;
+
+private:
+    // The bit fields of the two lists, which their leaves edit and transfer.
+    archive_bits values_{};
+    archive_bits totalisers_{};
 };
 
 class Par_GSM final : public Par_Gr {

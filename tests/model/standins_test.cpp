@@ -19,7 +19,7 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 21},
+    {"model", 19},
     {"platform", 0},
     {"shell", 5},
     {"screens", 2},

@@ -12,6 +12,7 @@
 #include "tests/model/capturing_presenter.h"
 #include "tests/model/image_bytes.h"
 #include "tests/model/shown_item.h"
+#include "tests/model/steam_application.h"
 
 namespace {
 
@@ -277,6 +278,34 @@ TEST_F(communication_test, MessageOptionsAreTickedWhileYes)
         EXPECT_EQ(doc().image[text_messages_offset + 176 + std::size_t(field - 6)], 1);   // "No"
     }
     EXPECT_TRUE(reported("Header -> No"));
+}
+
+// Application A measures steam: the report lists its active values.
+struct report_lists_test : communication_test {
+    steam_application installation;
+    report_lists_test()
+    {
+        doc().image[application_offset(0)] = steam_application::steam_answer;
+        installation.serve(doc());
+        open_image();
+    }
+};
+
+TEST_F(report_lists_test, TheReportSendsTheValuesChosenInItsList)
+{
+    use_gsm();
+    constexpr int values_field = 9;
+    std::uint8_t flags = 0;
+    s->query_item(message_item(values_field), flags);
+    EXPECT_EQ(s->get_grid_layout(), (byte_list{8, 2}));
+    const std::uint32_t first_cell = item_id{49, 1, 1, values_field};
+    EXPECT_EQ(show(first_cell).caption, "A.P");
+    EXPECT_EQ(s->click_item(first_cell, false), answer_value_changed);
+    EXPECT_TRUE(show(first_cell).flags & item_highlighted);
+    EXPECT_EQ(doc().image[text_messages_offset + 179], 1);   // the bit of value 0
+    EXPECT_TRUE(reported("Process values to be sent -> A.P"));
+    EXPECT_EQ(s->click_item(first_cell, false), answer_value_changed);
+    EXPECT_EQ(doc().image[text_messages_offset + 179], 0);
 }
 
 TEST_F(communication_test, HostileBytesReadAsNone)
