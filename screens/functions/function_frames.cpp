@@ -1,5 +1,6 @@
 #include "screens/screen_frames.h"
 
+#include "screens/functions/tfr_sekcja_49.h"
 #include "screens/functions/tfr_sekcja_50.h"
 #include "screens/functions/tfr_sekcja_54.h"
 #include "screens/functions/tfr_sekcja_57.h"
@@ -8,11 +9,12 @@
 
 void register_function_frames(frame_registry& registry)
 {
+    registry.add<Tfr_sekcja_49>();
     registry.add<Tfr_sekcja_50>();
     registry.add<Tfr_sekcja_54>();
     registry.add<Tfr_sekcja_57>();
     registry.add<Tfr_sekcja_58>();
     registry.add<Tfr_sekcja_59>();
-    // STAND-IN(device-function frames 49, 52, 53, 55, 56 and dialogs 60 to 63): each adds itself here with
+    // STAND-IN(device-function frames 52, 53, 55, 56 and dialogs 60 to 63): each adds itself here with
     // registry.add<Tfr_sekcja_NN>().
 }
