@@ -22,26 +22,23 @@ constexpr item_id totalisers_host = field(0x0A);
 constexpr int value_column_width = 60, totaliser_column_width = 71;
 constexpr int pin_length = 4, number_length = 16;
 
-// The message options, inverted check boxes; wider than designed, as their Portuguese captions need.
-constexpr int option_box_width = 180;
-struct option_box {
+// A control of a column: its field, its top and its (or its caption label's) design caption.
+struct column_control {
     std::uint8_t field;
     int top;
     const char* design_caption;
 };
-constexpr option_box option_boxes[] = {
+
+// The message options, inverted check boxes; wider than designed, as their Portuguese captions need.
+constexpr int option_box_width = 180;
+constexpr column_control option_boxes[] = {
     {0x06, 17, "Obce numery___"},
     {0x07, 41, "Łączenie___"},
     {0x08, 65, "Nagłówek___"},
 };
 
 // The report's lists of when it is sent.
-struct report_list {
-    std::uint8_t field;
-    int top;
-    const char* design_caption;
-};
-constexpr report_list report_lists[] = {
+constexpr column_control report_lists[] = {
     {0x0B, 15, "Wysyłanie___"},
     {0x0C, 39, "Dzień tyg.___"},
     {0x0D, 63, "Dzień mies.___"},
@@ -65,9 +62,9 @@ const generated_rows& frame_rows()
             const std::string name = control_name('e', field(number_field, static_cast<std::uint8_t>(n)));
             r.add(K::edit, name, "", 137, 47 + 24 * (n - 1), 145, 21, tab++, name, "");
         }
-        for (const option_box& o : option_boxes)
+        for (const column_control& o : option_boxes)
             r.add(K::check_box, control_name('c', field(o.field)), "", 348, o.top, option_box_width, 17, tab++, o.design_caption, "");
-        for (const report_list& l : report_lists) {
+        for (const column_control& l : report_lists) {
             r.add(K::label, companion_name('d', 'l', field(l.field)), "", 537, l.top + 3, 0, 0, -1, l.design_caption, "");
             r.add(K::combo_box, control_name('d', field(l.field)), "", 639, l.top, 145, 21, tab++, "", "");
         }
@@ -120,11 +117,11 @@ void Tfr_sekcja_49::refresh_frame()
 {
     fill_control(control_name('a', intro_memo).c_str());
     fill_control(control_name('c', pin_check).c_str());
-    for (const option_box& o : option_boxes) fill_control(control_name('c', field(o.field)).c_str());
+    for (const column_control& o : option_boxes) fill_control(control_name('c', field(o.field)).c_str());
     fill_control(control_name('e', pin).c_str());
     for (int n = 1; n <= numbers_shown; ++n)
         fill_control(control_name('e', field(number_field, static_cast<std::uint8_t>(n))).c_str());
-    for (const report_list& l : report_lists) fill_control(control_name('d', field(l.field)).c_str());
+    for (const column_control& l : report_lists) fill_control(control_name('d', field(l.field)).c_str());
     for (item_id host : {values_host, totalisers_host})
         if (auto* h = bound_control<QWidget>(this, host, 'h')) build_rows(*h);
 }
