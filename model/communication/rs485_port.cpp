@@ -85,7 +85,7 @@ Par_Pred::Par_Pred() : Par_Opcja(device_text(570), baud_rate_options()) {}
 
 std::uint8_t Par_Pred::option_available()
 {
-    return value != baud_230400 || !protocol || protocol->value == protocol_ascii;
+    return value != baud_230400 || !protocol || reads_as_ascii(protocol->value);
 }
 
 void Par_Pred::fall_back_below_ascii_only_rate()
@@ -118,11 +118,6 @@ std::uint8_t Par_RS::protocol() const { return static_cast<const Par_Opcja*>(chi
 
 bool Par_RS::child_available(int c)
 {
-    if (c == child_protocol) return true;
-    switch (protocol()) {
-    case protocol_ascii: return true;
-    case protocol_modbus_rtu: return c != child_crc7 && c != child_max_delay;
-    case protocol_gsm: return false;
-    default: return true;   // a protocol byte out of range reads as ASCII
-    }
+    if (c == child_protocol || reads_as_ascii(protocol())) return true;
+    return protocol() == protocol_modbus_rtu && c != child_crc7 && c != child_max_delay;
 }

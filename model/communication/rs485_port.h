@@ -6,6 +6,9 @@
 
 enum rs485_protocol : std::uint8_t { protocol_ascii = 0, protocol_modbus_rtu = 1, protocol_gsm = 2 };
 
+// A protocol byte out of range (from a file) reads as ASCII.
+constexpr bool reads_as_ascii(std::uint8_t protocol) { return protocol != protocol_modbus_rtu && protocol != protocol_gsm; }
+
 class Par_Pred;
 
 // The protocol: leaving ASCII takes the baud rate down from 230400, which only ASCII runs at.

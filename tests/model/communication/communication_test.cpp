@@ -311,11 +311,14 @@ TEST_F(report_lists_test, TheReportSendsTheValuesChosenInItsList)
 TEST_F(communication_test, HostileBytesReadAsNone)
 {
     doc().image[rs485_offset] = 200;                        // a protocol out of range reads as ASCII
-    doc().image[rs485_offset + 5] = 99;                     // a baud rate out of range
+    doc().image[rs485_offset + 5] = 1;                      // 230400 baud, which ASCII runs at
     doc().image[text_messages_offset + 5 + 170] = 200;      // a count of numbers out of range
     std::memset(doc().image.data() + text_messages_offset + 5, 'x', 160);   // slots without their zero
     open_image();
+    EXPECT_TRUE(enabled(port_item(max_delay_field)));
+    EXPECT_EQ(show(port_item(baud_field)).options.size(), 8u);
     use_gsm();
+    EXPECT_EQ(doc().image[rs485_offset + 5], 0);   // 115200
     EXPECT_EQ(number(0), "");
     EXPECT_TRUE(enabled(message_item(number_field, 1)));
     EXPECT_TRUE(reported("Mobile numbers -> "));
