@@ -16,10 +16,17 @@ const text_ref* day_options()
 
 }  // namespace
 
+Par_LiczLis* new_month_day()
+{
+    return new Par_LiczLis(device_text(526), 1, last_listed_day, 2, list_two_digits_then_last, day_options());
+}
+
+Par_LiczLis* new_hour_of_day() { return new Par_LiczLis(device_text(529), 0, last_hour, 2, list_two_digits); }
+
 Par_RSum::Par_RSum() : Par_Gr(device_text(20), 2)
 {
-    add(0, new Par_LiczLis(device_text(526), 1, last_listed_day, 2, list_two_digits_then_last, day_options()));
-    add(1, new Par_LiczLis(device_text(529), 0, last_hour, 2, list_two_digits));
+    add(0, new_month_day());
+    add(1, new_hour_of_day());
 }
 
 void Par_RSum::reset()

@@ -4,6 +4,13 @@
 
 #include "model/tree/par.h"
 
+class Par_LiczLis;
+
+// The day of the month ("Day": 1 to 28 or the last one) and the hour of the day ("Hour": 0 to 23), as the
+// month beginning and the text messages' report choose them.
+Par_LiczLis* new_month_day();
+Par_LiczLis* new_hour_of_day();
+
 class Par_RSum final : public Par_Gr {
 public:
     Par_RSum();

@@ -2,6 +2,9 @@
 
 #include "model/applications/par_ukl.h"
 #include "model/archives/archives.h"
+#include "model/communication/ethernet_port.h"
+#include "model/communication/rs485_port.h"
+#include "model/communication/text_messages.h"
 #include "model/display/display_screens.h"
 #include "model/display/display_settings.h"
 #include "model/functions/current_outputs.h"
@@ -19,8 +22,6 @@
 #include "model/values/par_opis.h"
 
 namespace {
-
-constexpr std::uint8_t rs485_mode_with_text_messages = 2;
 
 const text_ref* root_help()
 {
@@ -53,9 +54,9 @@ Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
     add(root_current_outputs, new Par_MWyj());
     add(root_main_archive, new Par_Arch());
     add(root_hourly_archive, new Par_ArchS());
-    add(root_rs485, new standin_group(10));                   // STAND-IN(communication settings): RS-485
-    add(root_ethernet, new standin_group(24));                // STAND-IN(communication settings): Ethernet
-    add(root_text_messages, new standin_group(222));          // STAND-IN(communication settings): text messages
+    add(root_rs485, new Par_RS());
+    add(root_ethernet, new Par_Eth());
+    add(root_text_messages, new Par_GSM());
     add(root_device_tag, new Par_Opis(tag_kind::device));
     add(root_barometric_pressure, new Par_CisnNorm());
     add(root_daylight_saving, make_daylight_saving());
@@ -68,10 +69,9 @@ bool Param::child_available(int i)
     case root_unit_set: return false;
     case root_auxiliary_applications: return current_document->model_type == model_type_k316;
     case root_text_messages: {
-        // Text messages go out through the RS-485 port in its mode 2.
-        Par_Gr* port = child(root_rs485) ? child(root_rs485)->as_group() : nullptr;
-        auto* mode = port ? dynamic_cast<Par_Opcja*>(port->child(0)) : nullptr;
-        return mode && mode->value == rs485_mode_with_text_messages;
+        // Text messages go out through the modem on the RS-485 port.
+        const Par_RS* port = current_document->groups.rs485;
+        return port && port->protocol() == protocol_gsm;
     }
     default: return true;
     }

@@ -13,7 +13,7 @@ class Par_MAnal;
 class Par_MPk;
 class Par_PrzSum;
 class Par_RS;
-class Par_RTU;
+class Par_RSTryb;
 class Par_Gr;
 class Par_MMProg;
 class Par_Eth;
@@ -41,15 +41,15 @@ struct group_registry {
     totaliser_masks* totaliser_menu = nullptr;            // Par_MMSum
     Par_MPk* relay_outputs = nullptr;
     Par_PrzSum* totaliser_places = nullptr;               // the places of the H and L totalisers
-    Par_RS* rs485 = nullptr;                              // STAND-IN(communication settings): the RS-485 port
-    Par_RTU* rtu = nullptr;                               // STAND-IN(communication settings): its protocol
+    Par_RS* rs485 = nullptr;                              // the RS-485 port
+    Par_RSTryb* rs485_protocol = nullptr;                 // its protocol
     Par_Gr* auxiliary_values = nullptr;                   // STAND-IN(auxiliary values): Par_MKanD
     std::array<Par_Gr*, application_count> applications{};    // A, B, C (main Par_UklP), X, Y, Z (Par_Ukl)
     Par_MMProg* threshold_menu = nullptr;
     current_outputs* current_outputs_group = nullptr;     // Par_MWyj
     // The two flow elements (Par_Zwezka) of each main application.
     std::array<std::array<flow_element_scale*, 2>, main_application_count> flow_elements{};
-    Par_Eth* ethernet = nullptr;                          // STAND-IN(communication settings): the Ethernet port
+    Par_Eth* ethernet = nullptr;                          // the Ethernet port, with the website password
 
     // What other groups give the applications and the process values (see their interfaces).
     installation_configurator* configurator = nullptr;

@@ -1,8 +1,10 @@
 #include "screens/screen_frames.h"
 
+#include "screens/functions/tfr_sekcja_49.h"
 #include "screens/functions/tfr_sekcja_50.h"
 #include "screens/functions/tfr_sekcja_52.h"
 #include "screens/functions/tfr_sekcja_53.h"
+#include "screens/functions/tfr_sekcja_54.h"
 #include "screens/functions/tfr_sekcja_55.h"
 #include "screens/functions/tfr_sekcja_57.h"
 #include "screens/functions/tfr_sekcja_58.h"
@@ -10,13 +12,15 @@
 
 void register_function_frames(frame_registry& registry)
 {
+    registry.add<Tfr_sekcja_49>();
     registry.add<Tfr_sekcja_50>();
     registry.add<Tfr_sekcja_52>();
     registry.add<Tfr_sekcja_53>();
+    registry.add<Tfr_sekcja_54>();
     registry.add<Tfr_sekcja_55>();
     registry.add<Tfr_sekcja_57>();
     registry.add<Tfr_sekcja_58>();
     registry.add<Tfr_sekcja_59>();
-    // STAND-IN(device-function frames 49, 54, 56 and dialogs 60 to 63): each adds itself here with
+    // STAND-IN(device-function frame 56 and dialogs 60 to 63): each adds itself here with
     // registry.add<Tfr_sekcja_NN>().
 }

@@ -84,7 +84,6 @@ public:
     virtual QString title_shape() const { return "Shape1"; }
 
     // How the renderer of a frame differs from the common one.
-    // STAND-IN(the grids of frames 49 and 54): they take these options.
     struct fill_rules {
         cell_style style = common_cells;
         // Every shown cell first gets the window colour, also one with an empty caption (which the
@@ -108,7 +107,6 @@ public:
     static void clear_cells(platform::cell_grid& grid);
 
     // The run-time row grids of a host: one grid of one row per layout byte (its cell count).
-    // STAND-IN(the row grids of frames 49 and 54): they build their rows with these.
     struct row_rules {
         std::function<int(int row)> column_width = [](int) { return 60; };
         bool resize_existing = false;     // an existing row takes the new cell count and width

@@ -19,9 +19,9 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 18},
+    {"model", 12},
     {"platform", 0},
-    {"shell", 3},
+    {"shell", 1},
     {"screens", 1},
     {"tools", 0},
 };

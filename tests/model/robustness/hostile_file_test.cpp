@@ -389,6 +389,48 @@ TEST_P(hostile_file_test, HostileAssignmentAndInputsSurviveTheInputsScreen)
     }
 }
 
+// The text messages' bytes hostile while the RS-485 port runs the modem, so that their screen is shown:
+// the PIN, the numbers past their count or unterminated, the report's lists and when it is sent.
+TEST_P(hostile_file_test, HostileTextMessagesSurviveTheirScreen)
+{
+    constexpr std::size_t rs485_at = 10828, text_messages_at = 10862, text_messages_end = 11084;
+    constexpr std::uint8_t gsm = 2;
+    std::vector<std::pair<std::string, image_change>> changes = {
+        {"all 255", [](image_t& i) { std::fill(i.begin() + text_messages_at, i.begin() + text_messages_end, 0xFF); }},
+        {"extreme floats", [](image_t& i) { fill_floats(i, text_messages_at, text_messages_end, 0); }},
+    };
+    for (unsigned seed : {1u, 2u}) {
+        changes.emplace_back("random " + std::to_string(seed), [seed](image_t& i) {
+            std::mt19937 random(seed);
+            for (std::size_t at = text_messages_at; at < text_messages_end; ++at) i[at] = static_cast<std::uint8_t>(random());
+        });
+    }
+    std::vector<block_cell> numbers_and_cells;
+    for (std::uint8_t n = 0; n <= 4; ++n) numbers_and_cells.emplace_back(n, 0);
+    for (std::uint8_t row = 1; row <= 3; ++row)
+        for (std::uint8_t cell = 1; cell <= 9; ++cell) numbers_and_cells.emplace_back(row, cell);
+    steam_application steam(true);
+    for (hostile_case& c : make_cases(valid, changes)) {
+        SCOPED_TRACE(c.name);
+        c.image[rs485_at] = gsm;
+        auto document = read_settings_file(file_with_image(valid.file, c.image));
+        ASSERT_NE(document, nullptr);
+        auto& d = static_cast<sett_qr7&>(*document);
+        steam.serve(d);
+        d.reset_undo();
+        document->run_command(command_wizard_finish);
+        document->run_command(go_to_group_command(group_text_messages));
+        ASSERT_EQ(d.where.group, group_text_messages);
+        drive_screen(*document, numbers_and_cells);
+        for (std::uint8_t command : {command_undo, command_undo, command_redo}) document->run_command(command);
+        document->export_text();
+        const file_t saved = document->save_file();
+        auto again = read_settings_file(saved);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->save_file(), saved);
+    }
+}
+
 TEST_P(hostile_file_test, HostileUsersBlockOpensAndSurvivesTheScreens)
 {
     for (std::uint8_t fill : {0x00, 0xFF}) {
