@@ -301,7 +301,7 @@ TEST_F(InputsFrames, AModeChosenInASubFrameSwapsItForTheNewModesAfterItsHandlerR
     // Inside the handler and right after it, the sub-frame whose list was used still stands.
     EXPECT_EQ(frame_42()->input_frames[1], frequency.data());
     EXPECT_TRUE(frequency->isVisible());
-    run_event_loop(120);
+    run_event_loop_until_timers_fired(frame_42());
     EXPECT_TRUE(frequency.isNull());
     sub_frame* pulse = frame_42()->input_frames[1];
     ASSERT_TRUE(dynamic_cast<Tfr_sekcja_42_impuls*>(pulse));

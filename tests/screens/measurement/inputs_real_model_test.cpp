@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(mode->isEnabled());
         mode->setCurrentIndex(index);
         mode->on_change(*mode);
-        run_event_loop(120);
+        run_event_loop_until_timers_fired(frame_42());
     }
     // A toolbar command as the main window gives it.
     void command(std::uint8_t code)
@@ -138,7 +138,7 @@ TEST_F(InputsRealModel, AReactionsRelayFollowsTheModeThroughUndo)
     ASSERT_NE(alarm, nullptr);
     alarm->setCurrentIndex(2);   // RL1
     alarm->on_change(*alarm);
-    run_event_loop(120);
+    run_event_loop_until_timers_fired(frame_42());
     current_document = &model();
     Par_MPk& relays = *model().groups.relay_outputs;
     EXPECT_EQ(relays.usage_of(0), 1u);

@@ -128,7 +128,7 @@ TEST_F(SubFrames, TheFrameReactsToASubFramesAnswer50MsLaterOnceAndTheLastAnswerW
     EXPECT_TRUE(frame_42->reactions.empty());   // nothing inside the sub-frame's handlers
     qint64 reacted_after = -1;
     frame_42->on_reaction = [&] { reacted_after = since_last.elapsed(); };
-    run_event_loop(150);
+    run_event_loop_until_timers_fired(frame_42);
     EXPECT_EQ(frame_42->reactions, std::vector<int>{answer_items_changed});
     EXPECT_GE(reacted_after, 45);   // 50 ms from the last answer (the loop's timers may round a little)
     EXPECT_FALSE(timer_1->enabled());
@@ -148,7 +148,7 @@ TEST_F(SubFrames, ASubFramesStructureAnswerRebuildsTheScreenOutsideItsHandler)
     doc.replies = {answer_structure};
     send_entry("5");
     EXPECT_EQ(child->frames.size(), 1u);
-    run_event_loop(100);
+    run_event_loop_until_timers_fired(frame_42);
     ASSERT_EQ(child->frames.size(), 2u);
     EXPECT_EQ(child->frames[1]->objectName(), "fr_sekcja_32");
     EXPECT_EQ(frame_42->reactions, std::vector<int>{answer_structure});

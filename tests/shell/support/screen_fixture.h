@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/application.h"
+#include <QPointer>
+
 #include "platform/components.h"
 #include "platform/forms.h"
 #include "platform/layout.h"
@@ -20,6 +22,7 @@
 #include "shell/frames/section_frame.h"
 #include "tests/shell/support/recording_sett.h"
 #include "platform/scripted_services.h"
+#include "platform/timer.h"
 
 // Runs the real event loop for at least `milliseconds` (one turn at 0): timers that come due fire, and
 // posted events and deferred deletions are handled, as after a handler returns in the program.
@@ -31,6 +34,24 @@ inline void run_event_loop(int milliseconds = 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     } while (clock.elapsed() < milliseconds);
+}
+
+// Runs the real event loop until no timer under `owner` is enabled any more (a deferred reaction has
+// run), then one more turn for what it posted; gives up after `limit_ms`, so a loaded machine that
+// fires a 50 ms timer late still sees the reaction, and a timer that never fires cannot hang a test.
+inline void run_event_loop_until_timers_fired(QObject* owner, int limit_ms = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QPointer<QObject> watched = owner;   // the reaction may delete it
+    const auto pending = [&watched] {
+        if (watched.isNull()) return false;
+        for (auto* t : watched->findChildren<platform::timer*>())
+            if (t->enabled() && t->interval() > 0) return true;
+        return false;
+    };
+    while (pending() && clock.elapsed() < limit_ms) run_event_loop(5);
+    run_event_loop();
 }
 
 // The one application object of a test program (offscreen).
