@@ -138,9 +138,11 @@ int sett_qr7::answer_pending_question(std::uint8_t index)
 
 int sett_qr7::close_popup()
 {
-    // Off the stack first: the pop-up's destructor may undo its own work and takes a snapshot then.
+    // Off the stack first: a cancelled pop-up may undo its own work, reading the trees again.
     std::unique_ptr<popup> closed = popups.pop();
-    return closed ? answer_popup_closed : answer_nothing;
+    if (!closed) return answer_nothing;
+    closed->cancel();
+    return answer_popup_closed;
 }
 
 string_list sett_qr7::get_answer_list() { return option_list; }
