@@ -18,6 +18,7 @@
 #include "model/sett.h"
 #include "model/tree/par.h"
 #include "tests/model/capturing_presenter.h"
+#include "tests/model/image_bytes.h"
 #include "tests/model/measured_applications.h"
 #include "tests/model/relay_recount.h"
 #include "tests/model/steam_application.h"
@@ -59,20 +60,6 @@ file_t hostile_media(std::uint8_t fill, std::size_t records)
         record[1] = static_cast<std::uint8_t>(sum >> 8);
     }
     return media;
-}
-
-// A document's file with `image` in place of its image, the image checksum and header byte mended.
-file_t file_with_image(const file_t& valid, const std::array<std::uint8_t, image_file_size>& image)
-{
-    file_t f = valid;
-    std::copy(image.begin(), image.end(), f.end() - static_cast<std::ptrdiff_t>(image_file_size));
-    const auto file_image = std::span(f).last(image_file_size);
-    const std::uint16_t sum = image_checksum(file_image, written_version().image_addend);
-    f[f.size() - 2] = static_cast<std::uint8_t>(sum);
-    f[f.size() - 1] = static_cast<std::uint8_t>(sum >> 8);
-    const std::size_t l = std::strlen(reinterpret_cast<const char*>(f.data()));
-    f[l + 1] = crc7_stored(crc7_continue(crc7_continue(0, std::span(f).first(l)), std::span(f).last(2)));
-    return f;
 }
 
 // The file with every byte of its users block (names, passwords, rights, the administration settings)
