@@ -265,7 +265,7 @@ bool Par_KanD::option_changed(int which, std::uint8_t)
 Par_KanD::kept_settings Par_KanD::keep() const
 {
     return {type(), option(auxiliary_ignore_units).value, unit().unit, unit().typed,
-            std::string(current_document->formulas.coded(formula().pool_index()))};
+            std::string(current_document->formulas.coded(formula().pool_index())), unit().record()};
 }
 
 void Par_KanD::put_back(const kept_settings& kept)
@@ -310,12 +310,16 @@ std::uint8_t Par_KanD::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t 
     const std::uint8_t operation = current_document->operation;
     if (operation != operation_edit && operation != operation_popup_done) return Par_Kan::menu_action(a, b, c);
 
-    const kept_settings before = keep();
-    const unit_record unit_before = unit().record();
-    const bool was_computed = computed();
+    tree_context& doc = *current_document;
+    const kept_settings before =
+        operation == operation_popup_done && before_popup_ ? *std::move(before_popup_) : keep();
+    before_popup_.reset();
+    const bool was_computed = before.type == type_computed;
+    const int popups = doc.popups.count();
     std::uint8_t answer = Par_Kan::menu_action(a, b, c);
+    if (doc.popups.count() > popups) before_popup_ = before;
     if (answer == answer_nothing) return answer;
-    if (compare_units(unit_before, unit().record()) > same_quantity_limit && !unit_change_allowed(answer)) {
+    if (compare_units(before.record, unit().record()) > same_quantity_limit && !unit_change_allowed(answer)) {
         put_back(before);
         return answer_nothing;
     }

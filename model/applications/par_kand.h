@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -67,7 +68,8 @@ public:
     void layout(image_cursor& cursor, transfer_mode mode) override;
     // An edit below the value: a change of the unit to another quantity is refused while a formula uses
     // the value, and switches its totalisers off (when the user agrees); the value is read from its
-    // input again. Answers 3 when it became computed or measured.
+    // input again. Answers 3 when it became computed or measured. A formula pop-up that an edit opened is
+    // checked so when it finishes, against the settings from before it opened.
     std::uint8_t menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c) override;
 
     std::uint8_t signal_kind() override;
@@ -118,8 +120,11 @@ private:
         std::uint8_t unit;
         std::array<char, 7> typed;
         std::string coded_formula;
+        unit_record record;   // of the unit
     };
     kept_settings keep() const;
+    // The settings from before the edit that opened a pop-up, until the pop-up finishes.
+    std::optional<kept_settings> before_popup_;
     void put_back(const kept_settings& kept);
     // After an edit that changed the unit to another quantity: false when the change must be put back.
     bool unit_change_allowed(std::uint8_t& answer);

@@ -168,6 +168,43 @@ TEST_F(AuxiliaryOptions, AUnitOfAnotherQuantityIsRefusedUnderAFormulaAndSwitches
     EXPECT_EQ(type_detail(detail_typed_unit, "m3/s"), answer_value_changed);
 }
 
+TEST_F(AuxiliaryOptions, AFormulaFromTheFormulaPopUpMayNotChangeTheQuantityOfAUsedValue)
+{
+    // p is computed in MPa and used by q's formula; its formula pop-up is opened from its own screen.
+    const int p = add_value(0, "p", type_computed);
+    show_value(p);
+    ASSERT_EQ(type_detail(detail_formula, "A.pD + 1"), answer_structure);
+    const int q = add_value(0, "q", type_computed);
+    show_value(q);
+    ASSERT_EQ(choose_detail(detail_ignore_units, units_ignored), answer_items_changed);
+    ASSERT_EQ(type_detail(detail_formula, "A.p * 2"), answer_structure);
+    show_value(p);
+
+    const std::uint32_t formula_text = item_id{popup_formula, 0, 0, 3}, formula_ok = item_id{popup_formula, 0, 0, 5};
+    struct formula_case {
+        const char* formula;
+        int answer;
+        const char* kept_formula;
+        const char* unit;
+    };
+    const formula_case cases[] = {
+        {"A.TD + 1", answer_nothing, "A.pD+1", "MPa|a"},   // a temperature: refused, all put back
+        {"A.pD + 2", answer_popup_rebuild, "A.pD+2", "MPa|a"},
+    };
+    for (const formula_case& c : cases) {
+        SCOPED_TRACE(c.formula);
+        presenter.texts.clear();
+        ASSERT_EQ(owner->press_item(detail(detail_formula + 1)), popup_formula);
+        ASSERT_EQ(owner->set_item_text(formula_text, c.formula, 0, 0), answer_value_changed);
+        EXPECT_EQ(owner->press_item(formula_ok), c.answer);
+        EXPECT_EQ(doc.popups.count(), 0);
+        EXPECT_EQ(value(p).formula().text(), c.kept_formula);
+        EXPECT_EQ(value(p).unit().text(), c.unit);
+        EXPECT_EQ(presenter.texts.size(), c.answer == answer_nothing ? 1u : 0u);
+        EXPECT_TRUE(doc.formulas.used_in_formula(p));
+    }
+}
+
 TEST_F(AuxiliaryOptions, AChangedValueIsReadFromItsInputAgainWhenTheInputStillTakesIt)
 {
     // A second temperature of the steam on A's thermometer input, shared with B's auxiliary one.
