@@ -197,6 +197,30 @@ TEST_F(AuxiliaryValues, SymbolsAreCheckedInTheApplicationOfTheValue)
     }
 }
 
+TEST_F(AuxiliaryValues, TheAuxiliaryApplicationsListTheirValuesInFrame22)
+{
+    const int x = add_value(3, "x1"), y = add_value(4, "y1", type_computed), z = add_value(5, "z1", type_pressure);
+    struct list_case {
+        int application;
+        int value;
+        const char* caption;
+    };
+    const list_case cases[] = {{3, x, "x1"}, {4, y, "y1"}, {5, z, "z1"}};
+    for (const list_case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const std::uint8_t instance = std::uint8_t(c.application - 2);
+        doc.go_to_position(group_systems_and_results, 0, keep_position);
+        show(item_id{22, 0, instance, 9});
+        EXPECT_EQ(owner->get_grid_layout(), byte_list{1});
+        EXPECT_EQ(show(item_id{22, 1, instance, 9}).caption, c.caption);
+        EXPECT_EQ(value(c.value).application, c.application);
+
+        // A click on it goes to its own screen.
+        EXPECT_EQ(owner->click_item(item_id{22, 1, instance, 9}, false), answer_structure);
+        EXPECT_EQ(doc.where, (position{group_value, std::uint8_t(c.application), std::uint8_t(c.value)}));
+    }
+}
+
 TEST_F(AuxiliaryValues, ConfirmingWithoutASymbolIsRefusedAndAllEightInUseRefuseAnother)
 {
     ASSERT_EQ(owner->press_item(add_button(0)), popup_new_value);
