@@ -232,6 +232,34 @@ TEST_F(AuxiliaryOptions, AChangedValueIsReadFromItsInputAgainWhenTheInputStillTa
     EXPECT_EQ(input_assignment_of_document()->category_of(6), 0);
 }
 
+TEST_F(AuxiliaryOptions, ShowingTheValuesScreenAndPopUpChangesNothing)
+{
+    // A pressure read from the thermometer input, as a damaged file holds it: an edit of the value would
+    // release the input, which does not take a pressure.
+    const int p = add_value(0, "p2");
+    show_value(p);
+    ASSERT_EQ(owner->choose_option(item_id{37, 0, 0, 7}, 6), answer_value_changed);
+    doc.image[1469 + 2] = type_pressure;
+    doc.read_trees();
+    doc.reset_undo();
+    ASSERT_EQ(input_of(p), 6);
+    const auto image = doc.image;
+
+    auto show_every_field = [&](std::uint8_t section) {
+        for (std::uint8_t field = 0; field < 16; ++field) {
+            show(item_id{section, 0, 0, field});
+            owner->get_item_hint(item_id{section, 0, 0, field});
+        }
+    };
+    show_value(p);
+    show_every_field(37);
+    ASSERT_EQ(owner->press_item(add_button(0)), popup_new_value);
+    show_every_field(popup_new_value);
+    owner->run_command(command_close_popup);
+    EXPECT_EQ(doc.image, image);
+    EXPECT_EQ(input_of(p), 6);
+}
+
 TEST_F(AuxiliaryOptions, ARemovedValueLosesItsThresholdsTotalisersAndInput)
 {
     const int v = add_value(0, "f", type_other);
