@@ -63,8 +63,14 @@ struct auxiliary_document : configured_document {
     int add_value(int a, const std::string& symbol, std::uint8_t type = type_temperature)
     {
         EXPECT_EQ(owner->press_item(add_button(a)), popup_new_value);
+        if (!popup()) {
+            ADD_FAILURE() << "no new value pop-up";
+            return 0;
+        }
         const int v = first_auxiliary_value + popup()->index();
-        if (type != type_temperature) EXPECT_EQ(choose(new_value_type, type), answer_items_changed);
+        if (type != type_temperature) {
+            EXPECT_EQ(choose(new_value_type, type), answer_items_changed);
+        }
         EXPECT_EQ(type_in(new_value_symbol, symbol), answer_items_changed);
         EXPECT_EQ(press(new_value_confirm), answer_popup_rebuild);
         return v;
