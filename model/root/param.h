@@ -42,7 +42,6 @@ public:
     ~Param() override;
     std::uint8_t menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c) override;
     bool child_available(int i) override;
-    std::uint8_t walk_item_path() override { return menu_action(0, 0, 0); }
     // Brings the image up to date with the tree after an accepted change.
     void refresh_after_change() override;
 };

@@ -32,14 +32,11 @@ public:
     virtual std::string unit_text() { return {}; }
 };
 
-// The root of the settings tree, for what reaches items of the tree outside the screen engine: the
+// The root of the settings tree, for what changes the settings outside the screen engine's walk: the
 // pop-ups that show a group's own items, and the questions whose answers change the settings.
 class settings_root {
 public:
     virtual ~settings_root() = default;
-    // Runs the document's operation on the item at the document's item path, as the screen engine's
-    // walk does (an accepted edit brings the image up to date); answers the walk's answer code.
-    virtual std::uint8_t walk_item_path() = 0;
     // Brings the image up to date with the tree after a change made outside a walk.
     virtual void refresh_after_change() = 0;
 };
