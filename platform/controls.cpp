@@ -408,11 +408,12 @@ void radio_group::set_columns(int columns)
 void radio_group::place_buttons()
 {
     if (buttons_.empty()) return;
-    // The items share the room below the caption evenly, as the class library lays them out: down the
-    // first column, then down the next.
+    // The items share the room inside the frame evenly, as the class library lays them out: down the
+    // first column, then down the next. The frame begins below the caption (where the style draws the
+    // caption above its line, the line lies lower than the caption's height).
     const int count = static_cast<int>(buttons_.size());
     const int per_column = (count + columns_ - 1) / columns_;
-    const int top = fontMetrics().height();
+    const int top = std::max(fontMetrics().height(), contentsRect().top());
     const int room = std::max(0, height() - top - 4);
     const int step = room / per_column;
     const int column_width = std::max(0, width() - 16) / columns_;

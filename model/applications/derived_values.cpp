@@ -72,20 +72,6 @@ bool auxiliary_symbol_overlaps(const Par_UklP& application, const installation_r
 
 void refuse(int text) { device_message_box(device_text(text), message_ok); }
 
-// Through the links of root children 8 and 10: the value's thresholds reset (their relays follow), its
-// totalisers off.
-void reset_thresholds(int v)
-{
-    if (Par_MMProg* menu = current_document->groups.threshold_menu)
-        if (Par* link = menu->child(v)) link->reset();
-}
-
-void switch_off_totalisers(int v)
-{
-    if (auto* menu = dynamic_cast<Par_MMSum*>(current_document->groups.totaliser_menu))
-        if (Par* link = menu->child(v)) link->reset();
-}
-
 // The first heat power of an installation measures a corrected volume flow for a gas, else a power; its
 // unit becomes the preferred one.
 void set_first_power_unit(Par_UklP& application)
@@ -98,7 +84,7 @@ void set_first_power_unit(Par_UklP& application)
     } else {
         unit.unit = default_unit_of_quantity(quantity_power_1);
     }
-    if (unit.unit != old) switch_off_totalisers(value_number(application, quantity_power_1));
+    if (unit.unit != old) switch_off_totalisers_of(value_number(application, quantity_power_1));
 }
 
 void set_values(Par_UklP& application, const value_state_set& states, const medium_mark_set& marks)
@@ -160,8 +146,8 @@ private:
             // A value that appears starts without a tag.
             if (old_states[q] == state_absent && states[q] != state_absent) values.value(q)->tag_leaf()->reset();
             if (old_states[q] != state_absent && state_class(old_states[q]) != state_class(states[q])) {
-                reset_thresholds(v);
-                switch_off_totalisers(v);
+                reset_thresholds_of(v);
+                switch_off_totalisers_of(v);
             }
             // A value still measured takes its input back, unless the assignment now refuses it.
             if (links && states[q] == state_measured && inputs[q] != no_input && links->assignment_refusal(v, inputs[q]) == 0)

@@ -14,7 +14,6 @@ namespace {
 constexpr int text_main_applications = 11;
 constexpr int text_main_applications_other_model = 10;
 constexpr int text_auxiliary_applications = 12;
-constexpr std::uint8_t common_children = 3;
 
 const text_ref* auxiliary_application_help()
 {

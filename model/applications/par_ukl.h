@@ -25,6 +25,10 @@ public:
 
     std::uint8_t number() const { return number_; }
     Par_Opis* tag() const;
+    // The child that leads to the application's auxiliary values (Par_MKanDL).
+    int auxiliary_values_line() const { return count_ - common_children; }
+
+    static constexpr std::uint8_t common_children = 3;   // after the extra ones
 
 private:
     std::uint8_t number_;

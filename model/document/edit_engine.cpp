@@ -138,9 +138,10 @@ int sett_qr7::answer_pending_question(std::uint8_t index)
 
 int sett_qr7::close_popup()
 {
-    // Off the stack first: the pop-up's destructor may undo its own work and takes a snapshot then.
+    // Off the stack first: a cancelled pop-up may undo its own work, reading the trees again.
     std::unique_ptr<popup> closed = popups.pop();
     if (!closed) return answer_nothing;
+    closed->cancel();
     closed.reset();
     // What stays after a cancelled pop-up is a change of its own: a medium imported inside the configurator
     // is kept, so the document counts it once no pop-up is open any more.

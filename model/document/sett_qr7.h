@@ -65,6 +65,8 @@ public:
     void reset_undo();
 
     std::uint8_t go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value) override;
+    void set_position_value(std::uint8_t value) override { where.value = value; }
+    void restore_snapshot() override;
     std::span<const std::pair<std::uint8_t, std::uint8_t>> totaliser_pair_list() const override
     {
         return derived.totaliser_pairs;

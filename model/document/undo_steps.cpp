@@ -39,6 +39,12 @@ void sett_qr7::restore(int entry)
     read_trees();
 }
 
+void sett_qr7::restore_snapshot()
+{
+    where.value = undo.stored_position(undo.entry_in_use()).value;
+    restore(undo.entry_in_use());
+}
+
 int sett_qr7::undo_step()
 {
     if (undo.undo_count == 0) return answer_nothing;

@@ -95,6 +95,13 @@ bool is_saturation_distance(int v)
     return value && (value->value_flags() & value_saturation_distance);
 }
 
+void reset_thresholds_of(int v)
+{
+    // Through the value's link in root child 8, which makes its copy current.
+    if (Par_MMProg* menu = current_document->groups.threshold_menu)
+        if (Par* link = menu->child(v)) link->reset();
+}
+
 Par_TrProg::Par_TrProg(Par_Prog& owner, std::uint8_t index)
     : Par_Opcja(device_text(483), high_low_modes()), owner_(owner), index_(index)
 {

@@ -23,6 +23,10 @@ enum threshold_mode : std::uint8_t {
 // Whether process value v of the current document watches its distance to saturation.
 bool is_saturation_distance(int v);
 
+// The thresholds of process value v of the current document back to their defaults (off): their relays
+// follow.
+void reset_thresholds_of(int v);
+
 class Par_Prog;
 
 // The mode of a threshold.

@@ -260,6 +260,13 @@ line_availability Par_MSum::available()
     return line_unreported;
 }
 
+void switch_off_totalisers_of(int v)
+{
+    // Through the value's link in root child 10, which makes its copy current.
+    if (auto* menu = dynamic_cast<Par_MMSum*>(current_document->groups.totaliser_menu))
+        if (Par* link = menu->child(v)) link->reset();
+}
+
 Par_MMSum::Par_MMSum() : value_menu(device_text(text_totalisers))
 {
     totalisers_ = std::make_unique<Par_MSum>(*this);

@@ -31,6 +31,10 @@ enum totaliser_mode : std::uint8_t {
 };
 
 constexpr int totaliser_place_count = 12;
+
+// Every totaliser of process value v of the current document off (their H and L places freed).
+void switch_off_totalisers_of(int v);
+
 constexpr std::uint8_t no_place = 255;
 
 // Root child 12: which H and L totaliser runs in each of the 12 places (value number, plus 128 for an L

@@ -288,6 +288,11 @@ void Par_Przyp::unit_changed(int v)
 {
     share_unit(v);
     // The input's transmitter, mode, characteristic and the lines that apply follow the new unit.
+    check_input(v);
+}
+
+void Par_Przyp::check_input(int v)
+{
     if (Par_Wej* in = input(input_of(v))) in->check_on_assign();
 }
 

@@ -56,6 +56,7 @@ public:
     std::uint8_t assignment_refusal(int v, int k) override;
     bool assign_input(int v, int k) override;
     std::uint8_t release_input(int v) override;
+    void check_input(int v) override;
 
     // The per-input tables from the values, without touching the inputs: a read of the tree derives them
     // before it reads the inputs, whose reactions follow them. A value that needs no input loses the input

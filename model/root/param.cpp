@@ -1,5 +1,6 @@
 #include "model/root/param.h"
 
+#include "model/applications/par_mkand.h"
 #include "model/applications/par_ukl.h"
 #include "model/archives/archives.h"
 #include "model/communication/ethernet_port.h"
@@ -38,11 +39,13 @@ const text_ref* root_help()
 
 Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
 {
+    current_document->groups.root = this;
     // Stand-ins hold the image bytes of the groups that are not built yet, at their places.
     Par_MPlan* screens = add(root_screens, new Par_MPlan());
     add(root_screens_mirror, new Par_HPlan(*screens));
     add(root_relays, new Par_MPk());
-    add(root_auxiliary_values, new standin_group(312));       // STAND-IN(auxiliary values)
+    // The auxiliary values come before the applications: their formula leaves take the lower pool indexes.
+    add(root_auxiliary_values, new Par_MKanD());
     add(root_main_applications, new Par_MUkl(true));
     add(root_auxiliary_applications, new Par_MUkl(false));
     add(root_input_assignment, new Par_Przyp());
@@ -61,6 +64,11 @@ Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
     add(root_barometric_pressure, new Par_CisnNorm());
     add(root_daylight_saving, make_daylight_saving());
     add(root_unit_set, new Par_UnitSet());
+}
+
+Param::~Param()
+{
+    if (current_document && current_document->groups.root == this) current_document->groups.root = nullptr;
 }
 
 bool Param::child_available(int i)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/tree/par.h"
+#include "model/tree/tree_interfaces.h"
 
 // The root's children, in menu and image order. Item paths of the settings tree begin with one of them.
 enum root_child : std::uint8_t {
@@ -35,13 +36,14 @@ enum root_child : std::uint8_t {
     root_child_count = 24,
 };
 
-class Param final : public Par_Gr {
+class Param final : public Par_Gr, public settings_root {
 public:
     Param();
+    ~Param() override;
     std::uint8_t menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c) override;
     bool child_available(int i) override;
     // Brings the image up to date with the tree after an accepted change.
-    void refresh_after_change();
+    void refresh_after_change() override;
 };
 
 // The device settings tree and the administration tree of a new document, built for the document that

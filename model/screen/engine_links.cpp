@@ -1,12 +1,13 @@
 #include "model/screen/engine_links.h"
 
+#include "model/applications/par_mkand.h"
 #include "model/document/media_import.h"
 #include "model/document/sett_qr7.h"
 #include "model/values/value_names.h"
 
 void engine_request_import(std::uint8_t kind) { request_import(kind); }
 
-void engine_ask_remove_value(std::uint8_t) {}   // STAND-IN(auxiliary values): the removal question
+void engine_ask_remove_value(std::uint8_t value) { raise_question<cont_value>(value); }
 
 void engine_ask_remove_record(sett_qr7& doc, const media_entry& record, bool characteristic)
 {

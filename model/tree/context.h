@@ -97,7 +97,10 @@ public:
     group_registry groups;
     process_value_table values;
     std::vector<Par_OpKan*> selectable_groups;
+    // The auxiliary values: the auxiliary index at each display position, and how many belong to no
+    // application; rebuilt by their group after every read and change.
     std::array<std::uint8_t, auxiliary_value_count> auxiliary_order{0, 1, 2, 3, 4, 5, 6, 7};
+    std::uint8_t free_auxiliary_values = auxiliary_value_count;
 
     // The set-up wizard is running (1) or the editor (0).
     std::uint8_t wizard = 0;
@@ -110,6 +113,13 @@ public:
     // Moves the editor to a screen position (keep_position keeps that part) and records it in the history;
     // answers answer_structure when the position changed, else answer_nothing.
     virtual std::uint8_t go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value) = 0;
+    // The process value of the screen position becomes `value`, without a move in the history: a pop-up
+    // about one value shows it.
+    virtual void set_position_value(std::uint8_t value) = 0;
+    // The settings of the undo ring's entry in use (the state after the last recorded change) and the
+    // position's value stored with it: what a cancelled pop-up leaves, since no entry is made while a
+    // pop-up is open.
+    virtual void restore_snapshot() = 0;
 
     // The lists the document derives after every change that groups offer as choices: the totalisers that
     // are on as (value, variant) pairs ended by (255, 0); the active values, in rows of at most 8 (a new

@@ -35,6 +35,7 @@ constexpr std::uint8_t no_application = 255;
 constexpr char application_letters[application_count + 1] = "ABCXYZ";
 
 struct group_registry {
+    settings_root* root = nullptr;                        // Param
     input_assignment* input_assignment_group = nullptr;   // Par_Przyp
     std::array<Par_Wej*, input_count_limit> inputs{};     // by input number (0-based)
     Par_MAnal* transmitters = nullptr;                    // the transmitter group of the models that have one
@@ -43,7 +44,7 @@ struct group_registry {
     Par_PrzSum* totaliser_places = nullptr;               // the places of the H and L totalisers
     Par_RS* rs485 = nullptr;                              // the RS-485 port
     Par_RSTryb* rs485_protocol = nullptr;                 // its protocol
-    Par_Gr* auxiliary_values = nullptr;                   // STAND-IN(auxiliary values): Par_MKanD
+    Par_Gr* auxiliary_values = nullptr;                   // Par_MKanD
     std::array<Par_Gr*, application_count> applications{};    // A, B, C (main Par_UklP), X, Y, Z (Par_Ukl)
     Par_MMProg* threshold_menu = nullptr;
     current_outputs* current_outputs_group = nullptr;     // Par_MWyj

@@ -27,6 +27,9 @@ public:
     virtual void help(std::uint32_t item) = 0;
     virtual std::uint8_t edit(std::uint32_t item) = 0;   // popup_finished: the pop-up has finished
     virtual std::uint8_t popup_id() = 0;                 // a popup_id of sett.h
+    // The user cancelled the pop-up (command 255), which is then destroyed; a pop-up destroyed with its
+    // document is not cancelled.
+    virtual void cancel() {}
 };
 
 // What a pop-up's edit answers when it has finished.

@@ -32,6 +32,15 @@ public:
     virtual std::string unit_text() { return {}; }
 };
 
+// The root of the settings tree, for what changes the settings outside the screen engine's walk: the
+// pop-ups that show a group's own items, and the questions whose answers change the settings.
+class settings_root {
+public:
+    virtual ~settings_root() = default;
+    // Brings the image up to date with the tree after a change made outside a walk.
+    virtual void refresh_after_change() = 0;
+};
+
 // The totaliser menu: which totaliser variants of each process value are on.
 class totaliser_masks {
 public:

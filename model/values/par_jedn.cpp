@@ -127,8 +127,8 @@ void Par_JednD::set_typed(const std::string& text)
 void Par_JednD::set_default(std::uint8_t mode)
 {
     switch (mode) {
-    case 0: unit = default_unit_of_quantity(quantity_mass_flow_1); break;
-    case 1: unit = default_unit_of_quantity(quantity_power_1); break;
+    case 0: unit = default_unit_of_quantity(quantity_temperature_1); break;
+    case 1: unit = default_unit_of_quantity(quantity_pressure_1); break;
     case 2: set_typed(""); break;
     default: unit = 0; break;
     }
@@ -140,13 +140,19 @@ void Par_JednD::fill()
         Par_JednL::fill();
         return;
     }
-    current_document->value_text = typed.data();
+    tree_context& doc = *current_document;
+    if (doc.presentation_kind != presentation_none) {
+        doc.item_flags = 0;
+        return;
+    }
+    doc.value_text = typed.data();
 }
 
 std::uint8_t Par_JednD::apply()
 {
     if (unit != typed_unit) return Par_JednL::apply();
     const tree_context& doc = *current_document;
+    if (doc.presentation_kind != presentation_none) return answer_nothing;
     const std::string_view entered = doc.entered_text ? doc.entered_text : "";
     if (const int refusal = typed_unit_refusal(entered)) {
         device_message_box(device_text(refusal), message_ok);

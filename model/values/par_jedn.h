@@ -41,22 +41,25 @@ public:
     std::uint8_t value = unit_of_no_value;   // the process value whose unit this is, if any
 };
 
-// A unit that may also be typed: unit 254 stands for the text. 7 image bytes.
+// A unit that may also be typed: unit 254 stands for the text. 7 image bytes. A screen shows the unit
+// in one of two controls at one place, of which only the one that suits the unit is shown: a list
+// (presentation kind 1) for a unit of the table, an edit box (kind 0) for a typed one.
 class Par_JednD : public Par_JednL {
 public:
     explicit Par_JednD(const char* name) : Par_JednL(name) {}
 
     void reset() override;
     std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
+    // A typed unit: its text, under kind 0 only.
     void fill() override;
+    // A typed unit: the entered text, under kind 0 only.
     std::uint8_t apply() override;
     unit_record record() const override;
     std::string text() const override;
     bool is_rate() const override;
 
-    // The default by mode: 0 the default unit of a mass flow, 1 that of a heat power, 2 a typed unit with
-    // an empty text, 3 and above no unit (0).
-    // STAND-IN(auxiliary values): no caller until then.
+    // The default by mode: 0 the preferred absolute temperature unit, 1 the preferred absolute pressure
+    // unit, 2 a typed unit with an empty text, 3 and above no unit (0).
     void set_default(std::uint8_t mode);
     void set_typed(const std::string& text);
 

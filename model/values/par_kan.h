@@ -33,8 +33,7 @@ public:
     // Appends the symbol in display form: subscript after 0x1E, medium mark after 0x1F.
     virtual void device_symbol(std::string& out) = 0;
     // A new formula of the value was accepted with this result unit: an auxiliary value computed with
-    // units takes it as its own.
-    // STAND-IN(auxiliary values): an empty body until then.
+    // units takes it as its own; the others keep theirs.
     virtual void take_formula_unit(const unit_record&) {}
 
     // The walked value becomes this one, and stays so after the walk.

@@ -10,6 +10,7 @@ class Par_Symb final : public Par_Poj {
 public:
     Par_Symb();
 
+    void reset() override { symbol.fill(0); }
     std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
     bool report_line(std::string& buffer) override;
     void fill() override;

@@ -51,6 +51,9 @@ public:
         (void)v;
         return 255;
     }
+    // The input that value v is read from checks its settings against its values again (its mode, the
+    // transmitter of a pressure, its characteristic, the lines that apply).
+    virtual void check_input(int v) { (void)v; }
 };
 
 // The formulas of the document (groups.formulas).

@@ -66,10 +66,12 @@ const std::vector<platform::layout_row>& input_rows()
         return made;
     }();
     static const std::vector<platform::layout_row> rows = [] {
+        // 53 pixels wide, as much as the narrowest gap between two columns allows: the first input's name
+        // is longer than a number in some languages.
         constexpr int lefts[] = {36, 90, 144, 198, 253, 306};
         std::vector<platform::layout_row> made;
         for (int i = 0; i < 12; ++i)
-            made.push_back({K::check_box, names[std::size_t(i)].c_str(), inputs, lefts[i % 6], i < 6 ? 26 : 63, 50, 17,
+            made.push_back({K::check_box, names[std::size_t(i)].c_str(), inputs, lefts[i % 6], i < 6 ? 26 : 63, 53, 17,
                             i, captions[std::size_t(i)].c_str(), ""});
         return made;
     }();

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <vector>
 
 #include "model/document/sett_qr7.h"
+#include "model/file/checksums.h"
+#include "model/file/settings_file.h"
 #include "model/root/param.h"
 #include "model/tree/par.h"
 
@@ -54,4 +58,19 @@ inline ::testing::AssertionResult writes_itself_again(sett& document)
     }
     if (back->save_file() != file) return ::testing::AssertionFailure() << "the tree wrote other bytes";
     return ::testing::AssertionSuccess();
+}
+
+// A document's file with `image` (image_file_size bytes) in place of its image, the image checksum and
+// the header byte mended: a file whose bytes are the test's and whose checksums are right.
+inline byte_list file_with_image(const byte_list& valid, std::span<const std::uint8_t> image)
+{
+    byte_list f = valid;
+    std::copy(image.begin(), image.end(), f.end() - static_cast<std::ptrdiff_t>(image_file_size));
+    const auto file_image = std::span(f).last(image_file_size);
+    const std::uint16_t sum = image_checksum(file_image, written_version().image_addend);
+    f[f.size() - 2] = static_cast<std::uint8_t>(sum);
+    f[f.size() - 1] = static_cast<std::uint8_t>(sum >> 8);
+    const std::size_t l = std::strlen(reinterpret_cast<const char*>(f.data()));
+    f[l + 1] = crc7_stored(crc7_continue(crc7_continue(0, std::span(f).first(l)), std::span(f).last(2)));
+    return f;
 }

@@ -1,5 +1,5 @@
 // A fake configurator and installation-derived values under which the three main applications measure
-// values of every input category, and an auxiliary value that a test puts into a document: the input
+// values of every input category, and auxiliary values that a test gives to applications: the input
 // assignment and the inputs get values to take.
 //
 // A measures a steam flow (as steam_application): its mass flow (value 2, kg/h), pressure (4, MPa|a) and
@@ -11,8 +11,11 @@
 #include <array>
 #include <string>
 
+#include "model/applications/par_kand.h"
+#include "model/applications/par_mkand.h"
 #include "model/values/par_jedn.h"
 #include "model/values/par_kan.h"
+#include "model/values/par_symb.h"
 #include "model/values/par_kanu.h"
 #include "model/values/quantities.h"
 #include "tests/model/applications/application_fixture.h"
@@ -59,30 +62,23 @@ struct applications {
     }
 };
 
-// An auxiliary value of application `application` that a test adds to a document's values: measured in
-// `category` (0 computed) with a table unit.
-class auxiliary_value final : public Par_Kan {
-public:
-    auxiliary_value(sett_qr7& d, std::uint8_t number, std::uint8_t application, std::uint8_t category, std::uint8_t unit)
-        : Par_Kan((current_document = &d, number), 1, nullptr), application_(application), category_(category)
-    {
-        add(0, new Par_JednL(""))->unit = unit;
-        unit_leaf()->value = number;
-    }
-
-    std::uint8_t signal_kind() override { return signal_kind_of_input(); }
-    std::uint8_t value_flags() override { return value_auxiliary | 1; }
-    std::uint8_t input_category() override { return category_; }
-    std::uint8_t application_of() override { return application_; }
-    Par_JednL* unit_leaf() override { return static_cast<Par_JednL*>(child(0)); }
-    Par_Opis* tag_leaf() override { return nullptr; }
-    void draw_symbol(int, int, std::uint8_t) override {}
-    std::string symbol_text() override { return "x"; }
-    void device_symbol(std::string& out) override { out += 'x'; }
-
-private:
-    std::uint8_t application_;
-    std::uint8_t category_;
-};
+// Auxiliary value `number` of document `d` given to application `application` as the new-value pop-up
+// gives it, measured in `category` (0: computed) with the table unit `unit` and the symbol "x", and
+// written into the image.
+inline void give_auxiliary_value(sett_qr7& d, std::uint8_t number, std::uint8_t application, std::uint8_t category,
+                                 std::uint8_t unit)
+{
+    static constexpr std::uint8_t type_of_category[] = {type_computed, type_other, type_temperature, type_pressure};
+    const serving_scope serving(d);
+    Par_MKanD& group = *auxiliary_values_of_document();
+    Par_KanD& value = *group.value(number - first_auxiliary_value);
+    value.take_for(application);
+    value.option(auxiliary_type).value = type_of_category[category & 3];
+    value.unit().unit = unit;
+    value.symbol().symbol = {'x', 0, 0};
+    group.rebuild_order();
+    d.groups.root->refresh_after_change();
+    d.run_derived_tables();
+}
 
 }  // namespace measuring

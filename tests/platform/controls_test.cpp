@@ -300,6 +300,7 @@ TEST_F(controls_test, a_radio_group_runs_its_items_down_each_column_in_turn)
         SCOPED_TRACE(c.items);
         radio_group group;
         group.resize(560, 252);
+        group.setTitle("Type");
         QStringList items;
         for (int i = 0; i < c.items; ++i) items << QString::number(i);
         group.set_items(items);
@@ -312,5 +313,7 @@ TEST_F(controls_test, a_radio_group_runs_its_items_down_each_column_in_turn)
             EXPECT_EQ(r.top(), group.item_button(i % c.per_column)->geometry().top()) << i;
         }
         EXPECT_LT(group.item_button(0)->geometry().top(), group.item_button(1)->geometry().top());
+        // The first item lies below the frame's line, not across it.
+        EXPECT_GE(group.item_button(0)->geometry().top(), group.contentsRect().top());
     }
 }

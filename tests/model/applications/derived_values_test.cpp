@@ -281,32 +281,16 @@ TEST(DerivedValues, RefusedInstallationsLeaveTheDocumentAsItWas)
     }
 }
 
-namespace {
-
-// An auxiliary value of application A with a symbol of its own: what the new-value pop-up makes.
-struct auxiliary_value final : Par_Kan {
-    std::string symbol;
-    explicit auxiliary_value(std::string s) : Par_Kan(first_auxiliary_value, 0, nullptr), symbol(std::move(s)) {}
-    std::uint8_t signal_kind() override { return 1; }
-    std::uint8_t value_flags() override { return value_auxiliary | 1; }
-    std::uint8_t input_category() override { return 0; }
-    std::uint8_t application_of() override { return 0; }
-    Par_JednL* unit_leaf() override { return nullptr; }
-    Par_Opis* tag_leaf() override { return nullptr; }
-    void draw_symbol(int, int, std::uint8_t) override {}
-    std::string symbol_text() override { return symbol; }
-    void device_symbol(std::string& out) override { out += symbol; }
-};
-
-}  // namespace
-
 TEST(DerivedValues, AnAuxiliarySymbolOfTheNewInstallationRefusesIt)
 {
     configured_document d;
-    current_document = &d.doc;
-    auxiliary_value aux("qm");
     // Two water flows: "qmS" and "qmR", but no "qm".
     ASSERT_EQ(d.configure(0, {3, 0, 0, 1, 2, 0}), answer_popup_rebuild);
+    // An auxiliary value "qm" of A, made with the new-value pop-up.
+    constexpr std::uint32_t add_to_a = item_id{22, 0, 1, 7};
+    ASSERT_EQ(d.owner->press_item(add_to_a), popup_new_value);
+    ASSERT_EQ(d.type_in(item_id{popup_new_value, 0, 0, 4}, "qm"), answer_items_changed);
+    ASSERT_EQ(d.owner->press_item(item_id{popup_new_value, 0, 0, 11}), answer_popup_rebuild);
     d.doc.reset_undo();
     const byte_list before = d.owner->save_file();
     // A closed loop with a mass flowmeter measures "qm" without a mark.
@@ -316,10 +300,11 @@ TEST(DerivedValues, AnAuxiliarySymbolOfTheNewInstallationRefusesIt)
                                      "the new installation."});
     EXPECT_EQ(d.owner->save_file(), before);
     EXPECT_EQ(d.application(0).description, (installation_record{3, 3, 3, 4, 2, 1}));
-    // The check is made for the application configured, whichever the walk last went through.
-    aux.symbol = "qx";
+    // Another symbol, given on the value's screen, lets it through.
+    d.doc.start_editor();
+    d.doc.go_to_position(group_value, 0, first_auxiliary_value);
+    ASSERT_EQ(d.owner->set_item_text(item_id{37, 0, 0, 4}, "qx", 0, 0), answer_value_changed);
     EXPECT_EQ(d.configure(0, {2, 0, 0, 0, 0}), answer_popup_rebuild);
-    current_document = &d.doc;
 }
 
 TEST(DerivedValues, AConfiguredDocumentHasTheFormulaDataOfTheSameDocumentRead)

@@ -22,7 +22,7 @@ struct main_screen_test : display_fixture {
         // Totaliser 1 of the heat power on, and auxiliary value 57 given to application A.
         show_screens_of(heat_power);
         EXPECT_EQ(choose(functions_test::totaliser_item(1, 3), 1), answer_structure);
-        auxiliary.emplace(doc(), 57, 0, 0, 0);
+        measuring::give_auxiliary_value(doc(), 57, 0, 0, 0);
         doc().run_derived_tables();
         show_main_screen(0);
     }
@@ -48,7 +48,6 @@ struct main_screen_test : display_fixture {
         s->query_item(screen_item(table_field, t), flags);
         return s->get_lcd_picture();
     }
-    std::optional<measuring::auxiliary_value> auxiliary;
 };
 
 TEST_F(main_screen_test, AClickOnACellThenOnARowPlacesTheItem)

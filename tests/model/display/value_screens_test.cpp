@@ -138,7 +138,7 @@ struct state_input_screens_test : inputs_test::inputs_fixture {};
 // Bar graphs and minimum and maximum mean nothing for a value read from an input in State mode.
 TEST_F(state_input_screens_test, AValueReadFromAStateInputHasNoBarsNorMinMax)
 {
-    auto value = add_auxiliary_value(55, 4, input_flow_or_other, 0);
+    add_auxiliary_value(55, 4, input_flow_or_other, 0);
     ASSERT_EQ(s->choose_option(inputs_test::row_item(10), 9), answer_structure);
     ASSERT_EQ(s->choose_option(inputs_test::input_item(10, inputs_test::mode_field), 2), answer_items_changed);
     doc().go_to_position(group_value, 4, 55);

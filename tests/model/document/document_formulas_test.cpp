@@ -21,20 +21,21 @@ TEST(DocumentFormulas, NewSettingsHoldTheFlowFormulasInAPoolAfterTheTreesValues)
         SCOPED_TRACE(type);
         auto made = new_settings(type);
         sett_qr7& d = doc_of(made);
-        // The relay outputs' four formulas "0", six empty flow formulas (two of each main application, in
-        // tree order) and the end byte.
+        // The relay outputs' four formulas "0", the auxiliary values' eight "0", six empty flow formulas
+        // (two of each main application), in tree order, and the end byte.
         ASSERT_EQ(d.tree_end, 11084u);
-        const std::string pool(d.image.begin() + 11084, d.image.begin() + 11100);
-        EXPECT_EQ(pool, "0\0" "0\0" "0\0" "0\0" "\0\0\0\0\0\0\xFF\0"s);
+        const std::string pool(d.image.begin() + 11084, d.image.begin() + 11116);
+        EXPECT_EQ(pool, "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0"
+                        "\0\0\0\0\0\0\xFF\0"s);
         EXPECT_EQ(d.formulas.pool().capacity(), 11262 - 11084);
-        EXPECT_EQ(d.formulas.free_memory(), 178 - 15);
-        ASSERT_EQ(d.formulas.leaf_count(), 10);
-        const std::uint8_t owners[] = {62, 63, 64, 65, 2, 10, 20, 28, 38, 46};
-        for (int i = 0; i < 10; ++i) EXPECT_EQ(d.formulas.owner(i), owners[i]);
+        EXPECT_EQ(d.formulas.free_memory(), 178 - 31);
+        ASSERT_EQ(d.formulas.leaf_count(), 18);
+        const std::uint8_t owners[] = {62, 63, 64, 65, 54, 55, 56, 57, 58, 59, 60, 61, 2, 10, 20, 28, 38, 46};
+        for (int i = 0; i < 18; ++i) EXPECT_EQ(d.formulas.owner(i), owners[i]);
 
         auto read = read_settings_file(made->save_file());
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(doc_of(read).formulas.free_memory(), 178 - 15);
+        EXPECT_EQ(doc_of(read).formulas.free_memory(), 178 - 31);
         EXPECT_EQ(read->save_file(), made->save_file());
     }
 }

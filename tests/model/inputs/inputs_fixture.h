@@ -72,13 +72,12 @@ struct inputs_fixture : ::testing::Test {
         current_document = &doc();
         return static_cast<Par_Wej1&>(*input_of_document(n - 1));
     }
-    // An auxiliary value of application `application` measured in `category` among the document's values.
-    std::unique_ptr<measuring::auxiliary_value> add_auxiliary_value(std::uint8_t number, std::uint8_t application,
-                                                                   std::uint8_t category, std::uint8_t unit)
+    // Auxiliary value `number` of application `application` measured in `category`: a part of the settings
+    // that undo starts from.
+    void add_auxiliary_value(std::uint8_t number, std::uint8_t application, std::uint8_t category, std::uint8_t unit)
     {
-        auto value = std::make_unique<measuring::auxiliary_value>(doc(), number, application, category, unit);
-        doc().run_derived_tables();
-        return value;
+        measuring::give_auxiliary_value(doc(), number, application, category, unit);
+        doc().reset_undo();
     }
     Par_JednL& unit_of(int v)
     {

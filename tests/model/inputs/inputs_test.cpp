@@ -49,8 +49,8 @@ TEST_F(inputs_test, EachKindOfInputOffersItsOwnModesAndStartsWithTheFirst)
 
 TEST_F(inputs_test, AModeThatDoesNotSuitTheValueIsRefusedWithItsMessage)
 {
-    auto auxiliary_temperature = add_auxiliary_value(54, 3, input_temperature, 56);
-    auto auxiliary_other = add_auxiliary_value(55, 4, input_flow_or_other, 0);
+    add_auxiliary_value(54, 3, input_temperature, 56);
+    add_auxiliary_value(55, 4, input_flow_or_other, 0);
     assign(a_flow, 10);
     assign(a_temperature, 11);
     assign(55, 12);
@@ -119,7 +119,7 @@ TEST_F(inputs_test, AnInputWithoutAValueKeepsNoRuleAndReadsItsUnitByteChecked)
 
 TEST_F(inputs_test, AValuesSignalKindFollowsItsInputsMode)
 {
-    auto auxiliary_other = add_auxiliary_value(55, 4, input_flow_or_other, 15);
+    add_auxiliary_value(55, 4, input_flow_or_other, 15);
     assign(55, 10);
     struct kind_case {
         int option;   // Frequency, Pulse, State
@@ -147,7 +147,7 @@ std::set<int> applying(Par_Wej1& input)
 
 TEST_F(inputs_test, EachModeShowsItsLines)
 {
-    auto auxiliary_other = add_auxiliary_value(55, 4, input_flow_or_other, 0);
+    add_auxiliary_value(55, 4, input_flow_or_other, 0);
     assign(a_flow, 1);
     assign(a_pressure, 2);
     assign(c_temperature, 7);
@@ -320,7 +320,7 @@ TEST_F(inputs_test, TheCharacteristicOffersTheSquareRootForPressuresAndTheStored
 
 TEST_F(inputs_test, ReactionsChoosingRelaysKeepTheCountersRight)
 {
-    auto auxiliary_other = add_auxiliary_value(55, 4, input_flow_or_other, 0);
+    add_auxiliary_value(55, 4, input_flow_or_other, 0);
     assign(a_pressure, 1);
     assign(55, 12);
     ASSERT_EQ(choose(input_item(12, mode_field), 2), answer_items_changed);   // State

@@ -19,6 +19,7 @@
 #include "model/sett.h"
 #include "model/tree/par.h"
 #include "tests/model/capturing_presenter.h"
+#include "tests/model/image_bytes.h"
 #include "tests/model/measured_applications.h"
 #include "tests/model/relay_recount.h"
 #include "tests/model/steam_application.h"
@@ -60,20 +61,6 @@ file_t hostile_media(std::uint8_t fill, std::size_t records)
         record[1] = static_cast<std::uint8_t>(sum >> 8);
     }
     return media;
-}
-
-// A document's file with `image` in place of its image, the image checksum and header byte mended.
-file_t file_with_image(const file_t& valid, const std::array<std::uint8_t, image_file_size>& image)
-{
-    file_t f = valid;
-    std::copy(image.begin(), image.end(), f.end() - static_cast<std::ptrdiff_t>(image_file_size));
-    const auto file_image = std::span(f).last(image_file_size);
-    const std::uint16_t sum = image_checksum(file_image, written_version().image_addend);
-    f[f.size() - 2] = static_cast<std::uint8_t>(sum);
-    f[f.size() - 1] = static_cast<std::uint8_t>(sum >> 8);
-    const std::size_t l = std::strlen(reinterpret_cast<const char*>(f.data()));
-    f[l + 1] = crc7_stored(crc7_continue(crc7_continue(0, std::span(f).first(l)), std::span(f).last(2)));
-    return f;
 }
 
 // The file with every byte of its users block (names, passwords, rights, the administration settings)
@@ -276,10 +263,38 @@ void drive_screen(sett& s, std::span<const block_cell> block_and_cell)
     s.run_command(command_close_popup);
 }
 
+// ADD A VALUE of every application, every field of the new value pop-up shown and edited in turn, then
+// the pop-up cancelled or, for the last application, confirmed.
+void drive_new_value(sett& s)
+{
+    s.run_command(go_to_group_command(group_systems_and_results));
+    for (std::uint8_t a = 0; a < application_count; ++a) {
+        const std::uint32_t add = a < main_application_count ? item_id{22, 0, std::uint8_t(a + 1), 7}
+                                                             : item_id{22, 0, std::uint8_t(a - 2), 10};
+        if (s.press_item(add) != popup_new_value) continue;
+        for (std::uint8_t field = 3; field <= 12; ++field) {
+            const std::uint32_t id = item_id{popup_new_value, 0, 0, field};
+            show_item(s, id);
+            std::uint8_t chosen = 0;
+            if (field == 11) continue;
+            if (!s.get_option_list(chosen).empty())
+                settle(s, s.choose_option(id, option_choices[field % std::size(option_choices)]));
+            else
+                s.set_item_text(id, edit_texts[field % edit_texts.size()], 0, 0);
+        }
+        s.set_item_text(item_id{popup_new_value, 0, 0, 4}, "Q", 0, 0);
+        if (a + 1 == application_count)
+            s.press_item(item_id{popup_new_value, 0, 0, 11});
+        s.run_command(command_close_popup);
+        EXPECT_TRUE(relay_usage_holds(static_cast<sett_qr7&>(s)));
+    }
+}
+
 // Every editor group, in the application and value groups every system, then undo and redo.
 void drive(sett& s, std::span<const block_cell> block_and_cell = blocks_and_cells)
 {
     auto& d = static_cast<sett_qr7&>(s);
+    drive_new_value(s);
     for (int group = group_systems_and_results; group <= last_screen_group; ++group) {
         s.run_command(go_to_group_command(group));
         drive_screen(s, block_and_cell);

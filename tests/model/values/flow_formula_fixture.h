@@ -73,12 +73,13 @@ struct flow_formula_document : application_fixture {
 
     Par_Form& formula(int point) { return *static_cast<Par_Form*>(main(0).child(point == 1 ? app_flow_formula_1 : app_flow_formula_2)); }
     popup59* popup() { return dynamic_cast<popup59*>(doc.popups.top()); }
-    // The pool's bytes from the first flow formula on: the relay outputs' four formulas ("0" each, not in
-    // force while no relay is in formula mode) come before them in the tree.
-    static constexpr std::size_t relay_formula_bytes = 8;
+    // The pool's bytes from the first flow formula on: the relay outputs' four formulas and the auxiliary
+    // values' eight ("0" each, not in force while no relay is in formula mode and no auxiliary value is
+    // computed) come before them in the tree.
+    static constexpr std::size_t formula_bytes_before_flows = 24;
     std::string pool_bytes(std::size_t count) const
     {
-        const auto first = doc.image.begin() + doc.tree_end + relay_formula_bytes;
+        const auto first = doc.image.begin() + doc.tree_end + formula_bytes_before_flows;
         return std::string(first, first + count);
     }
     std::string popup_text(std::uint8_t field, std::uint8_t cell = 0)

@@ -20,11 +20,11 @@ const std::string empty_pool = "\0\0\0\0\0\0\xFF"s;
 TEST_F(flow_formula, FormulaEnteredInTheMemoGoesIntoThePoolAndIsUndone)
 {
     ASSERT_EQ(pool_bytes(7), empty_pool);
-    EXPECT_EQ(doc.formulas.free_memory(), 178 - 15);
+    EXPECT_EQ(doc.formulas.free_memory(), 178 - 31);
 
     EXPECT_EQ(doc.set_item_text(formula_memo_1, "A.qvW * A.roW", 0, 0), answer_structure);
     EXPECT_EQ(pool_bytes(10), "\x83\x03\x86\0\0\0\0\0\0\xFF"s);
-    EXPECT_EQ(doc.formulas.free_memory(), 178 - 18);
+    EXPECT_EQ(doc.formulas.free_memory(), 178 - 34);
     EXPECT_FALSE(doc.formulas.has_copy(formula(1).pool_index()));
     EXPECT_TRUE(doc.groups.formulas->used_in_formula(flow_ro1));
     EXPECT_EQ(doc.formulas.data().dependencies[flow_qm1], value_bit(flow_qv1) | value_bit(flow_ro1));
@@ -35,7 +35,7 @@ TEST_F(flow_formula, FormulaEnteredInTheMemoGoesIntoThePoolAndIsUndone)
 
     // Entering the stored formula again changes nothing.
     EXPECT_EQ(doc.set_item_text(formula_memo_1, "A.qvW*A.roW", 0, 0), answer_structure);
-    EXPECT_EQ(doc.formulas.free_memory(), 178 - 18);
+    EXPECT_EQ(doc.formulas.free_memory(), 178 - 34);
     EXPECT_EQ(doc.undo.undo_count, 1);
 
     EXPECT_EQ(doc.run_command(command_undo), answer_structure);
@@ -50,13 +50,14 @@ TEST_F(flow_formula, FormulaEnteredInTheMemoGoesIntoThePoolAndIsUndone)
 TEST_F(flow_formula, FormulaDataIsRebuiltFromThePoolOfARead)
 {
     // The pool of a file: flow 2 computed as twice flow 1 (the text "A.qmW*2").
-    const std::string pool = "0\0" "0\0" "0\0" "0\0" "\0\x82\x03" "2\0\0\0\0\0\xFF"s;
+    const std::string pool = "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0"
+                             "\0\x82\x03" "2\0\0\0\0\0\xFF"s;
     std::copy(pool.begin(), pool.end(), doc.image.begin() + doc.tree_end);
     doc.read_trees();
     EXPECT_EQ(formula(2).text(), "A.qmW*2");
     EXPECT_EQ(doc.formulas.data().dependencies[flow_qm2], value_bit(flow_qm1));
     EXPECT_TRUE(doc.formulas.used_in_formula(flow_qm1));
-    EXPECT_EQ(doc.formulas.free_memory(), 178 - 18);
+    EXPECT_EQ(doc.formulas.free_memory(), 178 - 34);
 
     // Flow 1 may not depend on flow 2 now: typing it is refused, and so is its own value.
     EXPECT_EQ(formula(1).enter("A.qmR + 1"), (formula_error{formula_dependent_value, 0, 5}));
@@ -130,7 +131,8 @@ TEST(RelayFormula, IsLogicalWithUnitsAndStartsAsZero)
     relay_group relay;
     Par_Form& formula = relay.formula();
     EXPECT_EQ(formula.owner(), formula_relay_owner + 1);
-    EXPECT_EQ(formula.pool_index(), 10);   // after the relay outputs' four and the main applications' six
+    // After the relay outputs' four, the auxiliary values' eight and the main applications' six.
+    EXPECT_EQ(formula.pool_index(), 18);
     formula.reset();
     EXPECT_EQ(formula.text(), "0");
     std::string line;

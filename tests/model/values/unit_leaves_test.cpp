@@ -139,8 +139,10 @@ TEST(UnitLeaves, TypedUnitIsCheckedStoredAndMovedWithItsText)
     EXPECT_EQ(at, bytes + 7);
     EXPECT_EQ(unit.text(), "abcdef");
 
-    unit.set_default(0);
-    EXPECT_EQ(unit.text(), "kg/h");
+    unit.set_default(0);   // a temperature
+    EXPECT_EQ(unit.text(), "\xF4" "C");
+    unit.set_default(1);   // a pressure
+    EXPECT_EQ(unit.text(), "MPa|a");
     unit.set_default(3);
     EXPECT_EQ(unit.unit, 0);
 }

@@ -19,19 +19,7 @@ struct inputs_document {
     static constexpr int auxiliary_input = 10;
 
     measuring::applications installation;
-    std::vector<std::unique_ptr<measuring::auxiliary_value>> auxiliary;
     sett_qr7* doc = nullptr;
-
-    inputs_document() = default;
-    inputs_document(const inputs_document&) = delete;
-    inputs_document& operator=(const inputs_document&) = delete;
-    // Must go before its document: the auxiliary values leave the document's values.
-    ~inputs_document()
-    {
-        if (!doc) return;
-        current_document = doc;
-        auxiliary.clear();
-    }
 
     std::unique_ptr<sett> make()
     {
@@ -76,7 +64,6 @@ private:
     // An auxiliary flow in kg/h of `application`, which may count pulses and take two states.
     void add_auxiliary_flow(std::uint8_t number, std::uint8_t application)
     {
-        auxiliary.push_back(std::make_unique<measuring::auxiliary_value>(*doc, number, application, 1, 15));
-        doc->run_derived_tables();
+        measuring::give_auxiliary_value(*doc, number, application, 1, 15);
     }
 };
