@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "model/values/par_kanu.h"
 #include "model/values/quantities.h"
@@ -44,5 +45,20 @@ struct steam_application {
         d.groups.configurator = &links;
         d.groups.installation_values = &links;
         d.read_trees();
+    }
+
+    // New metric settings in the device language English whose application A measures steam, served by
+    // this fake and shown in the editor at A's value `value`.
+    std::unique_ptr<sett> editor_at_value(int value)
+    {
+        select_device_language(1);
+        auto model = new_settings(settings_type_metric);
+        auto& d = static_cast<sett_qr7&>(*model);
+        d.image[application_offset(0)] = steam_answer;
+        serve(d);
+        d.reset_undo();
+        d.start_editor();
+        d.go_to_position(group_value, 0, static_cast<std::uint8_t>(value));
+        return model;
     }
 };

@@ -97,15 +97,11 @@ TEST_F(ValueScreensFrame, TheValueListShowsTwentyFiveValuesThirteenARow)
 // each archive, and the thresholds and totalisers stand beside the frame.
 TEST_F(ValueScreensFrame, WithTheRealModelThePrimaryScreenIsChosenAndChosenAgainLeavesNone)
 {
-    select_device_language(1);
     steam_application steam;
-    auto model = new_settings(settings_type_metric);
+    auto model = steam.editor_at_value(heat_power);
     auto& d = static_cast<sett_qr7&>(*model);
-    d.image[application_offset(0)] = steam_application::steam_answer;
-    steam.serve(d);
-    d.reset_undo();
-    d.start_editor();
-    ASSERT_EQ(d.go_to_position(group_value, 0, heat_power), answer_structure);
+    ASSERT_EQ(d.where.group, group_value);
+    ASSERT_EQ(d.where.value, heat_power);
     child = std::make_unique<TfrChild>(main, std::move(model), registry);
     ASSERT_NE(frame(33), nullptr);
     EXPECT_EQ(frame(39)->pos(), QPoint(290, 0));
