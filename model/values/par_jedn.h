@@ -32,9 +32,7 @@ public:
     virtual bool is_rate() const;
     // 1 when the range offers several units, 0 when the unit is entry 0 alone, 255 when the range holds
     // one other unit.
-    // STAND-IN(measurement inputs): no caller until then.
     std::uint8_t choices() const;
-    // STAND-IN(measurement inputs): no caller until then.
     bool in_index_range(int first, int last) const { return unit >= first && unit <= last; }
 
     std::uint8_t unit = 0;   // index in the document's unit table; 255 none, 254 typed (Par_JednD)

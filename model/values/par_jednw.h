@@ -19,7 +19,6 @@ public:
 
     // Sets the value's unit to the table unit named `text` (none: unchanged), with the same consequences
     // as an edit; answers as apply does.
-    // STAND-IN(measurement inputs): no caller until then.
     std::uint8_t set_unit_by_text(std::string_view text);
     std::string unit_text() const;
     // The value whose unit the line shows (an input's follows the value assigned to it).

@@ -45,7 +45,6 @@ protected:
     // A frame's own step after a standard handler: runs once the handler's answer has been dispatched
     // (the control the user used is refilled) and before the frame reacts to the answer (a caption the
     // refill put back is cleared again, a caption is moved to its row label).
-    // STAND-IN(frame 42): it runs its caption rules here, as frames 39 and 40 do.
     virtual void after_dispatch(QWidget& used) { (void)used; }
 
     void answer(int code, const answer_slots& used) override;

@@ -19,9 +19,9 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 7},
+    {"model", 4},
     {"platform", 0},
-    {"shell", 1},
+    {"shell", 0},
     {"screens", 1},
     {"tools", 0},
 };
