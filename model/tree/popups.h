@@ -120,7 +120,6 @@ T* open_popup(Args&&... args)
     return take_popup(std::move(made)) ? opened : nullptr;
 }
 
-// STAND-IN(auxiliary values): no caller until then.
 template <class T, class... Args>
 T* raise_question(Args&&... args)
 {

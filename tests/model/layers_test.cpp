@@ -31,6 +31,7 @@ const std::map<std::string, int> layer_of_folder = {
     {"inputs", 8},                // the measurement inputs (their reactions hold relay selectors) and the
                                   // input assignment, whose lines the applications hold
     {"applications", 9},
+    {"admin", 9},                 // the administration tree (users, rights, protected commands) and its pop-up
     {"root", 10},                 // the settings tree: the root's assembly and the document's two trees
     {"document", 11},
     {"screen", 12},               // the screen engine

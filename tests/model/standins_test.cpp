@@ -19,7 +19,7 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 30},
+    {"model", 28},
     {"platform", 0},
     {"shell", 5},
     {"screens", 2},
