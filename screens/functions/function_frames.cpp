@@ -1,6 +1,7 @@
 #include "screens/screen_frames.h"
 
 #include "screens/functions/tfr_sekcja_50.h"
+#include "screens/functions/tfr_sekcja_56.h"
 #include "screens/functions/tfr_sekcja_57.h"
 #include "screens/functions/tfr_sekcja_58.h"
 #include "screens/functions/tfr_sekcja_59.h"
@@ -8,9 +9,10 @@
 void register_function_frames(frame_registry& registry)
 {
     registry.add<Tfr_sekcja_50>();
+    registry.add<Tfr_sekcja_56>();
     registry.add<Tfr_sekcja_57>();
     registry.add<Tfr_sekcja_58>();
     registry.add<Tfr_sekcja_59>();
-    // STAND-IN(device-function frames 49, 52 to 56 and dialogs 60 to 63): each adds itself here with
+    // STAND-IN(device-function frames 49, 52 to 55 and dialogs 60 to 63): each adds itself here with
     // registry.add<Tfr_sekcja_NN>().
 }

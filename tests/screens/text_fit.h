@@ -1,14 +1,18 @@
 // Whether the texts of a built frame fit their controls: a check box, radio button, button or group box
 // title no wider than its control, a label not past its frame's right edge (the components of its
-// sub-frames checked against the sub-frame); and no two shown controls on top of each other.
+// sub-frames checked against the sub-frame); no two shown controls on top of each other; and a list's
+// chosen entry within its text field.
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <functional>
 #include <numeric>
@@ -112,6 +116,34 @@ inline void check_overlaps(QWidget& frame, const std::string& where, std::vector
                 shown[a]->geometry().intersects(shown[b]->geometry()))
                 faults.push_back(where + ": " + shown[a]->objectName().toStdString() + " overlaps " +
                                  shown[b]->objectName().toStdString());
+}
+
+// Every shown combo box of `holder` (and of its sub-frames) whose chosen entry does not fit its text
+// field, except where `excused` says the list shows it whole only when it opens.
+inline void check_combo_texts(QWidget& holder, const std::string& where, std::vector<std::string>& faults,
+                              const std::function<bool(const QComboBox&)>& excused = {})
+{
+    for (QObject* component : platform::owned_components(&holder)) {
+        auto* widget = qobject_cast<QWidget*>(component);
+        if (!widget || !widget->isVisibleTo(&holder))
+            continue;
+        if (qobject_cast<sub_frame*>(widget)) {
+            check_combo_texts(*widget, where + ", " + widget->objectName().toStdString(), faults, excused);
+            continue;
+        }
+        auto* combo = qobject_cast<QComboBox*>(widget);
+        if (!combo || combo->currentText().isEmpty() || (excused && excused(*combo)))
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.currentText = combo->currentText();
+        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+        if (needed > field.width())
+            faults.push_back(where + ": " + combo->objectName().toStdString() + " shows \"" +
+                             combo->currentText().toStdString() + "\" in " + std::to_string(field.width()) +
+                             " pixels, it needs " + std::to_string(needed));
+    }
 }
 
 }  // namespace text_fit

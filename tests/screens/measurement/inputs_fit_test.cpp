@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 #include <functional>
 
@@ -55,35 +53,15 @@ void check_caption_labels(QWidget& holder, const std::string& where, std::vector
     }
 }
 
-// The chosen entry of a shown combo box must fit the box's text field.
+// The chosen entry of a shown combo box must fit the box's text field. The two-state sub-frame's alarm
+// lists cannot show "Message only" whole in any language: its two columns share 224 pixels with the row
+// labels. The list shows it whole when it opens.
 void check_combo_texts(QWidget& holder, const std::string& where, std::vector<std::string>& faults)
 {
-    for (QObject* component : platform::owned_components(&holder)) {
-        auto* widget = qobject_cast<QWidget*>(component);
-        if (!widget || !widget->isVisibleTo(&holder))
-            continue;
-        if (qobject_cast<sub_frame*>(widget)) {
-            check_combo_texts(*widget, where + ", " + widget->objectName().toStdString(), faults);
-            continue;
-        }
-        auto* combo = qobject_cast<QComboBox*>(widget);
-        if (!combo || combo->currentText().isEmpty())
-            continue;
-        // The two-state sub-frame's alarm lists cannot show "Message only" whole in any language: its two
-        // columns share 224 pixels with the row labels. The list shows it whole when it opens.
-        const QString name = combo->objectName();
-        if ((name.endsWith("30d") || name.endsWith("40d")) && combo->currentIndex() == 1)
-            continue;
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.currentText = combo->currentText();
-        const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-        const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
-        if (needed > field.width())
-            faults.push_back(where + ": " + combo->objectName().toStdString() + " shows \"" +
-                             combo->currentText().toStdString() + "\" in " + std::to_string(field.width()) +
-                             " pixels, it needs " + std::to_string(needed));
-    }
+    text_fit::check_combo_texts(holder, where, faults, [](const QComboBox& combo) {
+        const QString name = combo.objectName();
+        return (name.endsWith("30d") || name.endsWith("40d")) && combo.currentIndex() == 1;
+    });
 }
 
 // Shown edit boxes and lists never overlap: where two stand at one place (an input's unit as a list or
