@@ -8,7 +8,6 @@
 #include "screens/generated_rows.h"
 #include "shell/binding/fillers.h"
 #include "shell/frames/component_names.h"
-#include "shell/frames/deferred_reaction.h"
 
 namespace {
 
@@ -125,12 +124,7 @@ void Tfr_sekcja_56::build_rows(QWidget& host)
         header->hide();
     // Nothing of a row survives a refresh: the rights and the names follow the model. A row whose own
     // click asked for this refresh has returned by now (react_once_returned).
-    platform::release_owned_components(&host);
-    show_param_grid(&host);
-    if (host.isHidden())
-        return;
-    const byte_list layout = model.get_grid_layout();
-    const int users = layout.empty() ? 0 : layout[0];
+    const int users = renew_row_host(host);
     if (header)
         header->setVisible(users != 0);
     QWidget* area = platform::client_area(&host);
@@ -146,20 +140,7 @@ void Tfr_sekcja_56::build_rows(QWidget& host)
         platform::set_background(row, platform::colors::btn_face);
         fill_row(*row);
         row->show();
-
-        auto* link = platform::create_component<platform::label>(
-            &host, area, QString::fromStdString(control_name('b', row_item(k))));
-        link->move(link_left, top + link_offset);
-        platform::set_font_color(link, platform::colors::blue);
-        link->setCursor(Qt::PointingHandCursor);
-        link->on_mouse_down = [this](platform::label& sender, const platform::mouse_press& press) {
-            bb_MouseDown(sender, press);
-        };
-        link->on_mouse_move = [this](platform::label& sender) { bb_MouseMove(sender); };
-        link->on_mouse_leave = [this](platform::label& sender) { bb_MouseLeave(sender); };
-        link->set_caption(link->objectName());
-        link->show();
-        show_param_link(link);
+        add_row_link(host, control_name('b', row_item(k)), {link_left, top + link_offset});
     }
 }
 
@@ -186,22 +167,12 @@ void Tfr_sekcja_56::fill_row(platform::check_list_box& row)
 
 void Tfr_sekcja_56::cc_clb_Click(platform::check_list_box& row)
 {
-    handler_scope scope;
-    const int i = row.item_index();
-    if (auto* host = platform::find_component_as<QWidget>(this, QString::fromStdString(control_name('h', users_host))))
-        host->setFocus();
-    row.set_item_index(-1);
-    if (i < 0 || i >= rights || !row.item_enabled(i))
-        return;
-    const item_id right = row_item(names::item_id_of(row.objectName().toStdString()).cell, i + 1);
-    const int code = model.press_item(right);
-    // The click toggled the box on the screen; a press the model refused leaves the right as it was, and
-    // so must the row.
-    if (code == answer_nothing)
-        fill_row(row);
+    const int k = names::item_id_of(row.objectName().toStdString()).cell;
     // Not through the dispatcher: the model answers 1 (the click's own check mark is right) or 2 (rights
     // 6 to 9 went together: the rows are rebuilt, this one with them, once the click has been handled).
-    react_once_returned(code);
+    row_list_click(
+        row, platform::find_component_as<QWidget>(this, QString::fromStdString(control_name('h', users_host))),
+        [&](int i) { return model.press_item(row_item(k, i + 1)); }, [&] { fill_row(row); });
 }
 
 void Tfr_sekcja_56::answer(int code, const answer_slots& used)
