@@ -6,6 +6,7 @@
 #include "screens/functions/tfr_sekcja_53.h"
 #include "screens/functions/tfr_sekcja_54.h"
 #include "screens/functions/tfr_sekcja_55.h"
+#include "screens/functions/tfr_sekcja_56.h"
 #include "screens/functions/tfr_sekcja_57.h"
 #include "screens/functions/tfr_sekcja_58.h"
 #include "screens/functions/tfr_sekcja_59.h"
@@ -18,9 +19,10 @@ void register_function_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_53>();
     registry.add<Tfr_sekcja_54>();
     registry.add<Tfr_sekcja_55>();
+    registry.add<Tfr_sekcja_56>();
     registry.add<Tfr_sekcja_57>();
     registry.add<Tfr_sekcja_58>();
     registry.add<Tfr_sekcja_59>();
-    // STAND-IN(device-function frame 56 and dialogs 60 to 63): each adds itself here with
+    // STAND-IN(dialogs 60 to 63): each adds itself here with
     // registry.add<Tfr_sekcja_NN>().
 }

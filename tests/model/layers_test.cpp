@@ -34,6 +34,7 @@ const std::map<std::string, int> layer_of_folder = {
     {"inputs", 8},                // the measurement inputs (their reactions hold relay selectors) and the
                                   // input assignment, whose lines the applications hold
     {"applications", 9},
+    {"admin", 9},                 // the administration tree (users, rights, protected commands) and its pop-up
     {"communication", 9},         // the RS-485 and Ethernet ports and the text messages
     {"root", 10},                 // the settings tree: the root's assembly and the document's two trees
     {"document", 11},
