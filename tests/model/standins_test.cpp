@@ -19,7 +19,7 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 11},
+    {"model", 8},
     {"platform", 0},
     {"shell", 1},
     {"screens", 1},
