@@ -10,6 +10,7 @@
 #include "screens/functions/tfr_sekcja_57.h"
 #include "screens/functions/tfr_sekcja_58.h"
 #include "screens/functions/tfr_sekcja_59.h"
+#include "screens/functions/tfr_sekcja_6x.h"
 
 void register_function_frames(frame_registry& registry)
 {
@@ -23,6 +24,8 @@ void register_function_frames(frame_registry& registry)
     registry.add<Tfr_sekcja_57>();
     registry.add<Tfr_sekcja_58>();
     registry.add<Tfr_sekcja_59>();
-    // STAND-IN(dialogs 60 to 63): each adds itself here with
-    // registry.add<Tfr_sekcja_NN>().
+    registry.add<Tfr_sekcja_60>();
+    registry.add<Tfr_sekcja_61>();
+    registry.add<Tfr_sekcja_62>();
+    registry.add<Tfr_sekcja_63>();
 }

@@ -22,7 +22,7 @@ const kept_count kept_counts[] = {
     {"model", 8},
     {"platform", 0},
     {"shell", 1},
-    {"screens", 1},
+    {"screens", 0},
     {"tools", 0},
 };
 

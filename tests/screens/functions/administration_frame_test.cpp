@@ -1,9 +1,10 @@
 // The administration screen (frame 56) on the recording document: its refresh order, the users' rows
 // built anew at each refresh under the header strip, what a click on a right or a name sends and when
 // the frame reacts; and on the real model: rights 6 to 9 together, linked commands, the new-user button
-// and the removal of a user.
+// with its dialog and the removal of a user.
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "platform/check_list_box.h"
 #include "platform/components.h"
 #include "screens/functions/tfr_sekcja_56.h"
+#include "screens/functions/tfr_sekcja_6x.h"
 #include "shell/frames/component_names.h"
 #include "tests/shell/support/screen_fixture.h"
 
@@ -227,6 +229,7 @@ protected:
             return true;
         });
         registry.add<Tfr_sekcja_56>();
+        registry.add<Tfr_sekcja_60>();
         auto document = new_settings(settings_type_metric);
         auto& d = static_cast<sett_qr7&>(*document);
         const char* const names[] = {"Olga", "Bob"};
@@ -294,10 +297,17 @@ TEST_F(AdministrationRealModel, ANewUserOpensItsPopupAndARemovedUserLeavesTheRow
 {
     auto* add = platform::find_component_as<platform::button>(frame_56(), "gg_38000008g");
     ASSERT_NE(add, nullptr);
+    // The new-user dialog opens; its close box closes the model's pop-up.
+    int shown = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<dialog_frame*>(QApplication::activeModalWidget())) {
+            shown = dialog->popup_id();
+            dialog->close();
+        }
+    });
     add->on_click(*add);
-    // The new-user dialog is not there yet: the document window says so and closes the model's pop-up.
-    ASSERT_EQ(ui->message_log.size(), 1u);
-    EXPECT_EQ(ui->message_log[0].text, "numer: 60\nnie ma takiego POPupu");
+    EXPECT_EQ(shown, popup_new_user);
+    EXPECT_TRUE(ui->message_log.empty());
     EXPECT_EQ(model().popups.count(), 0);
 
     ui->answer_menu(0);   // Remove
