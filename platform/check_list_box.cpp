@@ -137,6 +137,8 @@ void check_list_box::paintEvent(QPaintEvent*)
         box.rect = QRect(r.left() + 2, r.top() + (r.height() - side) / 2, side, side);
         box.state = (i.checked ? QStyle::State_On : QStyle::State_Off);
         if (i.enabled && isEnabled()) box.state |= QStyle::State_Enabled;
+        // The style paints a box in its palette's current group: a disabled item must look disabled.
+        else box.palette.setCurrentColorGroup(QPalette::Disabled);
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &painter, this);
         if (!i.text.isEmpty()) {
             painter.setPen(palette().color(i.enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));

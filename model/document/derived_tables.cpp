@@ -91,11 +91,6 @@ private:
 std::uint8_t own_position(int v) { return static_cast<std::uint8_t>(v % values_per_main_application); }
 bool is_own(int v) { return v < first_auxiliary_value; }
 
-std::size_t name_length(const user_slot& user)
-{
-    return static_cast<std::size_t>(std::find(user.name.begin(), user.name.end(), 0) - user.name.begin());
-}
-
 }  // namespace
 
 derived_tables::derived_tables()

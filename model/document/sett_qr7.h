@@ -82,6 +82,11 @@ public:
     }
     int take_main_screen_choice() override;
     void refresh_tree() override;
+    users_area& stored_users() override { return users; }
+    std::span<const std::uint8_t> users_by_name() const override
+    {
+        return std::span(derived.user_order).first(derived.user_count);
+    }
     // Records the present state in the undo ring when the settings differ from the entry in use; nothing
     // while a pop-up is open.
     void take_snapshot();

@@ -1,8 +1,11 @@
 // The users area of a document: the users with their passwords and rights, and the administration data.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 constexpr int user_slot_count = 25;
 constexpr int user_name_size = 10;
@@ -22,3 +25,13 @@ struct users_area {
     std::array<std::uint8_t, admin_settings_size> admin_settings{};   // the administration tree's image
     bool operator==(const users_area&) const = default;
 };
+
+// A user's name: its bytes before the first NUL, at most the whole field (a file may fill it without one).
+inline std::size_t name_length(const user_slot& user)
+{
+    return static_cast<std::size_t>(std::find(user.name.begin(), user.name.end(), 0) - user.name.begin());
+}
+inline std::string name_of(const user_slot& user)
+{
+    return std::string(user.name.begin(), user.name.begin() + static_cast<std::ptrdiff_t>(name_length(user)));
+}

@@ -1,5 +1,6 @@
 #include "model/screen/engine_links.h"
 
+#include "model/admin/popup6x.h"
 #include "model/applications/par_mkand.h"
 #include "model/document/media_import.h"
 #include "model/document/sett_qr7.h"
@@ -14,7 +15,7 @@ void engine_ask_remove_record(sett_qr7& doc, const media_entry& record, bool cha
     ask_remove_user_record(doc, record, characteristic);
 }
 
-void engine_open_password_popup(char) {}   // STAND-IN(name and password pop-up)
+void engine_open_password_popup(char mode) { open_popup<popup6X>(mode, 0); }
 
 void engine_value_caption(sett_qr7& doc, std::uint8_t value, std::uint8_t style, std::uint8_t variant)
 {

@@ -11,7 +11,6 @@
 std::string join_hyphenated_lines(std::string_view text);
 
 // The decimal number made of the leading digits (0 without any); saturates at the largest unsigned.
-// STAND-IN(name and password pop-up): no caller until then.
 unsigned parse_unsigned(std::string_view text);
 
 // The value formatted with the given number of decimals after a "." (0 to 9; others are brought into
@@ -53,5 +52,4 @@ void sort_pairs_by_name(std::vector<std::pair<std::string, Value>>& pairs)
 std::string numbered_name(std::string_view name, int n);
 
 // Clears bit 7 of every character (national letters become their base letters); returns the length.
-// STAND-IN(name and password pop-up): no caller until then.
 std::size_t clear_bit7(std::string& text);

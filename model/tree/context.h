@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/file/users_area.h"
 #include "model/formula/formula_book.h"
 #include "model/lcd/lcd.h"
 #include "model/sett.h"
@@ -135,6 +136,10 @@ public:
     // in number order): the input assignment shows the inputs of one of them.
     virtual std::uint8_t position_value() const = 0;
     virtual std::span<const std::uint8_t> input_value_list() const = 0;
+    // The users area of the stored settings, which the administration tree works on directly, and its
+    // users in ascending order of their names: their slot numbers + 1, one per user.
+    virtual users_area& stored_users() = 0;
+    virtual std::span<const std::uint8_t> users_by_name() const = 0;
 
     // The item of the main screen grid's selected cell as a main screen row code (model/display), and the
     // selection forgotten: no_main_screen_choice without a selected cell, 255 (an empty row) for a cell

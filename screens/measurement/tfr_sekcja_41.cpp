@@ -10,7 +10,6 @@
 #include "screens/measurement/systems_layout.h"
 #include "shell/binding/fillers.h"
 #include "shell/frames/component_names.h"
-#include "shell/frames/deferred_reaction.h"
 
 namespace {
 
@@ -84,12 +83,7 @@ void Tfr_sekcja_41::build_rows(QWidget& host)
         header->hide();
     // Nothing of a row survives a refresh: the checked input, the enabled ones and the links follow the
     // model. A row whose own click asked for this refresh has returned by now (answer_from_row).
-    platform::release_owned_components(&host);
-    show_param_grid(&host);
-    if (host.isHidden())
-        return;
-    const byte_list layout = model.get_grid_layout();
-    const int count = layout.empty() ? 0 : layout[0];
+    const int count = renew_row_host(host);
     QWidget* area = platform::client_area(&host);
     for (int r = 0; r < count; ++r) {
         auto* row = platform::create_component<platform::check_list_box>(
@@ -102,19 +96,7 @@ void Tfr_sekcja_41::build_rows(QWidget& host)
         row->show();
         fill_row(*row);
 
-        auto* link = platform::create_component<platform::label>(
-            &host, area, QString::fromStdString(control_name('b', row_item(r, link_instance))));
-        link->move(link_left, link_top + row_height * r);
-        platform::set_font_color(link, platform::colors::blue);
-        link->setCursor(Qt::PointingHandCursor);
-        link->on_mouse_down = [this](platform::label& sender, const platform::mouse_press& press) {
-            bb_MouseDown(sender, press);
-        };
-        link->on_mouse_move = [this](platform::label& sender) { bb_MouseMove(sender); };
-        link->on_mouse_leave = [this](platform::label& sender) { bb_MouseLeave(sender); };
-        link->set_caption(link->objectName());
-        link->show();
-        show_param_link(link);
+        add_row_link(host, control_name('b', row_item(r, link_instance)), {link_left, link_top + row_height * r});
     }
 }
 
@@ -149,19 +131,10 @@ void Tfr_sekcja_41::fill_row(platform::check_list_box& row)
 
 void Tfr_sekcja_41::dd_clb_Click(platform::check_list_box& row)
 {
-    handler_scope scope;
-    const int input = row.item_index();
-    if (auto* host = platform::find_component_as<QWidget>(this, host_name))
-        host->setFocus();
-    row.set_item_index(-1);
-    if (input < 0 || !row.item_enabled(input))
-        return;
-    const int code = model.choose_option(names::item_id_of(row.objectName().toStdString()), std::uint8_t(input));
-    // The click toggled the box on the screen; a choice the model refused leaves the settings as they
-    // were, and so must the row.
-    if (code == answer_nothing)
-        fill_row(row);
     // The model answers at least 3 to an accepted choice: the screen is rebuilt, this row with it, once
     // the click has been handled.
-    react_once_returned(code);
+    row_list_click(
+        row, platform::find_component_as<QWidget>(this, host_name),
+        [&](int input) { return model.choose_option(names::item_id_of(row.objectName().toStdString()), std::uint8_t(input)); },
+        [&] { fill_row(row); });
 }

@@ -1,6 +1,7 @@
 #include "shell/frames/bound_host.h"
 
 #include "platform/cell_grid.h"
+#include "platform/colors.h"
 #include "platform/components.h"
 #include "platform/text_codes.h"
 #include "shell/binding/control_looks.h"
@@ -192,6 +193,33 @@ void bound_host::bb_MouseMove(platform::label& link)
 void bound_host::bb_MouseLeave(platform::label& link)
 {
     set_link_hover(&link, false);
+}
+
+platform::label* bound_host::add_row_link(QWidget& host, const std::string& name, QPoint at)
+{
+    auto* link = platform::create_component<platform::label>(&host, platform::client_area(&host), QString::fromStdString(name));
+    link->move(at);
+    platform::set_font_color(link, platform::colors::blue);
+    link->setCursor(Qt::PointingHandCursor);
+    link->on_mouse_down = [this](platform::label& sender, const platform::mouse_press& press) {
+        bb_MouseDown(sender, press);
+    };
+    link->on_mouse_move = [this](platform::label& sender) { bb_MouseMove(sender); };
+    link->on_mouse_leave = [this](platform::label& sender) { bb_MouseLeave(sender); };
+    link->set_caption(link->objectName());
+    link->show();
+    show_param_link(link);
+    return link;
+}
+
+int bound_host::renew_row_host(QWidget& host)
+{
+    platform::release_owned_components(&host);
+    show_param_grid(&host);
+    if (host.isHidden())
+        return 0;
+    const byte_list layout = model.get_grid_layout();
+    return layout.empty() ? 0 : layout[0];
 }
 
 void bound_host::attach_standard_handlers()

@@ -4,6 +4,7 @@
 // answer code differs: a frame passes it to the answer dispatcher and reacts, a dialog dispatches it.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <cstdint>
@@ -62,6 +63,13 @@ public:
     void bb_MouseDown(platform::label& link, const platform::mouse_press& press);
     void bb_MouseMove(platform::label& link);
     void bb_MouseLeave(platform::label& link);
+    // A link of a row made at run time in `host`: named `name`, at `at` in the host's client area, blue
+    // with a hand cursor and the link handlers, then shown and filled from its item.
+    platform::label* add_row_link(QWidget& host, const std::string& name, QPoint at);
+    // The start of a refresh of a row host whose rows a frame makes itself: the components of the previous
+    // refresh are deleted and the host is filled from its item. The number of rows to make: the layout's
+    // first byte, 0 when the host is hidden.
+    int renew_row_host(QWidget& host);
     void hh_MouseDown(platform::cell_grid& grid, const platform::mouse_press& press);
 
     // Connects the standard handlers to every bound control the owner owns, by the name grammar.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/cell_grid.h"
+#include "platform/check_list_box.h"
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "shell/child/tfr_child.h"
@@ -160,4 +161,20 @@ void replace_name_placeholders(QObject* owner, const QString& section_hex, const
         if (name != component->objectName())
             platform::rename_component(component, name);
     }
+}
+
+void section_frame::row_list_click(platform::check_list_box& row, QWidget* host, const std::function<int(int item)>& send,
+                                   const std::function<void()>& refill)
+{
+    handler_scope scope;
+    const int item = row.item_index();
+    if (host)
+        host->setFocus();
+    row.set_item_index(-1);
+    if (item < 0 || item >= row.item_count() || !row.item_enabled(item))
+        return;
+    const int code = send(item);
+    if (code == answer_nothing)
+        refill();
+    react_once_returned(code);
 }

@@ -8,8 +8,14 @@
 #include <QPoint>
 
 
+#include <functional>
+
 #include "platform/layout.h"
 #include "shell/frames/bound_host.h"
+
+namespace platform {
+class check_list_box;
+}
 
 class section_frame : public QFrame, public bound_host {
     Q_OBJECT
@@ -54,6 +60,11 @@ protected:
     // The frame's reaction to `code` once the running handler has returned; dropped when a rebuild has
     // replaced the frame meanwhile.
     void react_once_returned(int code);
+    // A click in a check list of a row made at run time: the focus goes to `host` and the item is
+    // deselected. An enabled item's index goes to `send`; when the model refuses it (answer 0) `refill`
+    // puts back the box the click toggled; the frame reacts once the click has been handled.
+    void row_list_click(platform::check_list_box& row, QWidget* host, const std::function<int(int item)>& send,
+                        const std::function<void()>& refill);
 
 private:
     // The dispatcher's code, after refilling the grid or memo that an answer of 1 leaves to the frame.

@@ -33,8 +33,10 @@ const std::map<std::string, int> layer_of_folder = {
                                   // communication settings' report holds too
     {"inputs", 8},                // the measurement inputs (their reactions hold relay selectors) and the
                                   // input assignment, whose lines the applications hold
+    {"communication", 8},         // the RS-485 and Ethernet ports and the text messages
     {"applications", 9},
-    {"communication", 9},         // the RS-485 and Ethernet ports and the text messages
+    {"admin", 9},                 // the administration tree (users, rights, protected commands) and its pop-up,
+                                  // which stores the website password into the Ethernet port
     {"root", 10},                 // the settings tree: the root's assembly and the document's two trees
     {"document", 11},
     {"screen", 12},               // the screen engine

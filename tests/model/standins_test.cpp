@@ -19,10 +19,10 @@ struct kept_count {
 };
 
 const kept_count kept_counts[] = {
-    {"model", 4},
+    {"model", 0},
     {"platform", 0},
     {"shell", 0},
-    {"screens", 1},
+    {"screens", 0},
     {"tools", 0},
 };
 

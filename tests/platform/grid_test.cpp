@@ -166,6 +166,12 @@ TEST(check_list_box_test, clicks_select_and_toggle_only_enabled_items)
     QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_FALSE(list.checked(0));
     list.repaint();
+
+    // A disabled item looks disabled: its checked box is painted unlike an enabled one's.
+    list.set_checked(4, true);
+    list.set_checked(5, true);
+    const QImage shown = list.grab().toImage();
+    EXPECT_NE(shown.copy(list.item_rect(4)), shown.copy(list.item_rect(5)));
 }
 
 }  // namespace

@@ -446,13 +446,22 @@ TEST_P(hostile_file_test, HostileTextMessagesSurviveTheirScreen)
     }
 }
 
+// Every byte of the users block 0, 0xFF or "A": 25 users of one ten-letter name without a NUL, every right
+// and command byte past its options. The administration screen is driven again with every row of the
+// users list (and one past them) in every column.
 TEST_P(hostile_file_test, HostileUsersBlockOpensAndSurvivesTheScreens)
 {
-    for (std::uint8_t fill : {0x00, 0xFF}) {
+    std::vector<block_cell> columns_and_rows;
+    for (std::uint8_t row = 0; row <= user_slot_count + 1; ++row)
+        for (std::uint8_t column : {0, 1, 6, 7, 9, 10, 255}) columns_and_rows.emplace_back(column, row);
+    for (std::uint8_t fill : {0x00, 0xFF, 0x41}) {
         SCOPED_TRACE(int{fill});
         auto document = read_settings_file(file_with_users(valid.file, fill));
         ASSERT_NE(document, nullptr);
         drive(*document);
+        document->run_command(go_to_group_command(group_administration));
+        drive_screen(*document, columns_and_rows);
+        document->export_text();
         EXPECT_NE(read_settings_file(document->save_file()), nullptr);
     }
 }

@@ -124,7 +124,9 @@ TEST(SettingsTree, ReportOfNewSettings)
     EXPECT_EQ(report.substr(0, start.size()), start);
     EXPECT_NE(report.find("\r\n  Barom pres = 101.33 kPa\r\n  DST -> Auto adjust\r\n"), std::string::npos);
     EXPECT_EQ(report.find("Imperial units"), std::string::npos);
-    EXPECT_EQ(report.substr(report.size() - 23), "\r\nAdministrative data\r\n");
+    // The administration tree follows after one line end; its lines are its own test's.
+    EXPECT_NE(report.find("\r\nAdministrative data\r\n  Protected commands\r\n"), std::string::npos);
+    EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
 }
 
 TEST(SettingsTree, FileRoundTripThroughTheTrees)

@@ -45,7 +45,8 @@ bool is_one_of(const QObject* component)
 inline const bound_kind bound_kinds[] = {
     {"aa_", 'a', is_one_of<platform::memo, platform::edit_box, QLabel>},
     {"bb_", 'b', is_one_of<QLabel, platform::cell_grid>},   // a link, or a row grid made at run time
-    {"cc_", 'c', is_one_of<platform::check_box>},
+    // A check box, or a user's check list of rights that frame 56 makes at run time.
+    {"cc_", 'c', is_one_of<platform::check_box, platform::check_list_box>},
     {"dd_", 'd', is_one_of<platform::combo_box, platform::group_box, platform::radio_group>},
     {"ee_", 'e', is_one_of<platform::edit_box, platform::memo>},
     {"ff_", 'f', is_one_of<platform::lcd_picture>},
@@ -54,7 +55,8 @@ inline const bound_kind bound_kinds[] = {
     {"lb_", 0, is_one_of<QLabel>},
     // Companion labels: caption ("l") and unit ("u") labels of the control their name gives.
     {"al_", 'a', is_one_of<QLabel>},
-    {"cl_", 'c', is_one_of<QLabel>},
+    // A caption label, or frame 56's header strip, the right numbers over its users' check lists.
+    {"cl_", 'c', is_one_of<QLabel, platform::check_list_box>},
     // A caption label, or frame 41's header strip, the input numbers over its rows' check lists.
     {"dl_", 'd', is_one_of<QLabel, platform::check_list_box>},
     {"el_", 'e', is_one_of<QLabel>},

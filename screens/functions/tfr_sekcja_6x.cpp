@@ -1,0 +1,125 @@
+#include "screens/functions/tfr_sekcja_6x.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+#include "platform/components.h"
+#include "shell/frames/component_names.h"
+#include "shell/frames/section_frame.h"
+
+namespace {
+
+using K = platform::component_kind;
+
+// Component names with "ss" for the dialog's section.
+constexpr const char* name_box = "ee_ss000003e";
+constexpr const char* password_box = "ee_ss000004e";
+constexpr const char* repeat_box = "ee_ss000005e";
+constexpr const char* note_memo = "aa_ss000006a";
+constexpr const char* confirm_button = "gg_ss000007g";
+
+struct box_row {
+    const char* label;
+    const char* box;
+    const char* caption;   // as designed; the model gives the caption shown
+};
+constexpr box_row name_row = {"el_ss000003e", name_box, "Nazwa"};
+constexpr box_row password_rows[] = {
+    {"el_ss000004e", password_box, "Wprowadź hasło"},
+    {"el_ss000005e", repeat_box, "Powtórz hasło"},
+};
+
+// The boxes stand 32 pixels apart from the top; each caption label 3 pixels below its box's top.
+constexpr int first_box_top = 17, box_pitch = 32, label_drop = 3;
+constexpr int box_width = 217, box_height = 21;
+constexpr int note_top = 118, note_width = 353, note_height = 49;
+constexpr int button_left = 120, button_width = 147, button_height = 25;
+
+const password_dialog_design designs[] = {
+    {popup_new_user, 387, 175, true, false, 16, 152, 125, "DODAJ"},
+    {popup_user_password, 387, 239, true, true, 17, 153, 191, "OK"},
+    {popup_admin_password, 387, 141, false, false, 16, 152, 93, "DODAJ"},
+    {popup_website_password, 387, 141, false, false, 16, 152, 93, "DODAJ"},
+};
+
+std::vector<platform::layout_row> rows_of(const password_dialog_design& d)
+{
+    std::vector<box_row> boxes;
+    if (d.name)
+        boxes.push_back(name_row);
+    boxes.insert(boxes.end(), std::begin(password_rows), std::end(password_rows));
+    std::vector<platform::layout_row> rows;
+    int tab = 0;
+    for (const box_row& b : boxes) {
+        const int top = first_box_top + tab * box_pitch;
+        rows.push_back({K::label, b.label, "", d.label_left, top + label_drop, 0, 0, -1, b.caption, ""});
+        rows.push_back({K::edit, b.box, "", d.box_left, top, box_width, box_height, tab++, "", ""});
+    }
+    if (d.note)
+        rows.push_back({K::memo, note_memo, "", d.label_left, note_top, note_width, note_height, tab++, "",
+                        "readonly;border=0;background=clBtnFace;scroll=vertical"});
+    rows.push_back({K::button, confirm_button, "", button_left, d.button_top, button_width, button_height, tab,
+                    d.button_caption, ""});
+    return rows;
+}
+
+// The designed name with the section in place of "ss".
+QString component_name(const char* designed, int section)
+{
+    std::string name = designed;
+    name.replace(3, 2, names::hex2(unsigned(section)));
+    return QString::fromStdString(name);
+}
+
+}  // namespace
+
+const password_dialog_design& password_design(int popup_id)
+{
+    for (const password_dialog_design& d : designs)
+        if (d.popup_id == popup_id)
+            return d;
+    return designs[0];
+}
+
+password_dialog::password_dialog(TfrChild& child, sett& model, const password_dialog_design& design)
+    : dialog_frame(child, model, design.popup_id, {rows_of(design)}), design_(design)
+{
+    replace_name_placeholders(this, QString::fromStdString(names::hex2(unsigned(design.popup_id))), QString());
+    // Every character typed into a password box shows as "*".
+    for (const char* name : {password_box, repeat_box})
+        if (auto* box = platform::find_component_as<QLineEdit>(this, component_name(name, design.popup_id))) {
+            box->setEchoMode(QLineEdit::Password);
+            box->setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
+        }
+    set_client_size(design.client_width, design.client_height);
+}
+
+void password_dialog::refresh_frame()
+{
+    std::vector<const char*> order;
+    if (design_.name)
+        order.push_back(name_box);
+    order.insert(order.end(), {password_box, repeat_box, confirm_button});
+    if (design_.note)
+        order.push_back(note_memo);
+    for (const char* name : order)
+        fill_control(platform::find_component(this, component_name(name, design_.popup_id)));
+}
+
+int password_dialog::nested_popup_limit() const
+{
+    return design_.popup_id == popup_website_password ? popup_website_password : popup_admin_password;
+}
+
+void password_dialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        set_modal_result(platform::modal_cancel);
+        return;
+    }
+    dialog_frame::keyPressEvent(event);
+}
