@@ -1,6 +1,5 @@
 #include "screens/functions/tfr_sekcja_58.h"
 
-#include <QKeyEvent>
 
 #include <array>
 #include <string>
@@ -169,12 +168,3 @@ void Tfr_sekcja_58::dd_Click(platform::radio_group& group)
     dispatch_answer(model.choose_option(id, std::uint8_t(group.item_index())), {.radioset = &group});
 }
 
-void Tfr_sekcja_58::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        set_modal_result(platform::modal_cancel);
-        return;
-    }
-    dialog_frame::keyPressEvent(event);
-}

@@ -34,8 +34,7 @@ public:
 
 protected:
     void attach_own_handlers() override;
-    // Escape closes the dialog as its close box does (Cancel).
-    void keyPressEvent(QKeyEvent* event) override;
+    bool escape_cancels() const override { return true; }
 
 private:
     // Fills one control with the filler of its kind, as this dialog fills it.

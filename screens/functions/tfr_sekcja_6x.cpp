@@ -1,6 +1,5 @@
 #include "screens/functions/tfr_sekcja_6x.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <string>
@@ -114,12 +113,3 @@ int password_dialog::nested_popup_limit() const
     return design_.popup_id == popup_website_password ? popup_website_password : popup_admin_password;
 }
 
-void password_dialog::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        set_modal_result(platform::modal_cancel);
-        return;
-    }
-    dialog_frame::keyPressEvent(event);
-}

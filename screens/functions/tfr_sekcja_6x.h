@@ -6,8 +6,6 @@
 
 #include "shell/frames/dialog_frame.h"
 
-class QKeyEvent;
-
 // What tells the four dialogs apart.
 struct password_dialog_design {
     int popup_id;
@@ -30,8 +28,7 @@ protected:
 
     // Dialog 63, opened from the communication screen, may itself lead to every pop-up up to 63.
     int nested_popup_limit() const override;
-    // Escape closes the dialog as its close box does (Cancel).
-    void keyPressEvent(QKeyEvent* event) override;
+    bool escape_cancels() const override { return true; }
 
 private:
     const password_dialog_design& design_;

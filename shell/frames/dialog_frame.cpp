@@ -1,6 +1,7 @@
 #include "shell/frames/dialog_frame.h"
 
 #include <algorithm>
+#include <QKeyEvent>
 #include <vector>
 
 #include "platform/cell_grid.h"
@@ -126,4 +127,14 @@ void dialog_frame::dispatch_answer(int code, const answer_slots& used)
         }
         set_modal_result(platform::modal_ok);
     }
+}
+
+void dialog_frame::keyPressEvent(QKeyEvent* event)
+{
+    if (escape_cancels() && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        set_modal_result(platform::modal_cancel);
+        return;
+    }
+    platform::form::keyPressEvent(event);
 }

@@ -44,6 +44,10 @@ protected:
     virtual int nested_popup_limit() const { return popup_admin_password; }
     // Whether the first refresh waits until the dialog is shown.
     virtual bool refresh_when_shown() const { return false; }
+    // Whether Escape closes the dialog as its close box does (Cancel), where the dialog has no Cancel
+    // button for the form's own Escape to press.
+    virtual bool escape_cancels() const { return false; }
+    void keyPressEvent(QKeyEvent* event) override;
 
     void answer(int code, const answer_slots& used) override { dispatch_answer(code, used); }
 };
