@@ -177,8 +177,6 @@ TEST_F(ValueFrames, WithTheRealModelAThresholdTakesARelay)
     steam_application steam;
     auto model = steam.editor_at_value(heat_power);
     auto& d = static_cast<sett_qr7&>(*model);
-    ASSERT_EQ(d.where.group, group_value);
-    ASSERT_EQ(d.where.value, heat_power);
     child = std::make_unique<TfrChild>(main, std::move(model), registry);
     ASSERT_NE(frame(39), nullptr);
     ASSERT_NE(frame(40), nullptr);

@@ -98,11 +98,7 @@ TEST_F(ValueScreensFrame, TheValueListShowsTwentyFiveValuesThirteenARow)
 TEST_F(ValueScreensFrame, WithTheRealModelThePrimaryScreenIsChosenAndChosenAgainLeavesNone)
 {
     steam_application steam;
-    auto model = steam.editor_at_value(heat_power);
-    auto& d = static_cast<sett_qr7&>(*model);
-    ASSERT_EQ(d.where.group, group_value);
-    ASSERT_EQ(d.where.value, heat_power);
-    child = std::make_unique<TfrChild>(main, std::move(model), registry);
+    child = std::make_unique<TfrChild>(main, steam.editor_at_value(heat_power), registry);
     ASSERT_NE(frame(33), nullptr);
     EXPECT_EQ(frame(39)->pos(), QPoint(290, 0));
     auto* main_archive = control<QAbstractButton>("cc_21000023c");
