@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "model/values/par_kanu.h"
 #include "model/values/quantities.h"
@@ -44,5 +45,19 @@ struct steam_application {
         d.groups.configurator = &links;
         d.groups.installation_values = &links;
         d.read_trees();
+    }
+
+    // New metric settings in the editor, served by this application, at the screen of value v of A (or at
+    // screen group 1 for none).
+    std::unique_ptr<sett> settings_in_editor(int v = -1)
+    {
+        std::unique_ptr<sett> s = new_settings(settings_type_metric);
+        auto& d = static_cast<sett_qr7&>(*s);
+        d.image[application_offset(0)] = steam_answer;
+        serve(d);
+        d.reset_undo();
+        d.start_editor();
+        if (v >= 0) d.go_to_position(group_value, 0, static_cast<std::uint8_t>(v));
+        return s;
     }
 };

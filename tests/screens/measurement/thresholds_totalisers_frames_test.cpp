@@ -189,13 +189,9 @@ TEST_F(ValueFrames, WithTheRealModelAThresholdTakesARelay)
 {
     select_device_language(1);
     steam_application steam;
-    auto model = new_settings(settings_type_metric);
+    auto model = steam.settings_in_editor(heat_power);
     auto& d = static_cast<sett_qr7&>(*model);
-    d.image[application_offset(0)] = steam_application::steam_answer;
-    steam.serve(d);
-    d.reset_undo();
-    d.start_editor();
-    ASSERT_EQ(d.go_to_position(group_value, 0, heat_power), answer_structure);
+    ASSERT_EQ(d.where, (position{group_value, 0, heat_power}));
     child = std::make_unique<TfrChild>(main, std::move(model), registry);
     ASSERT_NE(frame(39), nullptr);
     ASSERT_NE(frame(40), nullptr);

@@ -3,7 +3,6 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 
-#include "model/document/sett_qr7.h"
 #include "platform/cell_grid.h"
 #include "platform/colors.h"
 #include "platform/components.h"
@@ -99,14 +98,7 @@ TEST_F(ValueScreensFrame, WithTheRealModelThePrimaryScreenIsChosenAndChosenAgain
 {
     select_device_language(1);
     steam_application steam;
-    auto model = new_settings(settings_type_metric);
-    auto& d = static_cast<sett_qr7&>(*model);
-    d.image[application_offset(0)] = steam_application::steam_answer;
-    steam.serve(d);
-    d.reset_undo();
-    d.start_editor();
-    ASSERT_EQ(d.go_to_position(group_value, 0, heat_power), answer_structure);
-    child = std::make_unique<TfrChild>(main, std::move(model), registry);
+    child = std::make_unique<TfrChild>(main, steam.settings_in_editor(heat_power), registry);
     ASSERT_NE(frame(33), nullptr);
     EXPECT_EQ(frame(39)->pos(), QPoint(290, 0));
     EXPECT_TRUE(control("cc_21000023c")->isHidden());
