@@ -24,17 +24,12 @@ constexpr std::uint32_t totaliser_mode = item_id{40, 0, 1, 3};
 // first threshold is on.
 struct steam_document {
     steam_application steam;
-    std::unique_ptr<sett> owner = new_settings(settings_type_metric);
+    std::unique_ptr<sett> owner = steam.settings_in_editor(heat_power);
     sett_qr7& doc = static_cast<sett_qr7&>(*owner);
 
     steam_document()
     {
         set_message_presenter([](const std::string&, int) { return true; });
-        doc.image[application_offset(0)] = steam_application::steam_answer;
-        steam.serve(doc);
-        doc.reset_undo();
-        doc.start_editor();
-        doc.go_to_position(group_value, 0, heat_power);
         owner->choose_option(threshold_mode, 0);
     }
 };

@@ -47,18 +47,17 @@ struct steam_application {
         d.read_trees();
     }
 
-    // New metric settings in the device language English whose application A measures steam, served by
-    // this fake and shown in the editor at A's value `value`.
-    std::unique_ptr<sett> editor_at_value(int value)
+    // New metric settings in the editor, served by this application, at the screen of value v of A (or at
+    // screen group 1 for none).
+    std::unique_ptr<sett> settings_in_editor(int v = -1)
     {
-        select_device_language(1);
-        auto model = new_settings(settings_type_metric);
-        auto& d = static_cast<sett_qr7&>(*model);
+        std::unique_ptr<sett> s = new_settings(settings_type_metric);
+        auto& d = static_cast<sett_qr7&>(*s);
         d.image[application_offset(0)] = steam_answer;
         serve(d);
         d.reset_undo();
         d.start_editor();
-        d.go_to_position(group_value, 0, static_cast<std::uint8_t>(value));
-        return model;
+        if (v >= 0) d.go_to_position(group_value, 0, static_cast<std::uint8_t>(v));
+        return s;
     }
 };

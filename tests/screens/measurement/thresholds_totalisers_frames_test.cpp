@@ -174,8 +174,9 @@ TEST_F(ValueFrames, BothStandBesideFrame33)
 
 TEST_F(ValueFrames, WithTheRealModelAThresholdTakesARelay)
 {
+    select_device_language(1);
     steam_application steam;
-    auto model = steam.editor_at_value(heat_power);
+    auto model = steam.settings_in_editor(heat_power);
     auto& d = static_cast<sett_qr7&>(*model);
     child = std::make_unique<TfrChild>(main, std::move(model), registry);
     ASSERT_NE(frame(39), nullptr);

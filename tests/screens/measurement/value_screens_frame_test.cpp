@@ -97,8 +97,9 @@ TEST_F(ValueScreensFrame, TheValueListShowsTwentyFiveValuesThirteenARow)
 // each archive, and the thresholds and totalisers stand beside the frame.
 TEST_F(ValueScreensFrame, WithTheRealModelThePrimaryScreenIsChosenAndChosenAgainLeavesNone)
 {
+    select_device_language(1);
     steam_application steam;
-    child = std::make_unique<TfrChild>(main, steam.editor_at_value(heat_power), registry);
+    child = std::make_unique<TfrChild>(main, steam.settings_in_editor(heat_power), registry);
     ASSERT_NE(frame(33), nullptr);
     EXPECT_EQ(frame(39)->pos(), QPoint(290, 0));
     auto* main_archive = control<QAbstractButton>("cc_21000023c");
