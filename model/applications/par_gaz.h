@@ -13,6 +13,9 @@ public:
     // The gas constant of the named gas (SI units); 0 for "Other ...".
     double table_constant() const;
 
+protected:
+    bool applies_number_alone() const override { return true; }
+
 private:
     std::uint8_t application_;
 };

@@ -317,6 +317,8 @@ std::uint8_t Par_KanD::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t 
     const bool was_computed = before.type == type_computed;
     const int popups = doc.popups.count();
     std::uint8_t answer = Par_Kan::menu_action(a, b, c);
+    // What follows may move the value's input: more than its own leaf changes.
+    current_walk.edited = {};
     if (doc.popups.count() > popups) before_popup_ = before;
     if (answer == answer_nothing) return answer;
     if (compare_units(before.record, unit().record()) > same_quantity_limit && !unit_change_allowed(answer)) {

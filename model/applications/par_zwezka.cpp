@@ -13,6 +13,7 @@
 #include "model/texts/device_texts.h"
 #include "model/texts/text_ops.h"
 #include "model/tree/context.h"
+#include "model/tree/walk_state.h"
 #include "model/units/unit_table.h"
 #include "model/values/par_jedn.h"
 #include "model/values/par_kan.h"
@@ -215,6 +216,8 @@ std::uint8_t Par_Zwezka::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_
     const float old_temperature = number(element_design_temperature)->number;
 
     const std::uint8_t walked = Par_Gr::menu_action(a, b, c);
+    // The checks below may change other settings than the edited leaf.
+    current_walk.edited = {};
     // An edit that changed nothing (or that a leaf refused itself) has nothing to check.
     if (walked == answer_nothing) return walked;
     const std::uint8_t answer = check_edit(walked, old_type, old_orifice, old_temperature);

@@ -2,6 +2,7 @@
 // the addressed parameter, and comes back as an answer code for the shell's dispatcher. Also the
 // pending question with its answers, and the pending import request.
 #include <string>
+#include <utility>
 
 #include "model/document/operation_scope.h"
 #include "model/document/sett_qr7.h"
@@ -86,6 +87,8 @@ int sett_qr7::refuse_edit()
 
 int sett_qr7::run_edit_engine(std::uint32_t packed_id)
 {
+    // Only the root's refresh after an edit walk of this action says that the image follows the tree again.
+    const bool followed = std::exchange(image_follows_tree, false);
     item_flags &= item_secondary;
     popups.begin_action();
     // A question or an import request lives only until the next action.
@@ -107,7 +110,9 @@ int sett_qr7::run_edit_engine(std::uint32_t packed_id)
         }
     } else {
         operation = operation_edit;
+        image_followed_tree = followed;
         engine_(*this, packed_id);
+        image_followed_tree = false;
     }
     popups.drop_refused();
 

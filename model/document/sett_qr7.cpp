@@ -38,6 +38,7 @@ sett_qr7::~sett_qr7()
 void sett_qr7::set_defaults()
 {
     const serving_scope serving(*this);
+    image_follows_tree = false;
     formulas.prepare_pool();
     settings_tree->reset();
     image_cursor at = image.data();
@@ -45,10 +46,23 @@ void sett_qr7::set_defaults()
     tree_end = static_cast<std::uint32_t>(at - image.data());
     // The formula pool follows the tree's values, holding every formula leaf's default.
     formulas.place_pool(tree_end);
+    set_default_stored_state();
+}
+
+void sett_qr7::take_defaults(const std::array<std::uint8_t, image_reserved_size>& defaults)
+{
+    image_follows_tree = false;
+    image = defaults;
+    set_default_stored_state();
+}
+
+void sett_qr7::set_default_stored_state()
+{
     users = users_area{};
     users.admin_password = default_admin_password;
     users.service_code = default_service_code;
     std::fill_n(media.begin(), media_piece_size, 0);
+    media_as_stored = false;
     wizard = 1;
     where = position{0, 0, 0};
 }
@@ -56,6 +70,8 @@ void sett_qr7::set_defaults()
 void sett_qr7::read_trees()
 {
     const serving_scope serving(*this);
+    image_follows_tree = false;
+    media_as_stored = false;
     media_index = scan_media_chain(media);
     image_cursor at = image.data();
     settings_tree->layout(at, transfer_read_tree);

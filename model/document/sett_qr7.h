@@ -59,6 +59,9 @@ public:
     // Every parameter's default into the image, the default users area, an empty media block and the
     // wizard at step 0.
     void set_defaults();
+    // The same from an image that set_defaults wrote for another document of the same unit set and
+    // device language: the trees keep the values they were built with until read_trees reads them.
+    void take_defaults(const std::array<std::uint8_t, image_reserved_size>& defaults);
     // The trees, the media index and the derived tables from the stored settings.
     void read_trees();
     void run_derived_tables();
@@ -115,8 +118,16 @@ public:
 
     undo_ring undo;
     std::int32_t changes = 0;   // may go below zero when undoing past a save
+    // The media block holds what the undo ring stored last, which is the entry in use: set when a
+    // snapshot is stored, cleared by every change of the block (an import or a removal) and by every read
+    // of the trees (a file, an undo step, or bytes written into the block directly). It spares the ring a
+    // look at the whole 64 KB block after each edit.
+    bool media_as_stored = false;
 
 private:
+    // What new settings hold besides the image: the default users area, an empty media block, the wizard
+    // at step 0.
+    void set_default_stored_state();
     // The caption (operation_caption) or the help text (operation_help) of an item into the exchange area:
     // from the top pop-up when one is open, else from the screen engine.
     void describe_item(std::uint32_t item_id, screen_operation asked);

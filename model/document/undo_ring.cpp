@@ -65,7 +65,7 @@ const users_block& undo_ring::packed_users(const users_area& users) const
     return packed_;
 }
 
-void undo_ring::store(int entry, const stored_settings& settings, position where)
+void undo_ring::store(int entry, const stored_settings& settings, position where, bool media_as_stored)
 {
     entry_data& e = entries_[static_cast<std::size_t>(entry % undo_ring_size)];
     // Every byte of the fixed part is written below.
@@ -78,23 +78,30 @@ void undo_ring::store(int entry, const stored_settings& settings, position where
     at[position_at + 1] = where.system;
     at[position_at + 2] = where.value;
 
+    if (media_as_stored) {
+        e.media = stored_last_;
+        return;
+    }
     const std::size_t used = used_length(settings.media);
     if (used == 0) {
         e.media.reset();
+        stored_last_.reset();
         return;
     }
     if (!last_media_ || last_media_->size() != used || std::memcmp(last_media_->data(), settings.media.data(), used) != 0)
         last_media_ = std::make_shared<const media_bytes>(settings.media.begin(), settings.media.begin() + used);
     e.media = last_media_;
+    stored_last_ = last_media_;
 }
 
-bool undo_ring::holds(int entry, const stored_settings& settings) const
+bool undo_ring::holds(int entry, const stored_settings& settings, bool media_as_stored) const
 {
     const entry_data& e = entry_at(entry);
     const std::uint8_t* at = fixed_of(e.fixed);
+    if (std::memcmp(settings.image.data(), at, image_checksum_offset) != 0) return false;
     const users_block& packed = packed_users(settings.users);
-    return std::memcmp(settings.image.data(), at, image_checksum_offset) == 0 &&
-           std::memcmp(packed.data(), at + users_at, users_block_size) == 0 && media_equal(settings.media, e.media.get());
+    return std::memcmp(packed.data(), at + users_at, users_block_size) == 0 &&
+           (media_as_stored || media_equal(settings.media, e.media.get()));
 }
 
 void undo_ring::load(int entry, stored_settings& settings) const

@@ -30,10 +30,12 @@ public:
     int entry_in_use() const { return ring_position % undo_ring_size; }
 
     // Writes the settings (the image without its checksum, the media block, the packed users) and the
-    // position into ring entry `entry`.
-    void store(int entry, const stored_settings& settings, position where);
-    // Whether entry `entry` holds these settings. An entry never stored holds zeros.
-    bool holds(int entry, const stored_settings& settings) const;
+    // position into ring entry `entry`. `media_as_stored`: the caller knows that the media block holds
+    // what the last store took, which it shares then without looking at it.
+    void store(int entry, const stored_settings& settings, position where, bool media_as_stored = false);
+    // Whether entry `entry` holds these settings. An entry never stored holds zeros. `media_as_stored`:
+    // entry `entry` is the one stored last and the media block holds what it took.
+    bool holds(int entry, const stored_settings& settings, bool media_as_stored = false) const;
     // The settings of entry `entry`; the media index is left to the caller, which rebuilds it.
     void load(int entry, stored_settings& settings) const;
     position stored_position(int entry) const;
@@ -59,6 +61,8 @@ private:
     std::array<entry_data, undo_ring_size> entries_;
     // The media of the last snapshot stored, which the next one shares while the block stays the same.
     std::shared_ptr<const media_bytes> last_media_;
+    // The media block of the last store (none: zeros).
+    std::shared_ptr<const media_bytes> stored_last_;
     mutable std::optional<users_area> packed_from_;
     mutable users_block packed_{};
 };

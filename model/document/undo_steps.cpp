@@ -9,13 +9,14 @@ void sett_qr7::reset_undo()
     undo.redo_count = 0;
     changes = 0;
     undo.store(0, *this, where);
+    media_as_stored = true;
 }
 
 void sett_qr7::take_snapshot()
 {
     // A pop-up's work is recorded as one change when the pop-up has finished.
     if (!popups.empty()) return;
-    if (undo.holds(undo.entry_in_use(), *this)) return;
+    if (undo.holds(undo.entry_in_use(), *this, media_as_stored)) return;
     const std::int32_t before = changes;
     ++changes;
     if (!wizard) {
@@ -29,7 +30,8 @@ void sett_qr7::take_snapshot()
         if (discards_redo && before < 0) changes = undo.undo_count + 1;
     }
     // In the wizard the entry in use is overwritten: its changes count, but leave no undo steps.
-    undo.store(undo.entry_in_use(), *this, where);
+    undo.store(undo.entry_in_use(), *this, where, media_as_stored);
+    media_as_stored = true;
     run_derived_tables();
 }
 

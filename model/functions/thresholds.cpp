@@ -85,6 +85,9 @@ public:
         current_document->caption = device_text(text_saturation_level_help);
         return 1;
     }
+
+protected:
+    bool applies_number_alone() const override { return true; }
 };
 
 }  // namespace

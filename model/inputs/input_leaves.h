@@ -54,6 +54,9 @@ public:
     bool report_line(std::string& buffer) override;
     void fill() override;
 
+protected:
+    bool applies_number_alone() const override { return true; }
+
 private:
     const char* low_end_name() const;
     Par_Wej1& input_;

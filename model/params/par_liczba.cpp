@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
@@ -160,6 +161,16 @@ std::uint8_t Par_Liczba::apply()
     const std::uint8_t answer = apply_option();
     if (answer != answer_nothing && was != in_force()) return answer_items_changed;
     return answer;
+}
+
+bool Par_Liczba::applies_number_alone() const
+{
+    return typeid(*this) == typeid(Par_Liczba) || typeid(*this) == typeid(Par_Liczba2);
+}
+
+bool Par_Liczba::edit_stays_in_leaf()
+{
+    return current_document->presentation_kind >= presentation_number && applies_number_alone();
 }
 
 bool Par_Liczba::report_line(std::string& buffer)

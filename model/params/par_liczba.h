@@ -29,6 +29,8 @@ public:
     std::uint8_t apply() override;
     std::uint8_t value_text(std::string& buffer, std::uint8_t mode) override;
     std::uint8_t option_available() override;
+    // A typed number changes the number and its decimals alone, where the class keeps this apply.
+    bool edit_stays_in_leaf() override;
     // Appends " " and the text of unit `code`.
     virtual void unit_text(std::string& buffer, std::uint8_t code);
 
@@ -46,6 +48,9 @@ public:
 protected:
     void fill_number();
     std::uint8_t apply_number();
+    // Whether this class applies a typed number as the number classes do, and nothing more. A class
+    // derived from them answers no unless it says so itself.
+    virtual bool applies_number_alone() const;
 };
 
 // A number with a second number (minimum 0) that shares its digits, maximum and decimals rule.

@@ -9,6 +9,9 @@ class Par_CisnNorm final : public Par_Liczba {
 public:
     Par_CisnNorm();
     void reset() override;
+
+protected:
+    bool applies_number_alone() const override { return true; }
 };
 
 // Records the unit system of the settings in the image; never shown.

@@ -1,5 +1,7 @@
 #include "model/root/param.h"
 
+#include <utility>
+
 #include "model/applications/par_mkand.h"
 #include "model/applications/par_ukl.h"
 #include "model/archives/archives.h"
@@ -19,6 +21,7 @@
 #include "model/texts/device_texts.h"
 #include "model/tree/context.h"
 #include "model/tree/par_hier.h"
+#include "model/tree/walk_state.h"
 #include "model/values/par_opis.h"
 
 namespace {
@@ -86,11 +89,36 @@ bool Param::child_available(int i)
 
 std::uint8_t Param::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
 {
+    current_walk.edited = {};
     const std::uint8_t answer = Par_Gr::menu_action(a, b, c);
     const std::uint8_t operation = current_document->operation;
     if (answer != answer_nothing && (operation == operation_edit || operation == operation_popup_done))
-        refresh_after_change();
+        refresh_after_edit(operation == operation_edit && answer == answer_value_changed);
     return answer;
+}
+
+void Param::refresh_after_edit(bool value_changed)
+{
+    tree_context& doc = *current_document;
+    const edit_site site = std::exchange(current_walk.edited, edit_site{});
+    const bool followed = std::exchange(doc.image_followed_tree, false);
+    // The group must still show the copy the edit was made in.
+    const bool one_leaf = followed && value_changed && site.group && site.leaf && site.image_position &&
+                          site.group->image_position() == site.image_position && site.leaf->edit_stays_in_leaf();
+    if (!one_leaf) {
+        refresh_after_change();
+    } else {
+        formula_book& formulas = doc.formulas;
+        formulas.begin_collection();
+        image_cursor at = site.group->image_position();
+        // The root's own transfer would write every group: here only its leaves.
+        if (site.group == this)
+            transfer_leaves(at, transfer_write_tree);
+        else
+            site.group->transfer(at, transfer_write_tree);
+        formulas.rebuild_pool();
+    }
+    doc.image_follows_tree = true;
 }
 
 void Param::refresh_after_change()

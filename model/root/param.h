@@ -44,6 +44,12 @@ public:
     bool child_available(int i) override;
     // Brings the image up to date with the tree after an accepted change.
     void refresh_after_change() override;
+
+private:
+    // The refresh after an edit walk: when the image followed the tree before the edit and the walk
+    // changed one leaf alone, writing the leaf's group leaves the same image and state as writing the
+    // whole tree, since every other group would write what the image already holds.
+    void refresh_after_edit(bool value_changed);
 };
 
 // The device settings tree and the administration tree of a new document, built for the document that

@@ -61,11 +61,16 @@ void Par_Gr::reset()
         if (c) c->reset();
 }
 
+void Par_Gr::transfer_leaves(image_cursor& cursor, transfer_mode mode)
+{
+    for (int i = 0; i < count_; ++i)
+        if (walks_[i] & walk_leaf) children_[i]->transfer(cursor, mode);
+}
+
 void Par_Gr::layout(image_cursor& cursor, transfer_mode mode)
 {
     image_position_ = cursor;
-    for (int i = 0; i < count_; ++i)
-        if (walks_[i] & walk_leaf) children_[i]->transfer(cursor, mode);
+    transfer_leaves(cursor, mode);
     for (int i = 0; i < count_; ++i) {
         if (walks_[i] & walk_group) {
             children_[i]->as_group()->layout(cursor, mode);
@@ -160,8 +165,12 @@ std::uint8_t Par_Gr::menu_action(std::uint8_t, std::uint8_t, std::uint8_t)
                 if (const char* text = help_[i].text(); text && *text) doc.caption = text;
             }
             return answer_nothing;
-        case operation_edit:
-            return c->apply();
+        case operation_edit: {
+            const std::uint8_t answer = c->apply();
+            // Noted after the apply: an apply that walks elsewhere has noted its own edits by then.
+            current_walk.edited = edit_site{this, c, image_position_};
+            return answer;
+        }
         case operation_popup_done:
             return c->popup_done(doc.popups.top());
         default:

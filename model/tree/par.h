@@ -107,6 +107,9 @@ public:
     virtual std::uint8_t apply() { return answer_nothing; }
     virtual std::uint8_t own_help() { return 0; }
     virtual std::uint8_t popup_done(popup*);
+    // After an accepted apply(): whether it changed nothing but this parameter's own image bytes, so
+    // that writing the group that holds it brings the image up to date.
+    virtual bool edit_stays_in_leaf() { return false; }
 
     virtual Par_Gr* as_group() { return nullptr; }
     virtual Linia* as_line() = 0;
@@ -143,6 +146,8 @@ public:
 
     // Places the group in the image at the cursor and moves its values in the direction of `mode`.
     virtual void layout(image_cursor& cursor, transfer_mode mode);
+    // Moves the values of the group's own leaves (not of its subgroups) at the cursor.
+    void transfer_leaves(image_cursor& cursor, transfer_mode mode);
     virtual void name_text(std::string& buffer);
 
     // Children are owned: the group deletes them, last first.

@@ -7,7 +7,17 @@
 
 #include "model/tree/group_registry.h"
 
+class Par;
 class Par_Gr;
+
+// Where the last edit walk applied its edit: the leaf, the group that holds it and the group's place in
+// the image then (a copy of a selectable group lies elsewhere than the others). A group that does more
+// around an edit than its leaf did clears it, so that the root's refresh writes the whole tree.
+struct edit_site {
+    Par_Gr* group = nullptr;
+    Par* leaf = nullptr;
+    std::uint8_t* image_position = nullptr;
+};
 
 struct walk_state {
     std::uint8_t walked_application = no_application;   // application walked through a mirror or application
@@ -16,6 +26,7 @@ struct walk_state {
     std::uint8_t current_copy = 0;           // copy made current last by a selection or a link
     std::uint8_t report_indent = 0;          // spaces before the next report line
     std::string* report_text = nullptr;      // the text report being built
+    edit_site edited;                        // set by the edit walk, read by the root's refresh
 };
 
 extern walk_state current_walk;
