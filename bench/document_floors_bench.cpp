@@ -2,7 +2,8 @@
 // the counter "floors" (the operation's CPU time over the floor's):
 // - opening a settings file of new metric settings (check, trees, derived tables, then deleting the
 //   document), and making new settings, against one copy of that file and one CRC-16 pass over it
-//   (at most 5 floors);
+//   (at most 5 floors); new settings after the first of their unit set and language, which takes the
+//   image their defaults wrote;
 // - an accepted number edit against copying one undo snapshot (at most 10 floors);
 // - the heap an open document holds before and after its undo ring is full ("bytes"; at most 300 KB
 //   before any edit).

@@ -89,4 +89,27 @@ TEST(UndoRing, AnyChangedByteMeansTheEntryNoLongerHoldsTheSettings)
     }
 }
 
+TEST(UndoRing, AnEntryStoredAsHoldingTheLastMediaTakesWhatTheLastStoreTook)
+{
+    // The caller vouches that the block is the one stored last: the entry shares it unread, even where
+    // the block was emptied meanwhile, and an empty last store gives zeros.
+    for (const media_case& c : media_cases) {
+        for (const media_case& before : media_cases) {
+            const std::string where = std::string(before.name) + " then " + c.name;
+            auto first = settings_with(before, 1);
+            auto second = settings_with(c, 2);
+            auto unread = settings_with(media_cases[0], 3);
+            undo_ring ring;
+            ring.store(0, *first, position{});
+            ring.store(1, *second, position{});
+            ring.store(2, *unread, position{}, true);
+            EXPECT_TRUE(ring.holds(2, *unread, true)) << where;
+            auto loaded = settings_with(media_cases[4], 0xEE);
+            ring.load(2, *loaded);
+            EXPECT_EQ(loaded->media, second->media) << where;
+            EXPECT_EQ(loaded->image[7], 3) << where;
+        }
+    }
+}
+
 }  // namespace
