@@ -282,6 +282,8 @@ void window_walk::step()
         switch_window();
     else if (r < 965)
         about_box();
+    else if (r >= 985)
+        chain(*window);
     else {
         std::vector<QWidget*> frames;
         for (section_frame* frame : window->frames)
@@ -583,7 +585,9 @@ void window_walk::drive_dialog(QPointer<dialog_frame> dialog)
     const std::string acting = acting_;
     // Now and then every box of the dialog first gets one sound text, as a user fills in a name and a
     // password twice: the password dialogs take nothing less.
-    if (pick(3) == 0) {
+    if (guided_ && guide_dialog(*dialog, id)) {
+        // filled by the chain that opened it
+    } else if (pick(3) == 0) {
         static const QString fills[] = {"12345", "2468", "1357", "BOILER", "Q2"};
         const QString text = fills[pick(int(std::size(fills)))];
         note("fill dialog " + std::to_string(id) + " with \"" + text.toStdString() + "\"");
