@@ -828,21 +828,39 @@ private:
     }
 
     // A threshold switched on with a relay, then a relay's mode changed on the relay screen: the relay in
-    // use keeps its mode, a free one takes the new one.
+    // use keeps its mode, a free one takes the new one. Then mostly the threshold gives its relay back,
+    // switched off or its relay list set to none.
     void relay_in_use_chain()
     {
-        constexpr std::uint8_t threshold_mode = 3, mode = 3;
-        move_to_value();
-        const byte_list sections = s().get_screen_sections();
-        if (std::find(sections.begin(), sections.end(), 39) != sections.end()) {
+        constexpr std::uint8_t threshold_mode = 3;
+        const auto system = static_cast<std::uint8_t>(in_.below(main_application_count));
+        const int length = d().derived.row_length[system];
+        if (length == 0) return;
+        const std::uint8_t value = d().derived.value_rows[system][static_cast<std::size_t>(in_.below(length))];
+        auto go_to_value = [&] {
+            note("go to 3," + std::to_string(system) + "," + std::to_string(value));
+            call([&] { return d().go_to_position(group_value, system, value); });
+            const byte_list sections = s().get_screen_sections();
+            return std::find(sections.begin(), sections.end(), 39) != sections.end();
+        };
+        std::uint32_t switched = 0, selector = 0;
+        if (go_to_value()) {
             const auto t = static_cast<std::uint8_t>(1 + in_.below(threshold_count));
-            const std::uint32_t switched = item_id{39, 0, t, threshold_mode};
+            switched = item_id{39, 0, t, threshold_mode};
             if (const int options = options_of(switched); options > 1) choose(switched, 1 + in_.below(options - 1));
-            const std::uint32_t selector = item_id{39, 0, t, static_cast<std::uint8_t>(in_.mostly() ? 6 : 7)};
+            selector = item_id{39, 0, t, static_cast<std::uint8_t>(in_.mostly() ? 6 : 7)};
             // The relays are the last four options.
             if (const int options = options_of(selector); options > 0)
                 choose(selector, std::max(0, options - 1 - in_.below(relay_count)));
         }
+        relay_mode_change();
+        if (switched == 0 || !in_.mostly() || !go_to_value()) return;
+        choose(in_.mostly() ? selector : switched, 0);
+    }
+
+    void relay_mode_change()
+    {
+        constexpr std::uint8_t mode = 3;
         go_to_group(group_relays);
         // Mostly a relay in use.
         const int first = in_.below(relay_count);
@@ -898,7 +916,7 @@ private:
     // user medium, else the import entry, whose medium comes with the import; then NEXT until complete.
     void guide_configurator()
     {
-        constexpr std::uint8_t question = 3, next = 6;
+        constexpr std::uint8_t question = 3, back = 5, next = 6;
         const int depth = d().popups.count();
         for (int turn = 0; turn < 8 && d().popups.count() == depth; ++turn) {
             const int options = options_of(item_id{0, 0, 0, question});
@@ -907,6 +925,8 @@ private:
             if (turn == 0) index = std::min(options - 1, 1 + in_.below(3));
             else if (turn == 1) index = in_.mostly() ? std::max(0, options - 2) : options - 1;
             else index = in_.below(options);
+            // Now and then a step back first, where there is one.
+            if (turn >= 2 && in_.below(8) == 7) popup_press(item_id{0, 0, 0, back});
             popup_choose(item_id{0, 0, 0, question}, index);
             if (d().popups.count() < depth) return;
             popup_press(item_id{0, 0, 0, next});
