@@ -873,6 +873,9 @@ private:
                 }
         const std::uint32_t id = item_id{50, 0, static_cast<std::uint8_t>(r + 1), mode};
         if (const int options = options_of(id); options > 0) choose(id, in_.below(options));
+        // A pulse output's totaliser, where the mode shows it.
+        const std::uint32_t totaliser = item_id{50, 0, static_cast<std::uint8_t>(r + 1), 5};
+        if (const int options = options_of(totaliser); options > 0) choose(totaliser, in_.below(options));
     }
 
     // A new value of an application given a symbol and confirmed, then a value of the application's
