@@ -70,13 +70,19 @@ void window_walk::chain(TfrChild& window)
     guided_ = false;
 }
 
+void window_walk::chain_settle()
+{
+    settle();
+    check_cancelled_dialogs();
+}
+
 bool window_walk::go_to_group(int group)
 {
     auto* item = main_.component<platform::menu_item>("MPD_" + QString::number(go_to_group_command(group)));
     if (!item || !item->isEnabled()) return false;
     note("Go to " + item->objectName().toStdString());
     item->trigger();
-    settle();
+    chain_settle();
     return true;
 }
 
@@ -85,7 +91,7 @@ void window_walk::click_button(TfrChild& window, const QString& name)
     if (auto* b = shown<platform::button>(&window, name)) {
         note("click " + name.toStdString() + " \"" + b->text().toStdString() + "\"");
         b->click();
-        settle();
+        chain_settle();
     }
 }
 
@@ -97,7 +103,7 @@ void window_walk::choose_in(TfrChild& window, const QString& name, int index)
     note("choose " + std::to_string(index) + " in " + name.toStdString());
     combo->setCurrentIndex(index);
     emit combo->activated(index);
-    settle();
+    chain_settle();
 }
 
 void window_walk::user_chain(TfrChild& window)
@@ -114,7 +120,7 @@ void window_walk::user_chain(TfrChild& window)
     const Qt::MouseButton button = pick(2) ? Qt::LeftButton : Qt::RightButton;
     note("press " + std::string(button == Qt::LeftButton ? "" : "right ") + link->objectName().toStdString());
     mouse_press(link, link->rect().center(), button);
-    settle();
+    chain_settle();
 }
 
 void window_walk::main_screen_row_chain(TfrChild& window)
@@ -140,7 +146,7 @@ void window_walk::main_screen_row_chain(TfrChild& window)
                 if (grid->cell(column, row).isEmpty()) continue;
                 note("press " + grid->objectName().toStdString() + " cell " + std::to_string(column) + "," + std::to_string(row));
                 mouse_press(grid->viewport(), grid->cell_rect(column, row).center(), Qt::LeftButton);
-                settle();
+                chain_settle();
                 break;
             }
         }
@@ -148,13 +154,13 @@ void window_walk::main_screen_row_chain(TfrChild& window)
             return;
         note("press " + picture->objectName().toStdString() + " at row y " + std::to_string(y));
         mouse_press(picture, at, Qt::LeftButton);
-        settle();
+        chain_settle();
     }
     if (!(picture = shown<platform::lcd_picture>(&window, control('f', item_id{main_screen_section, 0, std::uint8_t(t), 4}))))
         return;
     note("press right " + picture->objectName().toStdString() + " at row y " + std::to_string(y));
     mouse_press(picture, at, Qt::RightButton);
-    settle();
+    chain_settle();
 }
 
 void window_walk::medium_in_use_chain(TfrChild& window)
@@ -179,7 +185,7 @@ void window_walk::medium_in_use_chain(TfrChild& window)
     note("press " + std::string(button == Qt::LeftButton ? "" : "right ") + grid->objectName().toStdString() + " cell 0," +
          std::to_string(row) + " \"" + grid->cell(0, row).left(40).toStdString() + "\"");
     mouse_press(grid->viewport(), grid->cell_rect(0, row).center(), button);
-    settle();
+    chain_settle();
 }
 
 void window_walk::relay_in_use_chain(TfrChild& window)
@@ -197,7 +203,7 @@ void window_walk::relay_in_use_chain(TfrChild& window)
             if (!box->isChecked()) {
                 note("click " + box->objectName().toStdString());
                 box->click();
-                settle();
+                chain_settle();
             }
         }
         const QString list = control('d', item_id{thresholds_section, 0, t, std::uint8_t(pick(2) ? 6 : 7)});

@@ -127,6 +127,8 @@ private:
     void medium_in_use_chain(TfrChild& window);
     void relay_in_use_chain(TfrChild& window);
     bool go_to_group(int group);
+    // Events and timers, then the dialogs cancelled meanwhile checked.
+    void chain_settle();
     void click_button(TfrChild& window, const QString& name);
     void choose_in(TfrChild& window, const QString& name, int index);
     // Fills a dialog that a chain opened as a user who means it would; false for a dialog it leaves to the
@@ -139,6 +141,7 @@ private:
 
     // The promises after a step.
     void check_step();
+    void check_cancelled_dialogs();
     void check_toolbar(TfrChild& window);
     void check_document(TfrChild& window, document_watch& watch);
     void check_undo_to_start(TfrChild& window, document_watch& watch);
