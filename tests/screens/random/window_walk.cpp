@@ -282,6 +282,8 @@ void window_walk::step()
         switch_window();
     else if (r < 965)
         about_box();
+    else if (r >= 985)
+        chain(*window);
     else {
         std::vector<QWidget*> frames;
         for (section_frame* frame : window->frames)
@@ -583,7 +585,9 @@ void window_walk::drive_dialog(QPointer<dialog_frame> dialog)
     const std::string acting = acting_;
     // Now and then every box of the dialog first gets one sound text, as a user fills in a name and a
     // password twice: the password dialogs take nothing less.
-    if (pick(3) == 0) {
+    if (guided_ && guide_dialog(*dialog, id)) {
+        // filled by the chain that opened it
+    } else if (pick(3) == 0) {
         static const QString fills[] = {"12345", "2468", "1357", "BOILER", "Q2"};
         const QString text = fills[pick(int(std::size(fills)))];
         note("fill dialog " + std::to_string(id) + " with \"" + text.toStdString() + "\"");
@@ -708,29 +712,8 @@ void window_walk::check_step()
     std::erase_if(watches_, [&](const auto& entry) {
         return std::find(open.begin(), open.end(), entry.first) == open.end();
     });
-    for (const cancelled_dialog& c : cancelled_) {
-        if (!c.window) continue;
-        ++reach.cancel_checks;
-        sett_qr7& d = document_of(*c.window);
-        // A medium imported inside the configurator stays when it is cancelled, as one change of its own:
-        // one undo step back from it holds the settings as they were before the dialog opened. (In the
-        // wizard the ring keeps no steps to compare with.)
-        const bool kept_import = d.media_index.length > c.media;
-        if (kept_import && d.wizard) continue;
-        const int compared = kept_import ? (d.undo.ring_position + undo_ring_size - 1) % undo_ring_size : d.undo.entry_in_use();
-        const std::uint8_t expected_ring = static_cast<std::uint8_t>(c.ring + (kept_import ? 1 : 0));
-        const auto snapshot = d.undo.snapshot(compared);
-        if (d.undo.ring_position != expected_ring || !std::equal(snapshot.begin(), snapshot.end(), c.snapshot.begin(), c.snapshot.end()) ||
-            !d.undo.holds(d.undo.entry_in_use(), d))
-        {
-            std::size_t first = 0;
-            while (first < snapshot.size() && first < c.snapshot.size() && snapshot[first] == c.snapshot[first]) ++first;
-            return fail("dialog " + std::to_string(c.popup_id) + " was cancelled, and the settings differ from those before it opened (ring " +
-                        std::to_string(c.ring) + " -> " + std::to_string(d.undo.ring_position) + ", media chain " +
-                        std::to_string(c.media) + " -> " + std::to_string(d.media_index.length) + ", first difference at " +
-                        std::to_string(first) + " of " + std::to_string(snapshot.size()) + ")");
-        }
-    }
+    check_cancelled_dialogs();
+    if (!fault.empty()) return;
     if (TfrChild* window = active_window()) {
         sett_qr7& d = document_of(*window);
         const auto counters = relay_counters(d);
@@ -752,6 +735,37 @@ void window_walk::check_step()
         check_document(*window, watches_[window]);
         if (!fault.empty()) return;
     }
+}
+
+// A cancelled dialog left the settings as they were before it opened. Checked after the step, and by a
+// chain after each of its actions, since a later dialog of the same step may change them rightly.
+void window_walk::check_cancelled_dialogs()
+{
+    for (const cancelled_dialog& c : cancelled_) {
+        if (!c.window) continue;
+        ++reach.cancel_checks;
+        sett_qr7& d = document_of(*c.window);
+        // A medium imported inside the configurator stays when it is cancelled, as one change of its own:
+        // one undo step back from it holds the settings as they were before the dialog opened. (In the
+        // wizard the ring keeps no steps to compare with.)
+        const bool kept_import = d.media_index.length > c.media;
+        if (kept_import && d.wizard) continue;
+        const int compared = kept_import ? (d.undo.ring_position + undo_ring_size - 1) % undo_ring_size : d.undo.entry_in_use();
+        const std::uint8_t expected_ring = static_cast<std::uint8_t>(c.ring + (kept_import ? 1 : 0));
+        const auto snapshot = d.undo.snapshot(compared);
+        if (d.undo.ring_position != expected_ring || !std::equal(snapshot.begin(), snapshot.end(), c.snapshot.begin(), c.snapshot.end()) ||
+            !d.undo.holds(d.undo.entry_in_use(), d))
+        {
+            std::size_t first = 0;
+            while (first < snapshot.size() && first < c.snapshot.size() && snapshot[first] == c.snapshot[first]) ++first;
+            fail("dialog " + std::to_string(c.popup_id) + " was cancelled, and the settings differ from those before it opened (ring " +
+                 std::to_string(c.ring) + " -> " + std::to_string(d.undo.ring_position) + ", media chain " + std::to_string(c.media) +
+                 " -> " + std::to_string(d.media_index.length) + ", first difference at " + std::to_string(first) + " of " +
+                 std::to_string(snapshot.size()) + ")");
+            break;
+        }
+    }
+    cancelled_.clear();
 }
 
 void window_walk::check_toolbar(TfrChild& window)

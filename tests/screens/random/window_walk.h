@@ -5,7 +5,10 @@
 // settings, Save, Save as, Open, closing and switching document windows, and the about box. Every dialog
 // that opens is used the same way from inside its modal loop and closed with its own buttons, Enter,
 // Escape or its close box; every message box, pop-up menu and file dialog is answered at random
-// (random_services), imports with generated medium and characteristic files.
+// (random_services), imports with generated medium and characteristic files. Now and then a chain does in
+// one step what random steps seldom put together (window_chains.cpp): a user made and its name clicked, a
+// main screen's row filled and clicked with the right button, a medium imported, configured and removed,
+// a threshold given a relay and a relay's mode changed.
 //
 // After every step the walk checks its promises and stops at the first one broken (see check_step).
 #pragma once
@@ -117,12 +120,28 @@ private:
     void about_box();
     void settle();
 
+    // Chains (window_chains.cpp): steps in an order that random steps seldom reach.
+    void chain(TfrChild& window);
+    void user_chain(TfrChild& window);
+    void main_screen_row_chain(TfrChild& window);
+    void medium_in_use_chain(TfrChild& window);
+    void relay_in_use_chain(TfrChild& window);
+    bool go_to_group(int group);
+    // Events and timers, then the dialogs cancelled meanwhile checked.
+    void chain_settle();
+    void click_button(TfrChild& window, const QString& name);
+    void choose_in(TfrChild& window, const QString& name, int index);
+    // Fills a dialog that a chain opened as a user who means it would; false for a dialog it leaves to the
+    // random actions.
+    bool guide_dialog(dialog_frame& dialog, int id);
+
     // Inside a dialog's modal loop.
     void drive_dialog(QPointer<dialog_frame> dialog);
     void drive_about_box(QPointer<QWidget> form);
 
     // The promises after a step.
     void check_step();
+    void check_cancelled_dialogs();
     void check_toolbar(TfrChild& window);
     void check_document(TfrChild& window, document_watch& watch);
     void check_undo_to_start(TfrChild& window, document_watch& watch);
@@ -145,5 +164,6 @@ private:
     std::uint32_t media_before_ = 0;
     std::string acting_;                  // where the step acts (section or command), for the reach
     std::string import_asked_by_;
+    bool guided_ = false;                 // a chain runs: the dialogs it opens are filled by guide_dialog
     const TfrChild* noted_window_ = nullptr;   // the window the trail last named         // where the last import file of this step was asked for
 };
