@@ -14,6 +14,9 @@
 #include <QTextCursor>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/components.h"
 #include "platform/designed_fonts.h"
 
@@ -183,10 +186,30 @@ void set_background(QWidget* control, const QColor& color)
         (!combo || palette_sets(control, QPalette::Button, color)) && control->autoFillBackground() &&
         (!area || area->viewport()->autoFillBackground()))
         return;
-    QPalette palette = control->palette();
-    palette.setColor(role, color);
-    if (combo) palette.setColor(QPalette::Button, color);
-    control->setPalette(palette);
+    // The new fields of a frame start from a few palettes and take a few colours: a palette made once
+    // serves every field that starts from the same one (making it detaches and copies every brush).
+    struct made_palette {
+        qint64 from;
+        QPalette::ColorRole role;
+        QColor color;
+        bool combo;
+        QPalette palette;
+    };
+    static std::vector<made_palette> made;
+    const QPalette& from = control->palette();
+    auto it = std::find_if(made.begin(), made.end(), [&](const made_palette& m) {
+        return m.from == from.cacheKey() && m.role == role && m.color == color && m.combo == combo;
+    });
+    if (it == made.end()) {
+        constexpr std::size_t palettes_kept = 16;
+        if (made.size() >= palettes_kept) made.clear();
+        QPalette palette = from;
+        palette.setColor(role, color);
+        if (combo) palette.setColor(QPalette::Button, color);
+        made.push_back({from.cacheKey(), role, color, combo, palette});
+        it = made.end() - 1;
+    }
+    control->setPalette(it->palette);
     control->setAutoFillBackground(true);
     if (area) area->viewport()->setAutoFillBackground(true);
 }
@@ -230,9 +253,13 @@ void label::measure_ink() const
     const QString shown = text();
     if (ink_measured_ && shown == ink_text_ && font() == ink_font_) return;
     const line_metrics designed = designed_line_metrics(font());
-    const QStringList lines = shown.split(u'\n');
-    ink_above_ = std::max(0, ink_line_metrics(font(), lines.front()).ascent - designed.ascent);
-    ink_below_ = std::max(0, ink_line_metrics(font(), lines.back()).descent - designed.descent);
+    // The first line's ink above and the last line's below; a single line is measured once.
+    const qsizetype first_break = shown.indexOf(u'\n');
+    const line_metrics first = ink_line_metrics(font(), first_break < 0 ? shown : shown.left(first_break));
+    const line_metrics last =
+        first_break < 0 ? first : ink_line_metrics(font(), shown.mid(shown.lastIndexOf(u'\n') + 1));
+    ink_above_ = std::max(0, first.ascent - designed.ascent);
+    ink_below_ = std::max(0, last.descent - designed.descent);
     ink_text_ = shown;
     ink_font_ = font();
     ink_measured_ = true;
@@ -275,14 +302,23 @@ void label::set_auto_size(bool on)
 
 void label::fit_to_text()
 {
-    const QStringList lines = text().split(u'\n');
+    const QString shown = text();
+    if (fit_measured_ && shown == fit_text_ && font() == fit_font_) {
+        resize(fit_size_);
+        return;
+    }
+    const QStringList lines = shown.split(u'\n');
     int width = 0;
     for (const QString& line : lines) width = std::max(width, text_width(font(), line));
     // Lines as high as designed, with room for the ink that reaches past them at the top of the first
     // and the bottom of the last.
     const line_metrics designed = designed_line_metrics(font());
     measure_ink();
-    resize(width, ink_above_ + (designed.ascent + designed.descent) * static_cast<int>(lines.size()) + ink_below_);
+    fit_size_ = QSize(width, ink_above_ + (designed.ascent + designed.descent) * static_cast<int>(lines.size()) + ink_below_);
+    fit_text_ = shown;
+    fit_font_ = font();
+    fit_measured_ = true;
+    resize(fit_size_);
 }
 
 void label::changeEvent(QEvent* event)
@@ -448,7 +484,7 @@ void combo_box::set_items(const QStringList& items)
     bool same = count() == items.size();
     for (int i = 0; same && i < count(); ++i) same = itemText(i) == items[i];
     if (!same) {
-        clear();
+        if (count() > 0) clear();
         addItems(items);
     }
     setCurrentIndex(-1);

@@ -101,6 +101,12 @@ private:
     mutable QFont ink_font_;
     mutable int ink_above_ = 0;
     mutable int ink_below_ = 0;
+    // The size last fitted and the text and font it was fitted to: a refresh sets most captions again
+    // unchanged, and measuring them is dear. A fit still resizes, so a label resized by hand fits again.
+    bool fit_measured_ = false;
+    QString fit_text_;
+    QFont fit_font_;
+    QSize fit_size_;
 };
 
 class edit_box : public QLineEdit {

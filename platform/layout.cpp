@@ -98,7 +98,8 @@ QObject* make_component(QWidget* host, const layout_row& row, QObject* parent_co
     }
     case component_kind::edit: {
         auto* c = new edit_box(parent_widget);
-        c->setText(caption);
+        // A new box is empty already; setting no text costs as much as setting one.
+        if (!caption.isEmpty()) c->setText(caption);
         return c;
     }
     case component_kind::memo: {

@@ -30,22 +30,17 @@ private:
     QWidget* last_;
 };
 
-}  // namespace
-
-void draw_device_text(int mode, std::string_view text, QLabel* plain_label)
+// The extra labels of an earlier drawing go with it.
+void release_extra_labels(platform::label* label)
 {
-    auto* label = qobject_cast<platform::label*>(plain_label);
-    if (!label)
-        return;
-    label->set_caption(QString());
-    if (mode == 0) {
-        for (QObject* component : platform::components_holding(platform::owner_of(label), label->objectName()))
-            if (component != label)
-                platform::release_component(component);
-        return;
-    }
-    if (mode != 1)
-        return;
+    for (QObject* component : platform::components_holding(platform::owner_of(label), label->objectName()))
+        if (component != label)
+            platform::release_component(component);
+}
+
+// Mode 1: the label's caption is set before any extra label is placed after it.
+void draw_pieces(std::string_view text, platform::label* label)
+{
     std::string plain;   // the characters before the first special code stay in the label itself
     extra_labels extras(label);
     auto settle_base = [&] {
@@ -79,4 +74,29 @@ void draw_device_text(int mode, std::string_view text, QLabel* plain_label)
         }
     }
     settle_base();
+}
+
+}  // namespace
+
+void draw_device_text(int mode, std::string_view text, QLabel* plain_label)
+{
+    auto* label = qobject_cast<platform::label*>(plain_label);
+    if (!label)
+        return;
+    if (mode == 1) {
+        draw_pieces(text, label);
+        return;
+    }
+    label->set_caption(QString());
+    if (mode == 0)
+        release_extra_labels(label);
+}
+
+void redraw_device_text(std::string_view text, QLabel* plain_label)
+{
+    auto* label = qobject_cast<platform::label*>(plain_label);
+    if (!label)
+        return;
+    release_extra_labels(label);
+    draw_pieces(text, label);
 }

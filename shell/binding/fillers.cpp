@@ -107,8 +107,7 @@ void show_param_text(QWidget* control)
     if (auto* label = qobject_cast<QLabel*>(control)) {
         // Shown first: the pieces of the text take the label's visibility when they are made.
         control->setVisible(item.shown());
-        draw_device_text(0, {}, label);
-        draw_device_text(1, item.caption, label);
+        redraw_device_text(item.caption, label);
     } else if (auto* memo = qobject_cast<platform::memo*>(control)) {
         memo->set_text(text(item.caption));
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
@@ -126,8 +125,7 @@ void show_param_link(QLabel* plain_link)
     link->setVisible(item.shown());
     if (item.shown())
         set_link_active(link, item.enabled());
-    draw_device_text(0, {}, link);
-    draw_device_text(1, item.caption, link);
+    redraw_device_text(item.caption, link);
 }
 
 void show_param_checkbox(QWidget* check_box)
@@ -208,8 +206,7 @@ void show_param_edit(QWidget* edit_box)
     edit_box->setEnabled(item.enabled() && (item.flags & item_editable));
     if (label) {
         label->setEnabled(item.enabled());
-        draw_device_text(0, {}, label);
-        draw_device_text(1, item.caption, label);
+        redraw_device_text(item.caption, label);
     }
     if (unit)
         unit->setEnabled(item.enabled());
@@ -221,8 +218,7 @@ void show_param_edit(QWidget* edit_box)
     if (unit) {
         std::string unit_text;
         item.document->get_unit_text(unit_text);
-        draw_device_text(0, {}, unit);
-        draw_device_text(1, unit_text, unit);
+        redraw_device_text(unit_text, unit);
     }
 }
 

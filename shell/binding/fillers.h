@@ -24,3 +24,5 @@ void show_param_grid(QWidget* grid);           // "hh_": hint and visibility; th
 // every character from there on into an extra label of its own (raised squares and cubes, Greek and
 // root signs, subscripts and superscripts). Extra labels are named the label's name + the position.
 void draw_device_text(int mode, std::string_view text, QLabel* label);
+// Mode 0 then mode 1, without the empty caption in between (a caption set twice is measured twice).
+void redraw_device_text(std::string_view text, QLabel* label);

@@ -5,6 +5,7 @@
 #include <QWheelEvent>
 #include <QTest>
 
+#include "platform/colors.h"
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "platform/designed_fonts.h"
@@ -194,6 +195,41 @@ TEST_F(ControlsTest, a_label_sizes_itself_to_its_text)
     l.set_caption("Line one\r\nline two");
     EXPECT_EQ(l.caption(), "Line one\r\nline two");
     EXPECT_EQ(l.height(), 2 * (line.ascent + line.descent));
+
+    // The same caption set again after a resize by hand fits the label again.
+    const QSize fitted = l.size();
+    l.resize(3, 3);
+    l.set_caption("Line one\r\nline two");
+    EXPECT_EQ(l.size(), fitted);
+}
+
+TEST_F(ControlsTest, a_field_takes_its_background_and_keeps_the_rest_of_its_palette)
+{
+    // Fields of two kinds, on two parents whose palettes differ in their text colour, coloured in turn:
+    // each ends with its own background and its parent's text colour.
+    QWidget plain, red_text;
+    set_font_color(&red_text, Qt::red);
+    edit_box edit_a(&plain), edit_b(&red_text);
+    combo_box combo_a(&plain), combo_b(&red_text);
+    const QColor plain_text = plain.palette().color(QPalette::Text);
+    struct {
+        QWidget* field;
+        QColor color;
+        QColor text;
+    } cases[] = {
+        {&edit_a, colors::window, plain_text},  {&edit_b, colors::window, Qt::red},
+        {&combo_a, colors::window, plain_text}, {&combo_b, colors::btn_face, Qt::red},
+        {&edit_a, colors::btn_face, plain_text}, {&combo_a, colors::btn_face, plain_text},
+        {&edit_b, colors::btn_face, Qt::red},   {&combo_b, colors::window, Qt::red},
+    };
+    for (const auto& c : cases) {
+        set_background(c.field, c.color);
+        const int at = int(&c - cases);
+        EXPECT_EQ(background_of(c.field), c.color) << at;
+        EXPECT_EQ(c.field->palette().color(QPalette::Active, QPalette::Text), c.text) << at;
+        if (qobject_cast<QComboBox*>(c.field))
+            EXPECT_EQ(c.field->palette().color(QPalette::Button), c.color) << at;
+    }
 }
 
 TEST_F(ControlsTest, a_label_of_the_designed_font_is_as_high_and_its_text_as_low_as_designed)

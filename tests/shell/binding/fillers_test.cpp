@@ -58,18 +58,25 @@ TEST_F(Fillers, DeviceTextSpecialCodesBecomeLabelsOfTheirOwn)
         {"scripted symbol", "p\x1e\x1a", "p", {{"el_16000108e3", QString(QChar(0x394))}}, {-3}},
         {"symbols", "\x19\x1d", "", {{"el_16000108e1", QString(QChar(0x3C1))}, {"el_16000108e2", QString(QChar(0x221A))}}, {0, 0}},
     };
-    for (auto& c : cases) {
-        draw_device_text(0, {}, label);
-        draw_device_text(1, c.text, label);
-        EXPECT_EQ(label->caption(), c.base) << c.what;
-        auto found = extras("el_16000108e");
-        ASSERT_EQ(found, c.extra) << c.what;
-        QWidget* last = label;
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            auto* piece = control<QWidget>(found[i].first.toLatin1().constData());
-            EXPECT_EQ(piece->x(), last->x() + last->width()) << c.what << i;
-            EXPECT_EQ(piece->y(), label->y() - c.raise[i]) << c.what << i;
-            last = piece;
+    // Drawn anew after the mode 0 that removes the earlier pieces, or redrawn in one step.
+    for (bool redraw : {false, true}) {
+        for (auto& c : cases) {
+            if (redraw) {
+                redraw_device_text(c.text, label);
+            } else {
+                draw_device_text(0, {}, label);
+                draw_device_text(1, c.text, label);
+            }
+            EXPECT_EQ(label->caption(), c.base) << c.what;
+            auto found = extras("el_16000108e");
+            ASSERT_EQ(found, c.extra) << c.what;
+            QWidget* last = label;
+            for (std::size_t i = 0; i < found.size(); ++i) {
+                auto* piece = control<QWidget>(found[i].first.toLatin1().constData());
+                EXPECT_EQ(piece->x(), last->x() + last->width()) << c.what << i;
+                EXPECT_EQ(piece->y(), label->y() - c.raise[i]) << c.what << i;
+                last = piece;
+            }
         }
     }
     draw_device_text(0, {}, label);
