@@ -129,19 +129,15 @@ void Par_KanD::transfer_own_bytes(image_cursor at, transfer_mode mode)
     if (option(auxiliary_ignore_units).value >= ignore_units_count) option(auxiliary_ignore_units).value = units_checked;
 }
 
-std::uint8_t Par_KanD::transfer(image_cursor& cursor, transfer_mode mode)
-{
-    if (!image_position_) return 0;
-    const std::uint8_t answer = Par_Gr::transfer(cursor, mode);
-    transfer_own_bytes(image_position_ - 2, mode);
-    return answer;
-}
-
 void Par_KanD::layout(image_cursor& cursor, transfer_mode mode)
 {
     cursor += 2;
     Par_Gr::layout(cursor, mode);
-    transfer_own_bytes(image_position_ - 2, mode);
+}
+
+void Par_KanD::values_moved(transfer_mode mode)
+{
+    if (image_position_) transfer_own_bytes(image_position_ - 2, mode);
 }
 
 std::uint8_t Par_KanD::signal_kind() { return application == no_application ? 0 : signal_kind_of_input(); }
