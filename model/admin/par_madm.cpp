@@ -2,6 +2,7 @@
 
 #include "model/admin/par_uzyt.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 
 namespace {
@@ -10,12 +11,13 @@ constexpr int admin_name_text = 2;          // "Administrative data"
 constexpr int log_out_name_text = 663;      // "Log out after"
 constexpr int password_length_name_text = 667;   // "Min pass length"
 
-const text_ref* admin_help()
-{
-    static const text_ref help[admin_child_count] = {device_ref(660), device_ref(662), device_ref(664),
-                                                     device_ref(671)};
-    return help;
-}
+constexpr auto admin_rows = std::to_array<help_row<admin_child>>({
+    {admin_commands, 660},
+    {admin_users, 662},
+    {admin_log_out, 664},
+    {admin_password_length, 671},
+});
+static_assert(rows_in_child_order(admin_rows, admin_child_count));
 
 // 3, 5 and 10 minutes or 30 seconds.
 const text_ref* log_out_options()
@@ -33,7 +35,7 @@ const text_ref* password_length_options()
 
 }  // namespace
 
-Par_MAdm::Par_MAdm() : Par_Gr(device_text(admin_name_text), admin_child_count, admin_help())
+Par_MAdm::Par_MAdm() : Par_Gr(device_text(admin_name_text), admin_child_count, help_column<admin_rows>())
 {
     auto* commands = add(admin_commands, new Par_Czynn());
     add(admin_users, new Par_Uzyt(*commands));

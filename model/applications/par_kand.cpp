@@ -7,6 +7,7 @@
 #include "model/inputs/par_przyp.h"
 #include "model/lcd/lcd.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 #include "model/units/typed_unit.h"
@@ -40,12 +41,15 @@ const text_ref* ignore_units_options()
     return options;
 }
 
-const text_ref* value_help()
-{
-    static const text_ref help[auxiliary_child_count] = {device_ref(433), device_ref(439), end_ref(),
-                                                         device_ref(444), device_ref(446), device_ref(449)};
-    return help;
-}
+constexpr auto value_rows = std::to_array<help_row<auxiliary_child>>({
+    {auxiliary_type, 433},
+    {auxiliary_ignore_units, 439},
+    {auxiliary_formula, no_help},
+    {auxiliary_unit, 444},
+    {auxiliary_tag, 446},
+    {auxiliary_symbol, 449},
+});
+static_assert(rows_in_child_order(value_rows, auxiliary_child_count));
 
 // The Par_JednD default that goes with each type: the preferred absolute temperature or pressure unit, a
 // typed unit to be entered, no unit.
@@ -70,7 +74,8 @@ void Par_OpD::on_change(std::uint8_t old)
 }
 
 Par_KanD::Par_KanD(std::uint8_t index)
-    : Par_Kan(static_cast<std::uint8_t>(first_auxiliary_value + index), auxiliary_child_count, value_help()),
+    : Par_Kan(static_cast<std::uint8_t>(first_auxiliary_value + index), auxiliary_child_count,
+              help_column<value_rows>()),
       display_position(index)
 {
     add(auxiliary_type, new Par_OpD(*this, auxiliary_type));
@@ -129,19 +134,15 @@ void Par_KanD::transfer_own_bytes(image_cursor at, transfer_mode mode)
     if (option(auxiliary_ignore_units).value >= ignore_units_count) option(auxiliary_ignore_units).value = units_checked;
 }
 
-std::uint8_t Par_KanD::transfer(image_cursor& cursor, transfer_mode mode)
-{
-    if (!image_position_) return 0;
-    const std::uint8_t answer = Par_Gr::transfer(cursor, mode);
-    transfer_own_bytes(image_position_ - 2, mode);
-    return answer;
-}
-
 void Par_KanD::layout(image_cursor& cursor, transfer_mode mode)
 {
     cursor += 2;
     Par_Gr::layout(cursor, mode);
-    transfer_own_bytes(image_position_ - 2, mode);
+}
+
+void Par_KanD::values_moved(transfer_mode mode)
+{
+    if (image_position_) transfer_own_bytes(image_position_ - 2, mode);
 }
 
 std::uint8_t Par_KanD::signal_kind() { return application == no_application ? 0 : signal_kind_of_input(); }

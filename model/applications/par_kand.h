@@ -62,9 +62,9 @@ public:
     // Every leaf to its default, "No" for ignoring units, the unit of a temperature; free, at the display
     // position of its index.
     void reset() override;
-    // The application and the display position lie in the two bytes before the leaves. Read, an
-    // application past the six reads as none, an option past its list as its default.
-    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
+    // The application and the display position lie in the two bytes before the leaves (moved with them
+    // after every transfer and layout). Read, an application past the six reads as none, an option past
+    // its list as its default.
     void layout(image_cursor& cursor, transfer_mode mode) override;
     // An edit below the value: a change of the unit to another quantity is refused while a formula uses
     // the value, and switches its totalisers off (when the user agrees); the value is read from its
@@ -130,6 +130,7 @@ private:
     bool unit_change_allowed(std::uint8_t& answer);
     // Released from its input and, while measured, given it back when the input still takes it.
     void read_from_input_again();
+    void values_moved(transfer_mode mode) override;
     void transfer_own_bytes(image_cursor at, transfer_mode mode);
     void set_unit_for_type();
     void set_unit_from(const unit_record& unit);

@@ -52,17 +52,8 @@ void Par_MKanD::reset()
     rebuild_order();
 }
 
-std::uint8_t Par_MKanD::transfer(image_cursor& cursor, transfer_mode mode)
+void Par_MKanD::values_moved(transfer_mode mode)
 {
-    const std::uint8_t answer = Par_Gr::transfer(cursor, mode);
-    if (!writes_image(mode)) renumber_positions();
-    rebuild_order();
-    return answer;
-}
-
-void Par_MKanD::layout(image_cursor& cursor, transfer_mode mode)
-{
-    Par_Gr::layout(cursor, mode);
     if (!writes_image(mode)) renumber_positions();
     rebuild_order();
 }

@@ -18,11 +18,6 @@ public:
     ~Par_MKanD() override;
 
     void reset() override;
-    // Both rebuild the order table and the free value count. Read, display positions past the eight or
-    // held twice are given the positions left, in index order, so that the order table stays a
-    // permutation.
-    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
-    void layout(image_cursor& cursor, transfer_mode mode) override;
     // Never at the root: only through the applications' links.
     line_availability available() override { return line_inactive; }
     // "Auxiliary values", in the words of a main or an auxiliary application.
@@ -38,6 +33,10 @@ public:
     void rebuild_order();
 
 private:
+    // After every transfer and layout the order table and the free value count are rebuilt. Read,
+    // display positions past the eight or held twice are given the positions left, in index order, so
+    // that the order table stays a permutation.
+    void values_moved(transfer_mode mode) override;
     void renumber_positions();
 };
 

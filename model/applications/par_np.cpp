@@ -3,6 +3,7 @@
 #include "model/params/par_liczba.h"
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 
 namespace {
 
@@ -25,12 +26,15 @@ const text_ref* event_options()
     return options;
 }
 
-const text_ref* saturation_help()
-{
-    static const text_ref help[child_count] = {device_ref(416), device_ref(418), end_ref(),
-                                               end_ref(),       device_ref(421), device_ref(510)};
-    return help;
-}
+constexpr auto saturation_rows = std::to_array<help_row<child>>({
+    {child_detect, 416},
+    {child_margin, 418},
+    {child_alarm, no_help},
+    {child_control, no_help},
+    {child_event, 421},
+    {child_send_text, 510},
+});
+static_assert(rows_in_child_order(saturation_rows, child_count));
 
 // "Detect": switching it moves the relay selectors in and out of use.
 class detect_option final : public Par_Opcja {
@@ -44,7 +48,7 @@ private:
 
 }  // namespace
 
-Par_NP::Par_NP() : selector_owner(device_text(271), child_count, saturation_help())
+Par_NP::Par_NP() : selector_owner(device_text(271), child_count, help_column<saturation_rows>())
 {
     add(child_detect, new detect_option(*this));
     add(child_margin, new Par_Liczba(device_text(417), unit_code_of("K"), 5, selectable_decimals, 0.0f, 100.0f));

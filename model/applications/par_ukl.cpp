@@ -3,6 +3,7 @@
 #include "model/applications/par_uklp.h"
 #include "model/inputs/assignment_lines.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 #include "model/values/par_kan.h"
@@ -15,11 +16,13 @@ constexpr int text_main_applications = 11;
 constexpr int text_main_applications_other_model = 10;
 constexpr int text_auxiliary_applications = 12;
 
-const text_ref* auxiliary_application_help()
-{
-    static const text_ref help[] = {device_ref(307), device_ref(308), device_ref(309)};
-    return help;
-}
+// An auxiliary application has no extra children.
+constexpr auto auxiliary_application_rows = std::to_array<help_row<application_common_child>>({
+    {common_auxiliary_values, 307},
+    {common_input_assignment, 308},
+    {common_tag, 309},
+});
+static_assert(rows_in_child_order(auxiliary_application_rows, common_child_count));
 
 // Keeps the walked application for the length of a walk.
 class walking_application {
@@ -35,9 +38,9 @@ public:
 Par_Ukl::Par_Ukl(std::uint8_t number, std::uint8_t extra, const text_ref* help)
     : Par_Gr("", static_cast<std::uint8_t>(extra + common_children), help), number_(number)
 {
-    add(extra, new Par_MKanDL());
-    add(extra + 1, new Par_PrzypL());
-    add(extra + 2, new Par_Opis(tag_kind::application));
+    add(extra + common_auxiliary_values, new Par_MKanDL());
+    add(extra + common_input_assignment, new Par_PrzypL());
+    add(extra + common_tag, new Par_Opis(tag_kind::application));
     if (number_ < application_count) current_document->groups.applications[number_] = this;
 }
 
@@ -87,6 +90,7 @@ Par_MUkl::Par_MUkl(bool main)
         if (main)
             add(i, new Par_UklP(i));
         else
-            add(i, new Par_Ukl(static_cast<std::uint8_t>(main_application_count + i), 0, auxiliary_application_help()));
+            add(i, new Par_Ukl(static_cast<std::uint8_t>(main_application_count + i), 0,
+                               help_column<auxiliary_application_rows>()));
     }
 }

@@ -8,6 +8,14 @@
 
 class Par_Opis;
 
+// The children every application ends with, counted from its first one after the extra ones.
+enum application_common_child : int {
+    common_auxiliary_values = 0,
+    common_input_assignment = 1,
+    common_tag = 2,
+    common_child_count = 3,
+};
+
 class Par_Ukl : public Par_Gr, public measurement_application {
 public:
     // Application `number` (0..5) with `extra` children before the last three (auxiliary values line,
@@ -28,7 +36,7 @@ public:
     // The child that leads to the application's auxiliary values (Par_MKanDL).
     int auxiliary_values_line() const { return count_ - common_children; }
 
-    static constexpr std::uint8_t common_children = 3;   // after the extra ones
+    static constexpr std::uint8_t common_children = common_child_count;   // after the extra ones
 
 private:
     std::uint8_t number_;

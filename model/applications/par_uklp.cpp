@@ -12,6 +12,7 @@
 #include "model/params/par_liczba.h"
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 #include "model/values/par_form.h"
 #include "model/values/par_kanu.h"
@@ -28,15 +29,32 @@ constexpr float imperial_nominal_temperature = 32.0f;   // degrees F: 0 degrees 
 constexpr float full_dryness = 100.0f;
 constexpr std::uint8_t application_screen_group = 2;
 
-const text_ref* main_application_help()
-{
-    static const text_ref help[main_application_child_count] = {
-        device_ref(267), end_ref(),       device_ref(270), end_ref(),       device_ref(270), end_ref(),
-        device_ref(273), device_ref(275), device_ref(277), end_ref(),       end_ref(),       device_ref(299),
-        device_ref(301), device_ref(303), device_ref(305), device_ref(307), device_ref(308), device_ref(309),
-    };
-    return help;
-}
+constexpr auto main_application_rows = std::to_array<help_row<main_application_child>>({
+    {app_installation, 267},
+    {app_flow_formula_1, no_help},
+    {app_flow_element_1, 270},
+    {app_flow_formula_2, no_help},
+    {app_flow_element_2, 270},
+    {app_steam_saturation, no_help},
+    {app_nominal_water_pressure, 273},
+    {app_reference_pressure, 275},
+    {app_reference_temperature, 277},
+    {app_reference_properties, no_help},
+    {app_gas, no_help},
+    {app_nominal_gas_pressure, 299},
+    {app_nominal_gas_temperature, 301},
+    {app_steam_dryness, 303},
+    {app_units_and_tags, 305},
+    {app_auxiliary_values, 307},
+    {app_input_assignment, 308},
+    {app_tag, 309},
+});
+static_assert(rows_in_child_order(main_application_rows, main_application_child_count));
+// The last three are the children every application ends with, which Par_Ukl makes.
+static_assert(app_auxiliary_values == app_units_and_tags + 1 + common_auxiliary_values &&
+              app_input_assignment == app_units_and_tags + 1 + common_input_assignment &&
+              app_tag == app_units_and_tags + 1 + common_tag &&
+              main_application_child_count == app_units_and_tags + 1 + common_child_count);
 
 // The value that the flow formula of a point computes: the mass flow at that point.
 std::uint8_t flow_value(std::uint8_t application, int quantity)
@@ -52,7 +70,7 @@ Par_Liczba* pressure_number(int name, float maximum)
 
 }  // namespace
 
-Par_UklP::Par_UklP(std::uint8_t number) : Par_Ukl(number, app_units_and_tags + 1, main_application_help())
+Par_UklP::Par_UklP(std::uint8_t number) : Par_Ukl(number, app_units_and_tags + 1, help_column<main_application_rows>())
 {
     const tree_context& doc = *current_document;
     const std::uint8_t celsius = unit_code_of(degree_celsius);

@@ -12,6 +12,7 @@
 #include "model/steam/water_steam.h"
 #include "model/texts/device_texts.h"
 #include "model/texts/text_ops.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 #include "model/tree/walk_state.h"
 #include "model/units/unit_table.h"
@@ -55,15 +56,24 @@ const text_ref* size_options()
 }
 
 // Help texts of the 15 children.
-const text_ref* element_help()
-{
-    static const text_ref help[flow_element_child_count] = {
-        device_ref(381), device_ref(393), device_ref(394), device_ref(395), device_ref(397),
-        device_ref(399), device_ref(407), device_ref(409), end_ref(),       end_ref(),
-        end_ref(),       end_ref(),       end_ref(),       end_ref(),       end_ref(),
-    };
-    return help;
-}
+constexpr auto element_rows = std::to_array<help_row<int>>({
+    {element_type, 381},
+    {element_design_pressure, 393},
+    {element_design_temperature, 394},
+    {element_factor, 395},
+    {element_orifice, 397},
+    {element_orifice_expansion, 399},
+    {element_pipe, 407},
+    {element_pipe_expansion, 409},
+    {element_size, no_help},
+    {element_maximum_flow, no_help},
+    {element_first_code, no_help},
+    {element_first_code + 1, no_help},
+    {element_first_code + 2, no_help},
+    {element_first_code + 3, no_help},
+    {element_first_code + 4, no_help},
+});
+static_assert(rows_in_child_order(element_rows, flow_element_child_count));
 
 std::uint8_t pressure_unit() { return unit_code_of("kPa|a"); }
 
@@ -93,7 +103,9 @@ bool inside_own_limits(const Par_Liczba& number, double value)
 }  // namespace
 
 Par_Zwezka::Par_Zwezka(std::uint8_t application, std::uint8_t index)
-    : Par_Gr(device_text(text_name), flow_element_child_count, element_help()), application_(application), index_(index)
+    : Par_Gr(device_text(text_name), flow_element_child_count, help_column<element_rows>()),
+      application_(application),
+      index_(index)
 {
     const tree_context& doc = *current_document;
     const bool imperial = doc.imperial;

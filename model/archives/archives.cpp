@@ -6,6 +6,7 @@
 
 #include "model/params/par_opcja.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 
 namespace {
@@ -15,18 +16,20 @@ constexpr int text_hourly_archive = 26;
 constexpr std::uint8_t interval_5_s = 4;
 constexpr std::uint8_t hourly_limit = 15;
 
-const text_ref* main_archive_help()
-{
-    static const text_ref help[main_archive_child_count] = {device_ref(542), device_ref(544), device_ref(546),
-                                                            device_ref(548), device_ref(553)};
-    return help;
-}
+constexpr auto main_archive_rows = std::to_array<help_row<main_archive_child>>({
+    {archive_interval_1, 542},
+    {archive_interval_2, 544},
+    {archive_values, 546},
+    {archive_mode, 548},
+    {archive_file_size, 553},
+});
+static_assert(rows_in_child_order(main_archive_rows, main_archive_child_count));
 
-const text_ref* hourly_archive_help()
-{
-    static const text_ref help[hourly_archive_child_count] = {device_ref(560), device_ref(562)};
-    return help;
-}
+constexpr auto hourly_archive_rows = std::to_array<help_row<hourly_archive_child>>({
+    {hourly_totalisers, 560},
+    {hourly_values, 562},
+});
+static_assert(rows_in_child_order(hourly_archive_rows, hourly_archive_child_count));
 
 const text_ref* mode_options()
 {
@@ -93,7 +96,8 @@ const text_ref* interval_options(int language)
 
 }  // namespace
 
-Par_Arch::Par_Arch() : Par_Gr(device_text(text_main_archive), main_archive_child_count, main_archive_help())
+Par_Arch::Par_Arch()
+    : Par_Gr(device_text(text_main_archive), main_archive_child_count, help_column<main_archive_rows>())
 {
     const text_ref* intervals = interval_options(device_language());
     add(archive_interval_1, new Par_Opcja(device_text(541), intervals));
@@ -112,7 +116,8 @@ void Par_Arch::reset()
 
 void Par_Arch::clean_up() { values().clear_inactive(); }
 
-Par_ArchS::Par_ArchS() : Par_Gr(device_text(text_hourly_archive), hourly_archive_child_count, hourly_archive_help())
+Par_ArchS::Par_ArchS()
+    : Par_Gr(device_text(text_hourly_archive), hourly_archive_child_count, help_column<hourly_archive_rows>())
 {
     add(hourly_totalisers, new Par_ArSum(device_text(559), totalisers_, hourly_limit));
     add(hourly_values, new Par_ArWyn(device_text(561), values_, hourly_limit, 564));

@@ -2,6 +2,7 @@
 
 #include "model/params/par_liczba.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 
 namespace {
@@ -22,13 +23,16 @@ constexpr float default_port = 502.0f;
 constexpr float default_timeout = 60.0f;
 constexpr float largest_port = 65535.0f;
 
-const text_ref* ethernet_help()
-{
-    static const text_ref help[ethernet_child_count] = {device_ref(582), device_ref(583), device_ref(585),
-                                                        device_ref(587), device_ref(589), device_ref(592),
-                                                        end_ref()};
-    return help;
-}
+constexpr auto ethernet_rows = std::to_array<help_row<ethernet_child>>({
+    {child_ip, 582},
+    {child_port, 583},
+    {child_mask, 585},
+    {child_gate, 587},
+    {child_dhcp, 589},
+    {child_timeout, 592},
+    {child_password, no_help},
+});
+static_assert(rows_in_child_order(ethernet_rows, ethernet_child_count));
 
 const text_ref* dhcp_options()
 {
@@ -112,7 +116,7 @@ std::uint8_t Par_Haslo::transfer(image_cursor& cursor, transfer_mode mode)
     return 0;
 }
 
-Par_Eth::Par_Eth() : Par_Gr(device_text(31), ethernet_child_count, ethernet_help())
+Par_Eth::Par_Eth() : Par_Gr(device_text(31), ethernet_child_count, help_column<ethernet_rows>())
 {
     add(child_ip, new Par_IP("IP", {1, 0, 0, 1}));
     add(child_port, new Par_Liczba("Port", 0, 5, 0, 0.0f, largest_port));

@@ -1,6 +1,7 @@
 #include "model/communication/rs485_port.h"
 
 #include "model/params/par_liczba.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 
 namespace {
@@ -20,13 +21,16 @@ constexpr std::uint8_t baud_115200 = 0;
 constexpr std::uint8_t baud_230400 = 1;
 constexpr std::uint8_t parity_even = 1;
 
-const text_ref* rs485_help()
-{
-    static const text_ref help[rs485_child_count] = {device_ref(567), device_ref(569), device_ref(571),
-                                                     device_ref(573), device_ref(575), device_ref(579),
-                                                     device_ref(581)};
-    return help;
-}
+constexpr auto rs485_rows = std::to_array<help_row<rs485_child>>({
+    {child_protocol, 567},
+    {child_device_id, 569},
+    {child_baud_rate, 571},
+    {child_parity, 573},
+    {child_crc7, 575},
+    {child_min_delay, 579},
+    {child_max_delay, 581},
+});
+static_assert(rows_in_child_order(rs485_rows, rs485_child_count));
 
 const text_ref* protocol_options()
 {
@@ -93,7 +97,7 @@ void Par_Pred::fall_back_below_ascii_only_rate()
     if (value == baud_230400 && !option_available()) value = baud_115200;
 }
 
-Par_RS::Par_RS() : Par_Gr(device_text(28), rs485_child_count, rs485_help())
+Par_RS::Par_RS() : Par_Gr(device_text(28), rs485_child_count, help_column<rs485_rows>())
 {
     auto* baud_rate = new Par_Pred();
     add(child_protocol, new Par_RSTryb(*baud_rate));

@@ -7,6 +7,7 @@
 #include "model/functions/month_start.h"
 #include "model/params/par_liczlis.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 
 namespace {
@@ -40,12 +41,15 @@ constexpr int pin_digits = 4;
 // What the PIN's edit box shows in place of the PIN.
 constexpr char pin_mask[] = "****";
 
-const text_ref* text_message_help()
-{
-    static const text_ref help[text_message_child_count] = {device_ref(594), device_ref(599), device_ref(601),
-                                                            device_ref(603), device_ref(605), device_ref(607)};
-    return help;
-}
+constexpr auto text_message_rows = std::to_array<help_row<text_message_child>>({
+    {child_pin, 594},
+    {child_numbers, 599},
+    {child_unknown_numbers, 601},
+    {child_combine, 603},
+    {child_header, 605},
+    {child_report, 607},
+});
+static_assert(rows_in_child_order(text_message_rows, text_message_child_count));
 
 const text_ref* pin_options()
 {
@@ -213,7 +217,7 @@ bool Par_Raport::child_available(int c)
     }
 }
 
-Par_GSM::Par_GSM() : Par_Gr(device_text(33), text_message_child_count, text_message_help())
+Par_GSM::Par_GSM() : Par_Gr(device_text(33), text_message_child_count, help_column<text_message_rows>())
 {
     add(child_pin, new Par_SIM());
     add(child_numbers, new Par_NrTel());

@@ -4,6 +4,7 @@
 
 #include "model/display/display_screens.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 
 namespace {
 
@@ -45,20 +46,28 @@ const text_ref* brightness_options()
     return options.data();
 }
 
-const text_ref* display_help()
-{
-    static const text_ref help[display_settings_child_count] = {
-        device_ref(46), end_ref(), end_ref(), end_ref(), end_ref(), end_ref(),
-        end_ref(),      device_ref(66), device_ref(68), device_ref(70), end_ref(),
-    };
-    return help;
-}
+constexpr auto display_rows = std::to_array<help_row<int>>({
+    {display_auto_interval, 46},
+    {first_display_mirror_leaf, no_help},
+    {first_display_mirror_leaf + 1, no_help},
+    {first_display_mirror_leaf + 2, no_help},
+    {first_display_mirror_leaf + 3, no_help},
+    {first_display_mirror_leaf + 4, no_help},
+    {first_display_mirror_leaf + 5, no_help},
+    {display_relay_outputs, 66},
+    {display_date_and_time, 68},
+    {display_main_archive, 70},
+    {display_lcd, no_help},
+});
+static_assert(rows_in_child_order(display_rows, display_settings_child_count));
 
-const text_ref* lcd_help()
-{
-    static const text_ref help[lcd_child_count] = {end_ref(), device_ref(75), end_ref(), end_ref()};
-    return help;
-}
+constexpr auto lcd_rows = std::to_array<help_row<lcd_child>>({
+    {lcd_background, no_help},
+    {lcd_backlight, 75},
+    {lcd_brightness, no_help},
+    {lcd_dimmed, no_help},
+});
+static_assert(rows_in_child_order(lcd_rows, lcd_child_count));
 
 }  // namespace
 
@@ -79,7 +88,7 @@ void Par_BL::on_change(std::uint8_t old)
     if (!option_available()) value = old;
 }
 
-Par_LCD::Par_LCD() : Par_Gr(device_text(44), lcd_child_count, lcd_help())
+Par_LCD::Par_LCD() : Par_Gr(device_text(44), lcd_child_count, help_column<lcd_rows>())
 {
     add(lcd_background, new Par_Opcja(device_text(71), background_colours()));
     add(lcd_backlight, new Par_Opcja(device_text(74), backlight_times()));
@@ -89,7 +98,7 @@ Par_LCD::Par_LCD() : Par_Gr(device_text(44), lcd_child_count, lcd_help())
 
 Par_HPlan::Par_HPlan(Par_MPlan& screens) : Par_Hier(&screens, display_settings_child_count, first_display_mirror_leaf)
 {
-    help_ = display_help();
+    help_ = help_column<display_rows>();
     add(display_auto_interval, new Par_Opcja(device_text(45), auto_intervals()));
     add(display_relay_outputs, new Par_Opcja(device_text(65), hidden_visible_options()));
     add(display_date_and_time, new Par_Opcja(device_text(67), hidden_visible_options()));

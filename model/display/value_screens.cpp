@@ -88,18 +88,7 @@ void Par_Plan::keep_in_value_table()
     entry.bar_zero = static_cast<Par_Liczba*>(child(value_screen_bar_zero))->number;
 }
 
-std::uint8_t Par_Plan::transfer(image_cursor& cursor, transfer_mode mode)
-{
-    const std::uint8_t answer = Par_OpKan::transfer(cursor, mode);
-    keep_in_value_table();
-    return answer;
-}
-
-void Par_Plan::layout(image_cursor& cursor, transfer_mode mode)
-{
-    Par_OpKan::layout(cursor, mode);
-    keep_in_value_table();
-}
+void Par_Plan::values_moved(transfer_mode) { keep_in_value_table(); }
 
 void Par_Plan::select_copy(std::uint8_t k)
 {

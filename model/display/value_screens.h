@@ -40,9 +40,6 @@ public:
     // Format "0000.0", the bar from 0 to 100, auto-browse on, every variant visible and large digits the
     // primary screen of a value shown as a primary value.
     void reset() override;
-    // Both also give the process value of the copy its format and bar values.
-    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
-    void layout(image_cursor& cursor, transfer_mode mode) override;
     void select_copy(std::uint8_t k) override;
 
     // The group itself is the choice of the primary screen: one entry per variant, "~" for a variant
@@ -56,6 +53,8 @@ public:
     Par_UWD& variant(int s) const;
 
 private:
+    // After every transfer and layout, the process value of the copy takes its format and bar values.
+    void values_moved(transfer_mode) override;
     void keep_in_value_table();
 
     copy_writes& writes_;

@@ -2,6 +2,7 @@
 
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 #include "model/tree/row_cells.h"
 #include "model/values/value_names.h"
@@ -24,12 +25,13 @@ constexpr float full_scale_default = 100.0f;
 constexpr float fail_current_default = 22.0f;
 constexpr std::uint8_t fail_current_in_force = 1;
 
-const text_ref* output_help()
-{
-    static const text_ref help[output_child_count] = {device_ref(533), device_ref(535), device_ref(536),
-                                                      device_ref(538)};
-    return help;
-}
+constexpr auto output_rows = std::to_array<help_row<output_child>>({
+    {child_value, 533},
+    {child_at_4_ma, 535},
+    {child_at_20_ma, 536},
+    {child_fail_value, 538},
+});
+static_assert(rows_in_child_order(output_rows, output_child_count));
 
 const text_ref* fail_value_options()
 {
@@ -113,7 +115,8 @@ std::uint8_t Par_Wyn::apply()
     return answer_value_changed;
 }
 
-Par_Wyj::Par_Wyj(std::uint8_t index) : Par_Gr(device_text(text_first_output + index), output_child_count, output_help())
+Par_Wyj::Par_Wyj(std::uint8_t index)
+    : Par_Gr(device_text(text_first_output + index), output_child_count, help_column<output_rows>())
 {
     add(child_value, new Par_Wyn(*this));
     add(child_at_4_ma, new Par_Liczba("4 mA", 0, 5, selectable_decimals, -no_limit, no_limit));

@@ -1,6 +1,7 @@
 #include "model/functions/relay_outputs.h"
 
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 #include "model/values/par_form.h"
 #include "model/values/value_names.h"
@@ -51,12 +52,14 @@ const text_ref* pulse_weight_options()
     return options;
 }
 
-const text_ref* relay_help()
-{
-    static const text_ref help[relay_child_count] = {device_ref(105), device_ref(115), device_ref(744), end_ref(),
-                                                     end_ref()};
-    return help;
-}
+constexpr auto relay_rows = std::to_array<help_row<relay_child>>({
+    {child_mode, 105},
+    {child_active_state, 115},
+    {child_formula, 744},
+    {child_totaliser, no_help},
+    {child_pulse_weight, no_help},
+});
+static_assert(rows_in_child_order(relay_rows, relay_child_count));
 
 // The name of totaliser `variant` of value v as the pulse outputs show it: "A.TotH:qm ".
 std::string totaliser_name(std::uint8_t v, std::uint8_t variant)
@@ -168,7 +171,7 @@ std::uint8_t Par_WybSum::apply()
     return answer_value_changed;
 }
 
-Par_Pk::Par_Pk(std::uint8_t index) : Par_Gr("", relay_child_count, relay_help()), index_(index)
+Par_Pk::Par_Pk(std::uint8_t index) : Par_Gr("", relay_child_count, help_column<relay_rows>()), index_(index)
 {
     auto* active_state = new Par_Opcja(device_text(114), active_state_options());
     auto* formula = new Par_Form("", static_cast<std::uint8_t>(formula_relay_owner + index), *this, child_formula);

@@ -174,15 +174,4 @@ void selector_owner::reset()
     follow_owner();
 }
 
-std::uint8_t selector_owner::transfer(image_cursor& cursor, transfer_mode mode)
-{
-    const std::uint8_t answer = Par_Gr::transfer(cursor, mode);
-    follow_owner(!writes_image(mode));
-    return answer;
-}
-
-void selector_owner::layout(image_cursor& cursor, transfer_mode mode)
-{
-    Par_Gr::layout(cursor, mode);
-    follow_owner(!writes_image(mode));
-}
+void selector_owner::values_moved(transfer_mode mode) { follow_owner(!writes_image(mode)); }

@@ -71,12 +71,13 @@ public:
     using Par_Gr::Par_Gr;
 
     void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
-    void layout(image_cursor& cursor, transfer_mode mode) override;
 
     // Whether the selectors are to be active now.
     virtual bool selectors_wanted() const = 0;
     virtual Par_WybPk* selector(int i) const = 0;   // 0 alarm, 1 control
     // Switches both selectors as wanted; `reading` while the tree is being read.
     void follow_owner(bool reading = false);
+
+protected:
+    void values_moved(transfer_mode mode) override;
 };

@@ -4,6 +4,7 @@
 
 #include "model/texts/device_texts.h"
 #include "model/texts/text_ops.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 #include "model/values/par_kan.h"
 #include "model/values/value_links.h"
@@ -59,14 +60,25 @@ const text_ref* colour_options()
     return options;
 }
 
-// The selectors show help texts of their own; the level's depends on the value (its own help).
-const text_ref* threshold_help()
-{
-    static const text_ref help[threshold_child_count] = {device_ref(484), end_ref(),       end_ref(),
-                                                         end_ref(),       end_ref(),       device_ref(495),
-                                                         device_ref(502), device_ref(504), device_ref(510)};
-    return help;
-}
+// The selectors show help texts of their own; the level's depends on the value (its own help). Send a
+// text follows the event in the menu.
+struct threshold_row {
+    threshold_child child;
+    int help;
+    int menu_row;
+};
+constexpr auto threshold_rows = std::to_array<threshold_row>({
+    {child_mode, 484, 0},
+    {child_level, no_help, 1},
+    {child_hysteresis, no_help, 2},
+    {child_alarm, no_help, 3},
+    {child_control, no_help, 4},
+    {child_event, 495, 5},
+    {child_swap_intervals, 502, 7},
+    {child_colour, 504, 8},
+    {child_send_text, 510, 6},
+});
+static_assert(rows_in_child_order(threshold_rows, threshold_child_count) && rows_form_menu(threshold_rows));
 
 // The process value whose thresholds are current.
 std::uint8_t current_threshold_value()
@@ -132,7 +144,8 @@ void Par_TrProg::on_change(std::uint8_t old)
     owner_.follow_owner();
 }
 
-Par_Prog::Par_Prog(std::uint8_t index) : selector_owner("", threshold_child_count, threshold_help()), index_(index)
+Par_Prog::Par_Prog(std::uint8_t index)
+    : selector_owner("", threshold_child_count, help_column<threshold_rows>()), index_(index)
 {
     add(child_mode, new Par_TrProg(*this, index));
     add(child_level, new threshold_level());
@@ -169,8 +182,7 @@ bool Par_Prog::child_available(int c) { return c == child_mode || mode() != thre
 
 int Par_Prog::row_child(int row)
 {
-    // Send a text follows the event in the menu.
-    static constexpr std::array<int, threshold_child_count> rows = {0, 1, 2, 3, 4, 5, 8, 6, 7};
+    static constexpr std::array<int, threshold_child_count> rows = children_by_menu_row(threshold_rows);
     return row >= 0 && row < threshold_child_count ? rows[static_cast<std::size_t>(row)] : row;
 }
 

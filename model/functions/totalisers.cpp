@@ -159,18 +159,7 @@ void Par_Sum::keep_in_value_table()
     entry.totaliser_decimals[variant_] = static_cast<Par_Opcja*>(child(children_of[variant_].format))->value;
 }
 
-std::uint8_t Par_Sum::transfer(image_cursor& cursor, transfer_mode mode)
-{
-    const std::uint8_t answer = Par_Gr::transfer(cursor, mode);
-    keep_in_value_table();
-    return answer;
-}
-
-void Par_Sum::layout(image_cursor& cursor, transfer_mode mode)
-{
-    Par_Gr::layout(cursor, mode);
-    keep_in_value_table();
-}
+void Par_Sum::values_moved(transfer_mode) { keep_in_value_table(); }
 
 void Par_Sum::name_text(std::string& buffer)
 {
@@ -224,18 +213,7 @@ void Par_MSum::reset()
     update_mask();
 }
 
-std::uint8_t Par_MSum::transfer(image_cursor& cursor, transfer_mode mode)
-{
-    const std::uint8_t answer = Par_OpKan::transfer(cursor, mode);
-    update_mask();
-    return answer;
-}
-
-void Par_MSum::layout(image_cursor& cursor, transfer_mode mode)
-{
-    Par_OpKan::layout(cursor, mode);
-    update_mask();
-}
+void Par_MSum::values_moved(transfer_mode) { update_mask(); }
 
 std::uint8_t Par_MSum::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
 {

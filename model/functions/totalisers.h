@@ -76,9 +76,6 @@ private:
 class Par_Sum final : public Par_Gr {
 public:
     Par_Sum(Par_MSum& owner, std::uint8_t variant);
-    // Both also keep the unit and the format in the process value table.
-    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
-    void layout(image_cursor& cursor, transfer_mode mode) override;
     // "Totaliser 1", "Totaliser 2", "Totaliser H", "Totaliser L".
     void name_text(std::string& buffer) override;
     bool child_available(int c) override;
@@ -89,6 +86,8 @@ public:
     Par_Liczba* limit() const;   // H and L; null for variants 1 and 2
 
 private:
+    // After every transfer and layout, the process value table keeps the unit and the format.
+    void values_moved(transfer_mode) override;
     void keep_in_value_table();
 
     Par_MSum& owner_;
@@ -100,8 +99,6 @@ class Par_MSum final : public Par_OpKan {
 public:
     explicit Par_MSum(Par_MMSum& menu);
     void reset() override;
-    std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
-    void layout(image_cursor& cursor, transfer_mode mode) override;
     std::uint8_t menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c) override;
     bool report_line(std::string& buffer) override;
     // The limits show the unit of the copy's value.
@@ -112,6 +109,8 @@ public:
     Par_Sum* totaliser(int g) const;
 
 private:
+    // After every transfer and layout, the menu's mask of the copy's value follows its totalisers.
+    void values_moved(transfer_mode) override;
     void follow_value();
     void update_mask();
 

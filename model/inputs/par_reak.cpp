@@ -4,6 +4,7 @@
 
 #include "model/inputs/par_wej.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 
 namespace {
 
@@ -15,23 +16,36 @@ struct reaction_texts {
 };
 constexpr std::array<reaction_texts, 3> texts = {{{480, 203, 204}, {479, 194, 198}, {472, 256, 257}}};
 
-const text_ref* open_help()
-{
-    static const text_ref help[] = {end_ref(), end_ref(), device_ref(205), device_ref(206), device_ref(510)};
-    return help;
-}
+constexpr std::uint8_t two_state_children = 5;
+constexpr std::uint8_t failure_children = 4;
+// "Send a text" is the last child: after swap intervals, or in its place on failure.
+constexpr int two_state_send_text = two_state_children - 1;
+constexpr int failure_send_text = failure_children - 1;
 
-const text_ref* closed_help()
-{
-    static const text_ref help[] = {end_ref(), end_ref(), device_ref(200), device_ref(202), device_ref(510)};
-    return help;
-}
-
-const text_ref* failure_help()
-{
-    static const text_ref help[] = {end_ref(), end_ref(), device_ref(258), device_ref(510)};
-    return help;
-}
+// The selectors show help texts of their own.
+constexpr auto open_rows = std::to_array<help_row<int>>({
+    {reaction_alarm, no_help},
+    {reaction_control, no_help},
+    {reaction_event, 205},
+    {reaction_swap_intervals, 206},
+    {two_state_send_text, 510},
+});
+constexpr auto closed_rows = std::to_array<help_row<int>>({
+    {reaction_alarm, no_help},
+    {reaction_control, no_help},
+    {reaction_event, 200},
+    {reaction_swap_intervals, 202},
+    {two_state_send_text, 510},
+});
+constexpr auto failure_rows = std::to_array<help_row<int>>({
+    {reaction_alarm, no_help},
+    {reaction_control, no_help},
+    {reaction_event, 258},
+    {failure_send_text, 510},
+});
+static_assert(rows_in_child_order(open_rows, two_state_children) &&
+              rows_in_child_order(closed_rows, two_state_children) &&
+              rows_in_child_order(failure_rows, failure_children));
 
 const text_ref* failure_events()
 {
@@ -43,14 +57,11 @@ const text_ref* failure_events()
 const text_ref* help_of(reaction_index index)
 {
     switch (index) {
-    case reaction_when_open: return open_help();
-    case reaction_when_closed: return closed_help();
-    default: return failure_help();
+    case reaction_when_open: return help_column<open_rows>();
+    case reaction_when_closed: return help_column<closed_rows>();
+    default: return help_column<failure_rows>();
     }
 }
-
-constexpr std::uint8_t two_state_children = 5;
-constexpr std::uint8_t failure_children = 4;
 
 }  // namespace
 

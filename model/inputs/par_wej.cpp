@@ -10,6 +10,7 @@
 #include "model/params/unit_names.h"
 #include "model/texts/device_texts.h"
 #include "model/texts/text_ops.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 #include "model/values/par_jedn.h"
 #include "model/values/par_jednw.h"
@@ -28,24 +29,47 @@ constexpr float default_closed_value = 1.0f;
 constexpr float default_full_scale = 100.0f;
 constexpr float default_multiplier = 1.0f;
 
-// Bit m: the child applies in mode m.
-constexpr std::array<std::uint8_t, input_child_count> mode_masks = {
-    0x7F, 0x73, 0x20, 0x40, 0x40, 0x40, 0x40, 0x13, 0x10, 0x10, 0x33, 0x03, 0x03, 0x03, 0x0C, 0x0C, 0x0F, 0x0F, 0x0F,
+constexpr int own_name = -1;   // the child names itself
+
+// One row per child. `modes`: bit m, the child applies in mode m. `menu_row`: the menu shows the
+// transmitter before the characteristic and the cutoff after the scale. `name`, `minimum`, `maximum`:
+// of the number and option children the group makes itself.
+struct input_row {
+    input_child child;
+    int help;
+    std::uint8_t modes;
+    int menu_row;
+    int name;
+    float minimum;
+    float maximum;
 };
+constexpr auto input_rows = std::to_array<input_row>({
+    {input_mode_line, 457, 0x7F, 0, own_name, 0, 0},
+    {input_unit, 129, 0x73, 1, 128, 0, 0},
+    {input_pulse_weight, 473, 0x20, 2, own_name, 0, 0},
+    {input_closed_value, 475, 0x40, 3, 474, -no_limit, no_limit},
+    {input_open_value, 478, 0x40, 4, 477, -no_limit, no_limit},
+    {input_when_closed, no_help, 0x40, 5, own_name, 0, 0},
+    {input_when_open, no_help, 0x40, 6, own_name, 0, 0},
+    {input_characteristic, no_help, 0x13, 8, own_name, 0, 0},
+    {input_first_point, 481, 0x10, 9, own_name, -no_limit, 0},
+    {input_second_point, 481, 0x10, 10, own_name, -no_limit, 0},
+    {input_cutoff, 138, 0x33, 13, 137, 0.0f, no_limit},
+    {input_transmitter, 465, 0x03, 7, 464, 0, 0},
+    {input_low_end, 135, 0x03, 11, own_name, 0, 0},
+    {input_full_scale, 136, 0x03, 12, own_name, -no_limit, no_limit},   // named "20 mA" in every language
+    {input_multiplier, 125, 0x0C, 14, 124, 0, 0},
+    {input_adjustment, 127, 0x0C, 15, 126, -no_limit, no_limit},
+    {input_filter, 142, 0x0F, 16, 141, 0, 0},
+    {input_fail_value, 148, 0x0F, 17, 147, -9999.0f, 99999.0f},
+    {input_on_failure, no_help, 0x0F, 18, own_name, 0, 0},
+});
+static_assert(rows_in_child_order(input_rows, input_child_count) && rows_form_menu(input_rows));
 
-// The menu's rows: the transmitter before the characteristic, the cutoff after the scale.
-constexpr std::array<int, input_child_count> row_children = {0, 1, 2, 3, 4, 5, 6, 11, 7, 8, 9, 12, 13, 10, 14, 15, 16, 17, 18};
+constexpr std::array<int, input_child_count> row_children = children_by_menu_row(input_rows);
 
-const text_ref* input_help()
-{
-    static const text_ref help[input_child_count] = {
-        device_ref(457), device_ref(129), device_ref(473), device_ref(475), device_ref(478),
-        end_ref(),       end_ref(),       end_ref(),       device_ref(481), device_ref(481),
-        device_ref(138), device_ref(465), device_ref(135), device_ref(136), device_ref(125),
-        device_ref(127), device_ref(142), device_ref(148), end_ref(),
-    };
-    return help;
-}
+const input_row& row_of(input_child c) { return input_rows[static_cast<std::size_t>(c)]; }
+const char* name_of(input_child c) { return device_text(row_of(c).name); }
 
 const text_ref* cutoff_options()
 {
@@ -76,10 +100,10 @@ const text_ref* fail_value_options()
 constexpr std::uint8_t cutoff_in_force = 1;
 constexpr std::uint8_t fail_value_in_force = 2;
 
-Par_Liczba* input_number(int name, std::uint8_t k, float minimum, float maximum)
+Par_Liczba* input_number(input_child c, std::uint8_t k)
 {
-    return new Par_Liczba(device_text(name), static_cast<std::uint8_t>(input_unit_code(k)), 5, selectable_decimals,
-                          minimum, maximum);
+    return new Par_Liczba(name_of(c), static_cast<std::uint8_t>(input_unit_code(k)), 5, selectable_decimals,
+                          row_of(c).minimum, row_of(c).maximum);
 }
 
 Par_Kan* value_object(std::uint8_t v) { return process_value_object(v); }
@@ -137,29 +161,33 @@ Par_Wej::~Par_Wej()
 void Par_Wej::name_text(std::string& buffer) { buffer = numbered_name(device_text(text_input_name), number_); }
 
 Par_Wej1::Par_Wej1(std::uint8_t number)
-    : Par_Wej(number, input_child_count, input_help()), assignment_(input_assignment_of_document())
+    : Par_Wej(number, input_child_count, help_column<input_rows>()), assignment_(input_assignment_of_document())
 {
     add(input_mode_line, new Par_TrWej(*this));
-    add(input_unit, new Par_JednW(device_text(128), no_value));
+    add(input_unit, new Par_JednW(name_of(input_unit), no_value));
     add(input_pulse_weight, new Par_Imp(*this));
-    add(input_closed_value, input_number(474, number, -no_limit, no_limit));
-    add(input_open_value, input_number(477, number, -no_limit, no_limit));
+    add(input_closed_value, input_number(input_closed_value, number));
+    add(input_open_value, input_number(input_open_value, number));
     add(input_when_closed, new Par_Reak(*this, reaction_when_closed, input_when_closed));
     add(input_when_open, new Par_Reak(*this, reaction_when_open, input_when_open));
     add(input_characteristic, new Par_Chka(*this));
     const std::uint8_t hertz = unit_code_of("Hz");
-    add(input_first_point, new Par_Liczba2(input_unit_code(number), -no_limit, hertz));
-    add(input_second_point, new Par_Liczba2(input_unit_code(number), -no_limit, hertz));
-    add(input_cutoff, new Par_Liczba(device_text(137), cutoff_options(), cutoff_in_force, input_unit_code(number), 5,
-                                     selectable_decimals, 0.0f, no_limit));
-    add(input_transmitter, new Par_Opcja(device_text(464), transmitter_options()));
+    add(input_first_point, new Par_Liczba2(input_unit_code(number), row_of(input_first_point).minimum, hertz));
+    add(input_second_point, new Par_Liczba2(input_unit_code(number), row_of(input_second_point).minimum, hertz));
+    add(input_cutoff, new Par_Liczba(name_of(input_cutoff), cutoff_options(), cutoff_in_force, input_unit_code(number),
+                                     5, selectable_decimals, row_of(input_cutoff).minimum,
+                                     row_of(input_cutoff).maximum));
+    add(input_transmitter, new Par_Opcja(name_of(input_transmitter), transmitter_options()));
     add(input_low_end, new Par_ZakrL(*this));
-    add(input_full_scale, new Par_Liczba("20 mA", input_unit_code(number), 5, selectable_decimals, -no_limit, no_limit));
-    add(input_multiplier, new Par_LiczLis(device_text(124), 1, 11, 2, list_one_digit_below_ten));
-    add(input_adjustment, new Par_Liczba(device_text(126), unit_code_of("`R"), 4, 2, -no_limit, no_limit));
-    add(input_filter, new Par_Opcja(device_text(141), filter_options()));
-    add(input_fail_value, new Par_Liczba(device_text(147), fail_value_options(), fail_value_in_force,
-                                         input_unit_code(number), 5, selectable_decimals, -9999.0f, 99999.0f));
+    add(input_full_scale, new Par_Liczba("20 mA", input_unit_code(number), 5, selectable_decimals,
+                                         row_of(input_full_scale).minimum, row_of(input_full_scale).maximum));
+    add(input_multiplier, new Par_LiczLis(name_of(input_multiplier), 1, 11, 2, list_one_digit_below_ten));
+    add(input_adjustment, new Par_Liczba(name_of(input_adjustment), unit_code_of("`R"), 4, 2,
+                                         row_of(input_adjustment).minimum, row_of(input_adjustment).maximum));
+    add(input_filter, new Par_Opcja(name_of(input_filter), filter_options()));
+    add(input_fail_value, new Par_Liczba(name_of(input_fail_value), fail_value_options(), fail_value_in_force,
+                                         input_unit_code(number), 5, selectable_decimals,
+                                         row_of(input_fail_value).minimum, row_of(input_fail_value).maximum));
     add(input_on_failure, new Par_Reak(*this, reaction_on_failure, input_on_failure));
 }
 
@@ -237,7 +265,7 @@ bool Par_Wej1::child_applies(int c)
     if (c == input_mode_line) return true;
     if (c < 0 || c >= input_child_count) return false;
     const std::uint8_t m = mode();
-    if (m >= input_mode_count || !(mode_masks[static_cast<std::size_t>(c)] & (1u << m))) return false;
+    if (m >= input_mode_count || !(input_rows[static_cast<std::size_t>(c)].modes & (1u << m))) return false;
     switch (c) {
     case input_low_end:
     case input_full_scale: return characteristic()->stored <= 1;

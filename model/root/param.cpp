@@ -19,6 +19,7 @@
 #include "model/inputs/par_wej.h"
 #include "model/root/general_settings.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 #include "model/tree/par_hier.h"
 #include "model/tree/walk_state.h"
@@ -26,20 +27,37 @@
 
 namespace {
 
-const text_ref* root_help()
-{
-    static const text_ref help[root_child_count] = {
-        end_ref(),        device_ref(3),  device_ref(5),  end_ref(),      end_ref(),      device_ref(13),
-        end_ref(),        device_ref(15), end_ref(),      device_ref(17), end_ref(),      device_ref(19),
-        end_ref(),        device_ref(21), device_ref(23), device_ref(25), device_ref(27), device_ref(30),
-        device_ref(32),   device_ref(34), device_ref(36), device_ref(39), device_ref(41), end_ref(),
-    };
-    return help;
-}
+constexpr auto root_rows = std::to_array<help_row<root_child>>({
+    {root_screens, no_help},
+    {root_screens_mirror, 3},
+    {root_relays, 5},
+    {root_auxiliary_values, no_help},
+    {root_main_applications, no_help},
+    {root_auxiliary_applications, 13},
+    {root_input_assignment, no_help},
+    {root_inputs, 15},
+    {root_thresholds, no_help},
+    {root_thresholds_mirror, 17},
+    {root_totalisers, no_help},
+    {root_totalisers_mirror, 19},
+    {root_totaliser_places, no_help},
+    {root_month_start, 21},
+    {root_current_outputs, 23},
+    {root_main_archive, 25},
+    {root_hourly_archive, 27},
+    {root_rs485, 30},
+    {root_ethernet, 32},
+    {root_text_messages, 34},
+    {root_device_tag, 36},
+    {root_barometric_pressure, 39},
+    {root_daylight_saving, 41},
+    {root_unit_set, no_help},
+});
+static_assert(rows_in_child_order(root_rows, root_child_count));
 
 }  // namespace
 
-Param::Param() : Par_Gr(device_text(0), root_child_count, root_help())
+Param::Param() : Par_Gr(device_text(0), root_child_count, help_column<root_rows>())
 {
     current_document->groups.root = this;
     // Stand-ins hold the image bytes of the groups that are not built yet, at their places.

@@ -79,14 +79,17 @@ void Par_Gr::layout(image_cursor& cursor, transfer_mode mode)
             if (Par_Gr* target = children_[i]->resolve()) target->layout(cursor, mode);
         }
     }
+    values_moved(mode);
 }
 
 std::uint8_t Par_Gr::transfer(image_cursor&, transfer_mode mode)
 {
-    if (!image_position_) return 0;
-    image_cursor at = image_position_;
-    for (Par* c : children_)
-        if (c) c->transfer(at, mode);
+    if (image_position_) {
+        image_cursor at = image_position_;
+        for (Par* c : children_)
+            if (c) c->transfer(at, mode);
+    }
+    values_moved(mode);
     return 0;
 }
 

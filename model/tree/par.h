@@ -163,6 +163,11 @@ public:
     image_cursor image_position() const { return image_position_; }
 
 protected:
+    // Runs at the end of every transfer and layout, once the children's values have moved in the
+    // direction of `mode`, also while the group is not laid out yet: a group that derives state from its
+    // values (a table, an order, its own bytes beside the children) brings it in line here, once for both.
+    virtual void values_moved(transfer_mode) {}
+
     std::span<Par*> children_;
     image_cursor image_position_ = nullptr;
 

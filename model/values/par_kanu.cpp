@@ -2,6 +2,7 @@
 
 #include "model/lcd/lcd.h"
 #include "model/texts/device_texts.h"
+#include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 #include "model/values/par_jedn.h"
 #include "model/values/par_opis.h"
@@ -16,11 +17,11 @@ constexpr int text_units_and_tags = 304;
 constexpr int computed_letter = 4;   // the device letter that marks a computed value's subscript
 constexpr char compact_p = '\xF0';   // a small "p" that fits under a Delta in the compact form
 
-const text_ref* value_help()
-{
-    static const text_ref help[] = {device_ref(444), device_ref(446)};
-    return help;
-}
+constexpr auto value_rows = std::to_array<help_row<main_value_child>>({
+    {main_value_unit, 444},
+    {main_value_tag, 446},
+});
+static_assert(rows_in_child_order(value_rows, main_value_child_count));
 
 // The small font that goes with main font 0, 1 and 2.
 int small_font(int main_font) { return main_font == 0 ? 3 : main_font == 1 ? 4 : 1; }
@@ -28,16 +29,17 @@ int small_font(int main_font) { return main_font == 0 ? 3 : main_font == 1 ? 4 :
 }  // namespace
 
 Par_KanU::Par_KanU(std::uint8_t application, std::uint8_t quantity)
-    : Par_Kan(static_cast<std::uint8_t>(application * quantity_count + quantity), 2, value_help()),
+    : Par_Kan(static_cast<std::uint8_t>(application * quantity_count + quantity), main_value_child_count,
+              help_column<value_rows>()),
       application_(application),
       quantity_(quantity)
 {
-    add(0, new Par_JednL(device_text(text_unit)))->value = number();
-    add(1, new Par_Opis(tag_kind::value));
+    add(main_value_unit, new Par_JednL(device_text(text_unit)))->value = number();
+    add(main_value_tag, new Par_Opis(tag_kind::value));
 }
 
-Par_JednL* Par_KanU::unit_leaf() { return static_cast<Par_JednL*>(child(0)); }
-Par_Opis* Par_KanU::tag_leaf() { return static_cast<Par_Opis*>(child(1)); }
+Par_JednL* Par_KanU::unit_leaf() { return static_cast<Par_JednL*>(child(main_value_unit)); }
+Par_Opis* Par_KanU::tag_leaf() { return static_cast<Par_Opis*>(child(main_value_tag)); }
 
 void Par_KanU::reset()
 {
