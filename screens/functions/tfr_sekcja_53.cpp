@@ -7,7 +7,7 @@
 #include "screens/generated_rows.h"
 #include "screens/measurement/systems_layout.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 

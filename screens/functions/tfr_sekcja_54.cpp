@@ -3,7 +3,7 @@
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "screens/generated_rows.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 

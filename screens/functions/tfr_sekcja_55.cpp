@@ -6,7 +6,7 @@
 #include "platform/text_codes.h"
 #include "screens/generated_rows.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
 namespace {

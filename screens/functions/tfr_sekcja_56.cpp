@@ -7,7 +7,7 @@
 #include "platform/text_codes.h"
 #include "screens/generated_rows.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 

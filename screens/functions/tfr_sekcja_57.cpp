@@ -7,7 +7,7 @@
 #include "platform/components.h"
 #include "platform/text_codes.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
 namespace {

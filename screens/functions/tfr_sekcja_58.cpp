@@ -10,7 +10,7 @@
 #include "platform/text_codes.h"
 #include "screens/functions/new_value_fillers.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
 namespace {

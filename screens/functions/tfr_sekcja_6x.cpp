@@ -7,7 +7,7 @@
 
 #include "platform/components.h"
 #include "platform/controls.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/section_frame.h"
 
 namespace {

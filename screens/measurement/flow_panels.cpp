@@ -6,7 +6,7 @@
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "shell/child/tfr_child.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 

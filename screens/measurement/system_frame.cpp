@@ -2,7 +2,7 @@
 
 #include "platform/cell_grid.h"
 #include "platform/components.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "screens/measurement/systems_layout.h"
 
 namespace {

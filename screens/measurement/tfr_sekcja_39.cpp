@@ -8,7 +8,7 @@
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "screens/measurement/value_columns.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "screens/measurement/inputs_layout.h"
 #include "screens/measurement/systems_layout.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "screens/measurement/inputs_layout.h"
 #include "screens/measurement/systems_layout.h"
 #include "shell/child/registries.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 

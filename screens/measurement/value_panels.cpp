@@ -5,7 +5,7 @@
 #include "screens/generated_rows.h"
 #include "screens/measurement/inputs_layout.h"
 #include "screens/measurement/systems_layout.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 

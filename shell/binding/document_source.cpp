@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "platform/components.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 QLabel* document_source::caption_label_of(QWidget& control)
 {

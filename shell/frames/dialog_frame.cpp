@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 #include "shell/binding/fillers.h"
 #include "shell/child/tfr_child.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 

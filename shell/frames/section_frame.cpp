@@ -9,7 +9,7 @@
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "shell/child/tfr_child.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
 section_frame::section_frame(TfrChild& child, sett& model, int section, platform::layout_tables layout, placement place)

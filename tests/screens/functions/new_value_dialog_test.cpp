@@ -13,7 +13,7 @@
 #include "screens/functions/tfr_sekcja_58.h"
 #include "screens/screen_frames.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/texts/ui_texts.h"
 #include "tests/shell/support/screen_fixture.h"
 

@@ -1,14 +1,14 @@
-#include "shell/about_form.h"
+#include "app/about_form.h"
 
 #include "model/sett.h"
 #include "platform/application.h"
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "platform/menus.h"
-#include "shell/config_file.h"
+#include "app/config_file.h"
 #include "shell/resources/embedded_files.h"
-#include "shell/jpeg_picture.h"
-#include "shell/main_window.h"
+#include "app/jpeg_picture.h"
+#include "app/main_window.h"
 #include "shell/texts/ui_texts.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/typical_settings.h"
+#include "app/typical_settings.h"
 
 #include "shell/resources/embedded_files.h"
 

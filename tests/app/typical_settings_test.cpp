@@ -2,7 +2,7 @@
 // application A measures superheated steam with the flowmeter its menu item names.
 #include "model/file/file_layout.h"
 #include "model/sett.h"
-#include "shell/typical_settings.h"
+#include "app/typical_settings.h"
 
 #include <gtest/gtest.h>
 

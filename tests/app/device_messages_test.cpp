@@ -4,7 +4,7 @@
 #include "model/message_presenter.h"
 #include "model/sett.h"
 #include "platform/scripted_services.h"
-#include "shell/device_messages.h"
+#include "app/device_messages.h"
 #include "tests/platform/qt_test_app.h"
 
 using namespace platform;

@@ -1,4 +1,4 @@
-#include "shell/file_filters.h"
+#include "app/file_filters.h"
 
 #include "shell/texts/ui_texts.h"
 

@@ -1,4 +1,4 @@
-#include "shell/register_file.h"
+#include "app/register_file.h"
 
 #include <cstdio>
 

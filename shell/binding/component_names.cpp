@@ -1,4 +1,4 @@
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 #include <charconv>
 #include <cstdio>

@@ -2,7 +2,7 @@
 #include "shell_session.h"
 
 #include "platform/controls.h"
-#include "shell/typical_settings.h"
+#include "app/typical_settings.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "shell/jpeg_picture.h"
+#include "app/jpeg_picture.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "shell/device_messages.h"
+#include "app/device_messages.h"
 
 #include "model/sett.h"
 #include "platform/services.h"

@@ -2,8 +2,8 @@
 #include "shell_session.h"
 
 #include "platform/controls.h"
-#include "shell/file_names.h"
-#include "shell/typical_settings.h"
+#include "app/file_names.h"
+#include "app/typical_settings.h"
 #include "tests/platform/write_failures.h"
 
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "shell/program.h"
+#include "app/program.h"
 
 #include "platform/application.h"
 #include "screens/screen_frames.h"
-#include "shell/device_messages.h"
-#include "shell/main_window.h"
-#include "shell/program_icon.h"
+#include "app/device_messages.h"
+#include "app/main_window.h"
+#include "app/program_icon.h"
 
 #include <memory>
 

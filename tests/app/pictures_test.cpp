@@ -1,7 +1,7 @@
 // The built-in pictures: each of the size its control shows (the program's icon in each size it is
 // drawn in), the toolbar's disabled look, and the JPEG decoder on good and bad bytes.
 #include "shell/resources/embedded_files.h"
-#include "shell/jpeg_picture.h"
+#include "app/jpeg_picture.h"
 
 #include <gtest/gtest.h>
 

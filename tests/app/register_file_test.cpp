@@ -1,5 +1,5 @@
 // Scanning settings register files: record offsets, sizes and labels, and where the scan must stop.
-#include "shell/register_file.h"
+#include "app/register_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The path rules of Save: where the text report goes and which files turn Save into Save as.
-#include "shell/file_names.h"
+#include "app/file_names.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "platform/controls.h"
 #include "platform/menus.h"
-#include "shell/config_file.h"
+#include "app/config_file.h"
 
 #include <QKeyEvent>
 #include <QSettings>

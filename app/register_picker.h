@@ -3,7 +3,7 @@
 
 #include "platform/forms.h"
 #include "platform/layout.h"
-#include "shell/register_file.h"
+#include "app/register_file.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "shell/register_picker.h"
+#include "app/register_picker.h"
 
 #include "platform/components.h"
 #include "platform/controls.h"

@@ -1,7 +1,7 @@
 // The main window's menus, toolbars, file dialogs and status bar. The captions and hints are the
 // English design texts; the language in force replaces them at start. The typical settings items and
 // the RS-485 network menu are hidden from users.
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "screens/measurement/tfr_sekcja_42.h"
 #include "screens/screen_frames.h"
 #include "shell/child/tfr_child.h"
-#include "shell/main_window_link.h"
-#include "shell/program_icon.h"
+#include "app/main_window_link.h"
+#include "app/program_icon.h"
 #include "shell/resources/embedded_files.h"
 #include "tests/screens/measurement/shown_inputs.h"
 

@@ -1,4 +1,4 @@
 // Program entry of the K316 settings editor.
-#include "shell/program.h"
+#include "app/program.h"
 
 int main(int argc, char** argv) { return run_program(argc, argv); }

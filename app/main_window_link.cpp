@@ -1,10 +1,10 @@
-#include "shell/main_window_link.h"
+#include "app/main_window_link.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "shell/child/tfr_child.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QMdiSubWindow>
 
 #include "platform/menus.h"
-#include "shell/main_window_link.h"
+#include "app/main_window_link.h"
 #include "shell/child/tfr_child.h"
-#include "tests/shell/shell_session.h"
+#include "tests/app/shell_session.h"
 
 namespace {
 

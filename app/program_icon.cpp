@@ -1,4 +1,4 @@
-#include "shell/program_icon.h"
+#include "app/program_icon.h"
 
 #include "shell/resources/embedded_files.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 TEST(ComponentNames, ItemIdsAndDerivedNames)
 {

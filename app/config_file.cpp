@@ -1,4 +1,4 @@
-#include "shell/config_file.h"
+#include "app/config_file.h"
 
 #include "platform/application.h"
 #include "platform/ini_file.h"
