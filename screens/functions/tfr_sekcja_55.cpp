@@ -82,7 +82,7 @@ void clear_rows(platform::cell_grid& grid)
 
 }  // namespace
 
-Tfr_sekcja_55::Tfr_sekcja_55(TfrChild& child, sett& model)
+Tfr_sekcja_55::Tfr_sekcja_55(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows().rows()}, {})
 {
     resize(frame_width, frame_height);

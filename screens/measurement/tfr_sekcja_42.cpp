@@ -201,7 +201,7 @@ const generated_rows& column_rows()
 
 }  // namespace
 
-Tfr_sekcja_42::Tfr_sekcja_42(TfrChild& child, sett& model)
+Tfr_sekcja_42::Tfr_sekcja_42(screen_window& child, sett& model)
     : sub_frame_host(child, model, section_number, {frame_rows, column_rows()},
                      {.left = 282, .top = 0, .anchor = 41})
 {

@@ -43,7 +43,7 @@ const platform::layout_row formula_rows[] = {
 class formula_stand_in : public dialog_frame {
 public:
     static constexpr int section_number = popup_formula;
-    formula_stand_in(TfrChild& child, sett& model) : dialog_frame(child, model, section_number, {formula_rows})
+    formula_stand_in(screen_window& child, sett& model) : dialog_frame(child, model, section_number, {formula_rows})
     {
         on_show = [](platform::form& form) {
             QMetaObject::invokeMethod(&form, [&form] { script(static_cast<formula_stand_in&>(form)); }, Qt::QueuedConnection);

@@ -569,7 +569,7 @@ void window_walk::drive_dialog(QPointer<dialog_frame> dialog)
 {
     if (!dialog || !dialog->isVisible()) return;
     const int id = dialog->popup_id();
-    TfrChild* window = &dialog->child;
+    auto* window = dynamic_cast<TfrChild*>(&dialog->child);
     const bool outermost = dialog_depth_++ == 0;
     cancelled_dialog before{window, id, 0, {}};
     if (outermost) {
