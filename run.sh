@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 build=build/release
-program=$build/shell/k316
+program=$build/app/k316
 checked=$build/sources-checked   # its time: when the sources were last found built
 scripts/setup.sh
 # Configured once: afterwards the build runs the configuration again itself when a CMakeLists.txt or a

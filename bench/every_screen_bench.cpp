@@ -25,7 +25,7 @@
 #include "screens/screen_frames.h"
 #include "shell/child/tfr_child.h"
 #include "shell/texts/ui_texts.h"
-#include "shell/typical_settings.h"
+#include "app/typical_settings.h"
 
 namespace {
 

@@ -47,7 +47,7 @@ struct hundred_controls {
 class hundred_frame : public section_frame {
 public:
     static constexpr int section_number = 22;
-    hundred_frame(TfrChild& child, sett& model)
+    hundred_frame(screen_window& child, sett& model)
         : section_frame(child, model, section_number, {layout().rows}, {0, 0, false, 0})
     {
     }

@@ -2,7 +2,7 @@
 // language chooser (closed with OK as soon as it shows) and the maximized window's first paint.
 #include "platform/application.h"
 #include "platform/components.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -13,7 +13,7 @@
 #include "bench/offscreen_application.h"
 #include "model/sett.h"
 #include "shell/child/tfr_child.h"
-#include "shell/typical_settings.h"
+#include "app/typical_settings.h"
 #include "tests/screens/measurement/shown_values.h"
 #include "tests/screens/measurement/typical_values.h"
 

@@ -8,7 +8,7 @@
 #include "platform/text_codes.h"
 #include "shell/binding/control_looks.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 

@@ -87,7 +87,7 @@ T* bound_control(QWidget* owner, item_id id, char kind)
 
 }  // namespace
 
-Tfr_sekcja_49::Tfr_sekcja_49(TfrChild& child, sett& model)
+Tfr_sekcja_49::Tfr_sekcja_49(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows().rows()}, {.fits_window = true})
 {
     resize(frame_width, frame_height);

@@ -7,7 +7,7 @@
 class Tfr_sekcja_49 : public section_frame {
 public:
     static constexpr int section_number = 49;
-    Tfr_sekcja_49(TfrChild& child, sett& model);
+    Tfr_sekcja_49(screen_window& child, sett& model);
 
     // The intro memo, the check boxes, the edit boxes, the lists, then the report's two lists.
     void refresh_frame() override;

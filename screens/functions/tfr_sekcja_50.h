@@ -7,7 +7,7 @@
 class Tfr_sekcja_50 : public section_frame {
 public:
     static constexpr int section_number = 50;
-    Tfr_sekcja_50(TfrChild& child, sett& model);
+    Tfr_sekcja_50(screen_window& child, sett& model);
 
     // The intro memo, then the lists field by field, each across the four relays.
     void refresh_frame() override;

@@ -76,7 +76,7 @@ const generated_rows& frame_rows()
 
 }  // namespace
 
-Tfr_sekcja_52::Tfr_sekcja_52(TfrChild& child, sett& model)
+Tfr_sekcja_52::Tfr_sekcja_52(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows().rows()}, {.fits_window = true})
 {
     resize(frame_width, frame_height);

@@ -10,7 +10,7 @@
 class Tfr_sekcja_52 : public section_frame {
 public:
     static constexpr int section_number = 52;
-    Tfr_sekcja_52(TfrChild& child, sett& model);
+    Tfr_sekcja_52(screen_window& child, sett& model);
 
     // The intro memo, the check box, the four lists, then the rows of the three item lists.
     void refresh_frame() override;

@@ -7,7 +7,7 @@
 #include "screens/generated_rows.h"
 #include "screens/measurement/systems_layout.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ const generated_rows& frame_rows()
 
 }  // namespace
 
-Tfr_sekcja_53::Tfr_sekcja_53(TfrChild& child, sett& model)
+Tfr_sekcja_53::Tfr_sekcja_53(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows().rows()}, {.fits_window = true})
 {
     resize(frame_width, frame_height);

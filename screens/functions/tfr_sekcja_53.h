@@ -9,7 +9,7 @@
 class Tfr_sekcja_53 : public section_frame {
 public:
     static constexpr int section_number = 53;
-    Tfr_sekcja_53(TfrChild& child, sett& model);
+    Tfr_sekcja_53(screen_window& child, sett& model);
 
     // Title, memos, previews, print sets (never captioned), check boxes, lists, the system selector
     // cleared and filled, then the main screen grid's rows built.

@@ -3,7 +3,7 @@
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "screens/generated_rows.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ const generated_rows& frame_rows()
 
 }  // namespace
 
-Tfr_sekcja_54::Tfr_sekcja_54(TfrChild& child, sett& model)
+Tfr_sekcja_54::Tfr_sekcja_54(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows().rows()}, {.fits_window = true})
 {
     resize(frame_width, frame_height);

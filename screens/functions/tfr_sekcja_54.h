@@ -8,7 +8,7 @@
 class Tfr_sekcja_54 : public section_frame {
 public:
     static constexpr int section_number = 54;
-    Tfr_sekcja_54(TfrChild& child, sett& model);
+    Tfr_sekcja_54(screen_window& child, sett& model);
 
     // The intro memo, the value lists (the second output's box follows its list), then the edit boxes,
     // lists, check boxes, the protocol's radio set and the password button.

@@ -6,7 +6,7 @@
 #include "platform/text_codes.h"
 #include "screens/generated_rows.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
 namespace {
@@ -82,7 +82,7 @@ void clear_rows(platform::cell_grid& grid)
 
 }  // namespace
 
-Tfr_sekcja_55::Tfr_sekcja_55(TfrChild& child, sett& model)
+Tfr_sekcja_55::Tfr_sekcja_55(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows().rows()}, {})
 {
     resize(frame_width, frame_height);

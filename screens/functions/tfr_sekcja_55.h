@@ -9,7 +9,7 @@
 class Tfr_sekcja_55 : public section_frame {
 public:
     static constexpr int section_number = 55;
-    Tfr_sekcja_55(TfrChild& child, sett& model);
+    Tfr_sekcja_55(screen_window& child, sett& model);
 
     // The intro and the free bytes; each list emptied below its header and, when shown, filled; the buttons.
     void refresh_frame() override;

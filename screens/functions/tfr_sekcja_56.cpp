@@ -7,7 +7,7 @@
 #include "platform/text_codes.h"
 #include "screens/generated_rows.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ void make_headers(platform::check_list_box& header)
 
 }  // namespace
 
-Tfr_sekcja_56::Tfr_sekcja_56(TfrChild& child, sett& model)
+Tfr_sekcja_56::Tfr_sekcja_56(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows().rows()}, {})
 {
     resize(frame_width, frame_height);

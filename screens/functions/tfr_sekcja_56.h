@@ -13,7 +13,7 @@ class check_list_box;
 class Tfr_sekcja_56 : public section_frame {
 public:
     static constexpr int section_number = 56;
-    Tfr_sekcja_56(TfrChild& child, sett& model);
+    Tfr_sekcja_56(screen_window& child, sett& model);
 
     // The intro memo, the protected commands, the two lists and the two buttons, then the users' rows.
     void refresh_frame() override;

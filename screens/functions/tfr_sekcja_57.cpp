@@ -7,7 +7,7 @@
 #include "platform/components.h"
 #include "platform/text_codes.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
 namespace {
@@ -54,7 +54,7 @@ T* part(QObject* owner, const char* name)
 
 }  // namespace
 
-Tfr_sekcja_57::Tfr_sekcja_57(TfrChild& child, sett& model)
+Tfr_sekcja_57::Tfr_sekcja_57(screen_window& child, sett& model)
     : dialog_frame(child, model, section_number, {rows_57}), question_(part<platform::radio_group>(this, "dd_39000003d"))
 {
     QFont tahoma(QStringLiteral("Tahoma"));
@@ -107,11 +107,10 @@ void Tfr_sekcja_57::dd_Click(platform::radio_group& group)
     dispatch_answer(code, {.radioset = &group});
 }
 
-void Tfr_sekcja_57::dispatch_answer(int code, const answer_slots& used)
+void Tfr_sekcja_57::fill_radio_set(QWidget& group)
 {
-    if ((code == answer_nothing || code == answer_value_changed) && used.radioset == question_) {
+    if (&group == question_)
         show_param_radiogroup(*question_);
-        return;
-    }
-    dialog_frame::dispatch_answer(code, used);
+    else
+        dialog_frame::fill_radio_set(group);
 }

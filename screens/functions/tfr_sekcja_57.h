@@ -10,11 +10,11 @@ class Tfr_sekcja_57 final : public dialog_frame {
 public:
     static constexpr int section_number = popup_configurator;
 
-    Tfr_sekcja_57(TfrChild& child, sett& model);
+    Tfr_sekcja_57(screen_window& child, sett& model);
 
     void refresh_frame() override;
-    // The common dispatch; a refill after 0 or 1 of the question fills it with its own filler.
-    void dispatch_answer(int code, const answer_slots& used) override;
+    // The question takes its own filler, also when an answer of 0 or 1 refills it.
+    void fill_radio_set(QWidget& group) override;
 
     // The question: its options as the group's items, one column below ten options and two from ten on.
     void show_param_radiogroup(platform::radio_group& group);

@@ -10,7 +10,7 @@
 #include "platform/text_codes.h"
 #include "screens/functions/new_value_fillers.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
 namespace {
@@ -85,7 +85,7 @@ T* component(QWidget* dialog, const char* name)
 
 }  // namespace
 
-Tfr_sekcja_58::Tfr_sekcja_58(TfrChild& child, sett& model)
+Tfr_sekcja_58::Tfr_sekcja_58(screen_window& child, sett& model)
     : dialog_frame(child, model, section_number, {dialog_rows, input_rows()})
 {
     setFixedSize(client_width, client_height);
@@ -105,28 +105,13 @@ void Tfr_sekcja_58::refresh_frame()
 {
     for (const char* name :
          {tag, symbol, typed_unit, formula, type, inputs, ignore_units, unit_list, edit_formula, confirm})
-        fill(component(this, name));
+        fill_control(name);
 }
 
-// The input's check set and the lists take the common fillers: the model always enables the input, so
-// the common set shows it as a copy of the dialog's own would, and the common list shows the squares
-// and cubes of units as digits where a copy would show control characters.
-void Tfr_sekcja_58::fill(QWidget* control)
+void Tfr_sekcja_58::fill_edit(QWidget& box)
 {
-    if (auto* group = qobject_cast<platform::radio_group*>(control)) {
-        show_new_value_radiogroup(model, *group);
-    } else if (qobject_cast<platform::group_box*>(control)) {
-        show_param_checkset(control);
-    } else if (qobject_cast<platform::combo_box*>(control)) {
-        show_param_combo(control);
-    } else if (qobject_cast<platform::memo*>(control)) {
-        show_param_memo(*control);
-    } else if (qobject_cast<platform::edit_box*>(control)) {
-        const std::string unit = names::companion(control->objectName().toStdString(), 'u');
-        show_new_value_edit(model, *control, caption_label_of(*control), component<QLabel>(this, unit.c_str()));
-    } else if (qobject_cast<platform::button*>(control)) {
-        show_param_button(control);
-    }
+    const std::string unit = names::companion(box.objectName().toStdString(), 'u');
+    show_new_value_edit(model, box, caption_label_of(box), component<QLabel>(this, unit.c_str()));
 }
 
 void Tfr_sekcja_58::show_param_memo(QWidget& memo)
@@ -134,16 +119,12 @@ void Tfr_sekcja_58::show_param_memo(QWidget& memo)
     show_new_value_edit(model, memo, caption_label_of(memo), nullptr);
 }
 
-void Tfr_sekcja_58::dispatch_answer(int code, const answer_slots& used)
+void Tfr_sekcja_58::fill_radio_set(QWidget& group)
 {
-    if (code != answer_nothing && code != answer_value_changed) {
-        dialog_frame::dispatch_answer(code, used);
-        return;
-    }
-    // A refused change puts the model's value back into the control that was used.
-    const platform::exit_events_pause refilling;
-    for (QWidget* control : {used.edit, used.button, used.combo, used.memo, used.radioset, used.checkset})
-        fill(control);
+    if (auto* radio_group = qobject_cast<platform::radio_group*>(&group))
+        show_new_value_radiogroup(model, *radio_group);
+    else
+        dialog_frame::fill_radio_set(group);
 }
 
 void Tfr_sekcja_58::ee_mm_KeyPress(platform::memo& memo, int& key)

@@ -17,14 +17,17 @@ class Tfr_sekcja_58 : public dialog_frame {
     Q_OBJECT
 public:
     static constexpr int section_number = popup_new_value;
-    Tfr_sekcja_58(TfrChild& child, sett& model);
+    Tfr_sekcja_58(screen_window& child, sett& model);
 
     // The symbol, tag and typed unit; the formula; the type; the inputs; the two lists; the buttons.
     void refresh_frame() override;
-    // 0 and 1 refill the used control with this dialog's fillers (the type's radio group travels in the
-    // radio-set slot); every other code as any dialog.
-    void dispatch_answer(int code, const answer_slots& used) override;
+
+    // The dialog's own fillers (new_value_fillers.h): the edit boxes, the formula memo and the type's
+    // radio group; the input's check set, the lists and the buttons take the common ones, since the
+    // model always enables the input and the common list shows the squares and cubes of units as digits.
+    void fill_edit(QWidget& box) override;
     void show_param_memo(QWidget& memo) override;
+    void fill_radio_set(QWidget& group) override;
 
     // The dialog's own handlers: the formula memo sends its text on leaving it and on Enter (which
     // breaks no line), the type's radio group sends the chosen type.
@@ -34,8 +37,4 @@ public:
 
 protected:
     void attach_own_handlers() override;
-
-private:
-    // Fills one control with the filler of its kind, as this dialog fills it.
-    void fill(QWidget* control);
 };

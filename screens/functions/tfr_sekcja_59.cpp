@@ -9,7 +9,7 @@
 #include "platform/controls.h"
 #include "platform/text_codes.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
 namespace {
@@ -41,7 +41,7 @@ constexpr int client_height = 527;
 
 }  // namespace
 
-Tfr_sekcja_59::Tfr_sekcja_59(TfrChild& child, sett& model)
+Tfr_sekcja_59::Tfr_sekcja_59(screen_window& child, sett& model)
     : dialog_frame(child, model, section_number, {rows_59})
 {
     QFont tahoma = font();

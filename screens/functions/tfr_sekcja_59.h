@@ -15,7 +15,7 @@ class Tfr_sekcja_59 : public dialog_frame {
     Q_OBJECT
 public:
     static constexpr int section_number = popup_formula;
-    Tfr_sekcja_59(TfrChild& child, sett& model);
+    Tfr_sekcja_59(screen_window& child, sett& model);
 
     // The memos, OK, the formula memo with its caption, then both key grids, each cleared first.
     void refresh_frame() override;

@@ -7,7 +7,7 @@
 
 #include "platform/components.h"
 #include "platform/controls.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/section_frame.h"
 
 namespace {
@@ -86,7 +86,7 @@ const password_dialog_design& password_design(int popup_id)
     return designs[0];
 }
 
-password_dialog::password_dialog(TfrChild& child, sett& model, const password_dialog_design& design)
+password_dialog::password_dialog(screen_window& child, sett& model, const password_dialog_design& design)
     : dialog_frame(child, model, design.popup_id, {rows_of(design)}), design_(design)
 {
     replace_name_placeholders(this, QString::fromStdString(names::hex2(unsigned(design.popup_id))), QString());

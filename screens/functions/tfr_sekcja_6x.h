@@ -24,7 +24,7 @@ public:
     void refresh_frame() override;
 
 protected:
-    password_dialog(TfrChild& child, sett& model, const password_dialog_design& design);
+    password_dialog(screen_window& child, sett& model, const password_dialog_design& design);
 
     // Dialog 63, opened from the communication screen, may itself lead to every pop-up up to 63.
     int nested_popup_limit() const override;
@@ -41,7 +41,7 @@ template <int PopupId>
 class password_dialog_of final : public password_dialog {
 public:
     static constexpr int section_number = PopupId;
-    password_dialog_of(TfrChild& child, sett& model) : password_dialog(child, model, password_design(PopupId)) {}
+    password_dialog_of(screen_window& child, sett& model) : password_dialog(child, model, password_design(PopupId)) {}
 };
 
 using Tfr_sekcja_60 = password_dialog_of<popup_new_user>;

@@ -8,7 +8,7 @@
 #include "screens/generated_rows.h"
 #include "screens/measurement/inputs_layout.h"
 #include "screens/measurement/systems_layout.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -144,9 +144,9 @@ const std::vector<digital_input_frame::fill_step> state_order = {
     {'c', closed_event},
     {'c', closed_swap},
     {'c', closed_text},
-    {'c', open_event, nullptr, true},
-    {'c', open_swap, nullptr, true},
-    {'c', open_text, nullptr, true},
+    {'c', open_event},
+    {'c', open_swap},
+    {'c', open_text},
 };
 
 // The open column's check boxes: their names end in the fields 42, 43 and 44.
@@ -234,9 +234,6 @@ void digital_input_frame::refresh_frame()
         if (step.follower)
             if (auto* follower = platform::find_component_as<QWidget>(this, step.follower))
                 follower->setEnabled(control->isEnabled());
-        if (step.no_caption)
-            if (auto* box = qobject_cast<platform::check_box*>(control))
-                box->setText(QString());
     }
     if (refreshed_)
         restore_hidden_lists();
@@ -296,8 +293,10 @@ void Tfr_sekcja_42_stan::complete_construction()
     }
 }
 
-void Tfr_sekcja_42_stan::after_dispatch(QWidget& used)
+void Tfr_sekcja_42_stan::fill_check_box(QWidget& box)
 {
-    if (auto* box = qobject_cast<platform::check_box*>(&used); box && is_open_column_box(box->objectName()))
-        box->setText(QString());
+    digital_input_frame::fill_check_box(box);
+    if (is_open_column_box(box.objectName()))
+        if (auto* button = qobject_cast<QAbstractButton*>(&box))
+            button->setText(QString());
 }

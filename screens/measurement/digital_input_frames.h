@@ -19,12 +19,11 @@
 class digital_input_frame : public sub_frame {
 public:
     // One control of the refresh: its kind letter and field; an "=" label that follows the control's
-    // enabled state; whether a check box shows no caption.
+    // enabled state.
     struct fill_step {
         char kind;
         std::uint8_t field;
         const char* follower = nullptr;
-        bool no_caption = false;
     };
 
     void refresh_frame() override;
@@ -72,8 +71,9 @@ class Tfr_sekcja_42_stan : public digital_input_frame {
 public:
     Tfr_sekcja_42_stan(sub_frame_host& frame, sett& model, const QString& section_hex, const QString& channel_hex);
 
+    // An open-column check box is filled without its caption.
+    void fill_check_box(QWidget& box) override;
+
 protected:
     void complete_construction() override;
-    // After an open-column check box's refill: its caption cleared again.
-    void after_dispatch(QWidget& used) override;
 };

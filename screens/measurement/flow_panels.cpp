@@ -5,8 +5,7 @@
 #include "platform/colors.h"
 #include "platform/components.h"
 #include "platform/controls.h"
-#include "shell/child/tfr_child.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -79,10 +78,10 @@ const platform::layout_row formula_rows[] = {
 constexpr int system_frames[] = {24, 25, 26, 27};
 
 // The system frame that the document window holds now; 0 when it has none.
-int system_frame(TfrChild& child)
+int system_frame(screen_window& child)
 {
     for (int section : system_frames)
-        if (platform::find_component(&child, QString::fromStdString(names::frame(section))))
+        if (platform::find_component(&child.widget(), QString::fromStdString(names::frame(section))))
             return section;
     return 0;
 }
@@ -94,7 +93,7 @@ QString with_section(const char* name, int section)
 
 }  // namespace
 
-flow_panel::flow_panel(TfrChild& child, sett& model, int section, int top, platform::layout_tables rows)
+flow_panel::flow_panel(screen_window& child, sett& model, int section, int top, platform::layout_tables rows)
     : section_frame(child, model, section, rows, {flow_panels::left, top, false, system_frame(child)})
 {
     // The designed font (Tahoma 8): the columns of the panel are laid out for it.
@@ -106,12 +105,12 @@ flow_panel::flow_panel(TfrChild& child, sett& model, int section, int top, platf
     platform::set_background(this, platform::colors::btn_face);
 }
 
-flow_element_frame::flow_element_frame(TfrChild& child, sett& model, int section, int top)
+flow_element_frame::flow_element_frame(screen_window& child, sett& model, int section, int top)
     : flow_panel(child, model, section, top, {element_rows})
 {
 }
 
-makers_flowmeter_frame::makers_flowmeter_frame(TfrChild& child, sett& model, int section, int top)
+makers_flowmeter_frame::makers_flowmeter_frame(screen_window& child, sett& model, int section, int top)
     : flow_panel(child, model, section, top, {makers_flowmeter_rows})
 {
     for (const char* name : code_edits)
@@ -119,7 +118,7 @@ makers_flowmeter_frame::makers_flowmeter_frame(TfrChild& child, sett& model, int
             code->setMaxLength(code_length);
 }
 
-flow_formula_frame::flow_formula_frame(TfrChild& child, sett& model, int section, int top)
+flow_formula_frame::flow_formula_frame(screen_window& child, sett& model, int section, int top)
     : formula_memo_frame(child, model, section, top, {formula_rows})
 {
 }

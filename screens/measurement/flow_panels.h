@@ -7,8 +7,6 @@
 #include "screens/measurement/formula_memo.h"
 #include "shell/frames/section_frame.h"
 
-class TfrChild;
-
 namespace flow_panels {
 
 constexpr int left = 346;
@@ -23,34 +21,34 @@ constexpr int font_pixels = 11;
 // A panel of a flow: its size, its opaque ground and its place over the system frame of the screen.
 class flow_panel : public section_frame {
 protected:
-    flow_panel(TfrChild& child, sett& model, int section, int top, platform::layout_tables rows);
+    flow_panel(screen_window& child, sett& model, int section, int top, platform::layout_tables rows);
 };
 
 // A flow element of a standard type or the square root approximation: type, design state, factor,
 // diameters and expansion coefficients.
 class flow_element_frame : public flow_panel {
 protected:
-    flow_element_frame(TfrChild& child, sett& model, int section, int top);
+    flow_element_frame(screen_window& child, sett& model, int section, int top);
 };
 
 // A maker's flowmeter: type, size, maximum flow and characteristic codes of six digits.
 class makers_flowmeter_frame : public flow_panel {
 protected:
-    makers_flowmeter_frame(TfrChild& child, sett& model, int section, int top);
+    makers_flowmeter_frame(screen_window& child, sett& model, int section, int top);
 };
 
 // A flow computed by a formula: the formula in letter notation (a formula memo shown with its caption
 // label), and the button that opens the formula dialog.
 class flow_formula_frame : public formula_memo_frame<flow_panel> {
 protected:
-    flow_formula_frame(TfrChild& child, sett& model, int section, int top);
+    flow_formula_frame(screen_window& child, sett& model, int section, int top);
 };
 
 template <class Frame, int Section, int Top>
 class flow_panel_at final : public Frame {
 public:
     static constexpr int section_number = Section;
-    flow_panel_at(TfrChild& child, sett& model) : Frame(child, model, Section, Top) {}
+    flow_panel_at(screen_window& child, sett& model) : Frame(child, model, Section, Top) {}
 };
 
 using Tfr_sekcja_28 = flow_panel_at<flow_element_frame, 28, flow_panels::upper_top>;

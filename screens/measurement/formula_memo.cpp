@@ -5,7 +5,7 @@
 #include "platform/text_codes.h"
 #include "shell/binding/control_looks.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 void show_formula_memo(sett& model, platform::memo& memo, QLabel* label)
 {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/components.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 QLabel* inputs_block_caption_label(QWidget& control)
 {

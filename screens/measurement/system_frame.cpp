@@ -2,7 +2,7 @@
 
 #include "platform/cell_grid.h"
 #include "platform/components.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "screens/measurement/systems_layout.h"
 
 namespace {
@@ -31,7 +31,7 @@ constexpr int title_rise = 6;    // a title (13 high) stands across the rule it 
 
 }  // namespace
 
-system_frame::system_frame(TfrChild& child, sett& model, int section, const system_variant& variant)
+system_frame::system_frame(screen_window& child, sett& model, int section, const system_variant& variant)
     : section_frame(child, model, section, {system_rows, variant.rows}, {.fits_window = true}), variant_(variant)
 {
     resize(frame_width, frame_height);

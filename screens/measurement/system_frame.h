@@ -71,7 +71,7 @@ public:
     bool refills_grid_on_change() const override { return false; }
 
 protected:
-    system_frame(TfrChild& child, sett& model, int section, const system_variant& variant);
+    system_frame(screen_window& child, sett& model, int section, const system_variant& variant);
 
 private:
     void fill(const system_control& control);

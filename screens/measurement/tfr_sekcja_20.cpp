@@ -48,7 +48,7 @@ const platform::layout_row memo_rows[] = {
 
 }  // namespace
 
-Tfr_sekcja_20::Tfr_sekcja_20(TfrChild& child, sett& model)
+Tfr_sekcja_20::Tfr_sekcja_20(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows, column_rows(), memo_rows}, {})
 {
     resize(frame_width, frame_height);

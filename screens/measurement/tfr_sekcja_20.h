@@ -7,7 +7,7 @@
 class Tfr_sekcja_20 : public section_frame {
 public:
     static constexpr int section_number = 20;
-    Tfr_sekcja_20(TfrChild& child, sett& model);
+    Tfr_sekcja_20(screen_window& child, sett& model);
 
     // The names, the pictures, the buttons, then the intro text.
     void refresh_frame() override;

@@ -86,7 +86,7 @@ const platform::layout_row memo_rows[] = {
 
 }  // namespace
 
-Tfr_sekcja_22::Tfr_sekcja_22(TfrChild& child, sett& model)
+Tfr_sekcja_22::Tfr_sekcja_22(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows, main_rows(), auxiliary_rows(), memo_rows}, {})
 {
     resize(frame_width, frame_height);

@@ -8,7 +8,7 @@
 class Tfr_sekcja_22 : public section_frame {
 public:
     static constexpr int section_number = 22;
-    Tfr_sekcja_22(TfrChild& child, sett& model);
+    Tfr_sekcja_22(screen_window& child, sett& model);
 
     // The auxiliary names, pictures, buttons, intro text and links, then the nine grids, each cleared
     // and, when shown, filled.

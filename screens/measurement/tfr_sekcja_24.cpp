@@ -44,4 +44,4 @@ const system_variant& variant()
 
 }  // namespace
 
-Tfr_sekcja_24::Tfr_sekcja_24(TfrChild& child, sett& model) : system_frame(child, model, section_number, variant()) {}
+Tfr_sekcja_24::Tfr_sekcja_24(screen_window& child, sett& model) : system_frame(child, model, section_number, variant()) {}

@@ -8,5 +8,5 @@
 class Tfr_sekcja_24 : public system_frame {
 public:
     static constexpr int section_number = 24;
-    Tfr_sekcja_24(TfrChild& child, sett& model);
+    Tfr_sekcja_24(screen_window& child, sett& model);
 };

@@ -27,4 +27,4 @@ const system_variant& variant()
 
 }  // namespace
 
-Tfr_sekcja_25::Tfr_sekcja_25(TfrChild& child, sett& model) : system_frame(child, model, section_number, variant()) {}
+Tfr_sekcja_25::Tfr_sekcja_25(screen_window& child, sett& model) : system_frame(child, model, section_number, variant()) {}

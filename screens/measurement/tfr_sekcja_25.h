@@ -7,5 +7,5 @@
 class Tfr_sekcja_25 : public system_frame {
 public:
     static constexpr int section_number = 25;
-    Tfr_sekcja_25(TfrChild& child, sett& model);
+    Tfr_sekcja_25(screen_window& child, sett& model);
 };

@@ -25,4 +25,4 @@ const system_variant& variant()
 
 }  // namespace
 
-Tfr_sekcja_26::Tfr_sekcja_26(TfrChild& child, sett& model) : system_frame(child, model, section_number, variant()) {}
+Tfr_sekcja_26::Tfr_sekcja_26(screen_window& child, sett& model) : system_frame(child, model, section_number, variant()) {}

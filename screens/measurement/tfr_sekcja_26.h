@@ -7,5 +7,5 @@
 class Tfr_sekcja_26 : public system_frame {
 public:
     static constexpr int section_number = 26;
-    Tfr_sekcja_26(TfrChild& child, sett& model);
+    Tfr_sekcja_26(screen_window& child, sett& model);
 };

@@ -10,4 +10,4 @@ const system_variant& variant()
 
 }  // namespace
 
-Tfr_sekcja_27::Tfr_sekcja_27(TfrChild& child, sett& model) : system_frame(child, model, section_number, variant()) {}
+Tfr_sekcja_27::Tfr_sekcja_27(screen_window& child, sett& model) : system_frame(child, model, section_number, variant()) {}

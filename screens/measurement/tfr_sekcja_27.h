@@ -6,5 +6,5 @@
 class Tfr_sekcja_27 : public system_frame {
 public:
     static constexpr int section_number = 27;
-    Tfr_sekcja_27(TfrChild& child, sett& model);
+    Tfr_sekcja_27(screen_window& child, sett& model);
 };

@@ -27,7 +27,7 @@ const platform::layout_row frame_rows[] = {
 
 }  // namespace
 
-Tfr_sekcja_32::Tfr_sekcja_32(TfrChild& child, sett& model)
+Tfr_sekcja_32::Tfr_sekcja_32(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows}, {.left = 662, .top = 0})
 {
     resize(frame_width, frame_height);

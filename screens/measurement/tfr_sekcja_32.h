@@ -8,7 +8,7 @@
 class Tfr_sekcja_32 : public section_frame {
 public:
     static constexpr int section_number = 32;
-    Tfr_sekcja_32(TfrChild& child, sett& model);
+    Tfr_sekcja_32(screen_window& child, sett& model);
 
     // The button, then each grid cleared and, when shown, filled; then the panel is raised above the
     // system frame it overlaps.

@@ -5,7 +5,7 @@
 #include "screens/generated_rows.h"
 #include "screens/measurement/systems_layout.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -105,7 +105,7 @@ bool is_values_grid(const platform::cell_grid& grid)
 
 }  // namespace
 
-Tfr_sekcja_33::Tfr_sekcja_33(TfrChild& child, sett& model)
+Tfr_sekcja_33::Tfr_sekcja_33(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows().rows()}, {.fits_window = true})
 {
     resize(frame_width, frame_height);

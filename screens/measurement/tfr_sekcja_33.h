@@ -8,7 +8,7 @@
 class Tfr_sekcja_33 : public section_frame {
 public:
     static constexpr int section_number = 33;
-    Tfr_sekcja_33(TfrChild& child, sett& model);
+    Tfr_sekcja_33(screen_window& child, sett& model);
 
     // The format list, the bar edit boxes, the check boxes, the primary set, the memo, then each grid
     // cleared and, when shown, filled.

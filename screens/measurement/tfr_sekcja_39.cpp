@@ -8,7 +8,7 @@
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "screens/measurement/value_columns.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ const generated_rows& frame_rows()
 
 }  // namespace
 
-Tfr_sekcja_39::Tfr_sekcja_39(TfrChild& child, sett& model)
+Tfr_sekcja_39::Tfr_sekcja_39(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows().rows()}, {.left = 290, .top = 0, .anchor = 33})
 {
     resize(columns::width, frame_height);

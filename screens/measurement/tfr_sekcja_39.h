@@ -12,7 +12,7 @@ class QGroupBox;
 class Tfr_sekcja_39 : public section_frame {
 public:
     static constexpr int section_number = 39;
-    Tfr_sekcja_39(TfrChild& child, sett& model);
+    Tfr_sekcja_39(screen_window& child, sett& model);
 
     // The mode sets (their caption goes to the row label, never on a set), the levels and hystereses,
     // the lists, the check boxes (the captions of the interval and text message boxes go to their row

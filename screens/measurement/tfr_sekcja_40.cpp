@@ -2,7 +2,7 @@
 
 #include "platform/components.h"
 #include "screens/measurement/value_columns.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -99,7 +99,7 @@ const generated_rows& frame_rows()
 
 }  // namespace
 
-Tfr_sekcja_40::Tfr_sekcja_40(TfrChild& child, sett& model)
+Tfr_sekcja_40::Tfr_sekcja_40(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows().rows()}, {.left = 290, .top = 272, .anchor = 33})
 {
     resize(columns::width, frame_height);

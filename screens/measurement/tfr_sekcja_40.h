@@ -10,7 +10,7 @@
 class Tfr_sekcja_40 : public section_frame {
 public:
     static constexpr int section_number = 40;
-    Tfr_sekcja_40(TfrChild& child, sett& model);
+    Tfr_sekcja_40(screen_window& child, sett& model);
 
     // The lists field by field across the totalisers, the limits of H and L, the hourly archive boxes
     // (the first one's caption goes to its row label, none shows one), then the row labels are enabled.

@@ -9,7 +9,7 @@
 #include "screens/measurement/inputs_layout.h"
 #include "screens/measurement/systems_layout.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ item_id row_item(int row, std::uint8_t instance)
 
 }  // namespace
 
-Tfr_sekcja_41::Tfr_sekcja_41(TfrChild& child, sett& model)
+Tfr_sekcja_41::Tfr_sekcja_41(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows}, {.fits_window = true})
 {
     resize(frame_width, frame_height);

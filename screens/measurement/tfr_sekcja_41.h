@@ -13,7 +13,7 @@ class check_list_box;
 class Tfr_sekcja_41 : public section_frame {
 public:
     static constexpr int section_number = 41;
-    Tfr_sekcja_41(TfrChild& child, sett& model);
+    Tfr_sekcja_41(screen_window& child, sett& model);
 
     // The header strip hidden, the rows built anew, the intro text, then the header strip shown with its
     // numbers as header items.

@@ -12,7 +12,7 @@
 #include "screens/measurement/inputs_layout.h"
 #include "screens/measurement/systems_layout.h"
 #include "shell/child/registries.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -201,7 +201,7 @@ const generated_rows& column_rows()
 
 }  // namespace
 
-Tfr_sekcja_42::Tfr_sekcja_42(TfrChild& child, sett& model)
+Tfr_sekcja_42::Tfr_sekcja_42(screen_window& child, sett& model)
     : sub_frame_host(child, model, section_number, {frame_rows, column_rows()},
                      {.left = 282, .top = 0, .anchor = 41})
 {

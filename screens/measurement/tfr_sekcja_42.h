@@ -14,7 +14,7 @@ public:
     static constexpr int first_digital_input = 10;
     static constexpr int digital_input_count = 3;
 
-    Tfr_sekcja_42(TfrChild& child, sett& model);
+    Tfr_sekcja_42(screen_window& child, sett& model);
 
     // The upper block's columns, the thermometer columns, then per input the items they share, the
     // block activity on the row labels, and the digital inputs' sub-frames by their modes.

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/components.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace value_columns {
 

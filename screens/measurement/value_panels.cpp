@@ -5,7 +5,7 @@
 #include "screens/generated_rows.h"
 #include "screens/measurement/inputs_layout.h"
 #include "screens/measurement/systems_layout.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ const generated_rows& computed_auxiliary_rows()
 
 }  // namespace
 
-value_panel::value_panel(TfrChild& child, sett& model, int section, platform::layout_tables rows)
+value_panel::value_panel(screen_window& child, sett& model, int section, platform::layout_tables rows)
     : section_frame(child, model, section, rows, {.anchor = display_screens_frame})
 {
     resize(value_panels::width, value_panels::height);
@@ -126,28 +126,28 @@ void value_panel::answer(int code, const answer_slots& used)
     section_frame::answer(used.checkset && code == answer_value_changed ? answer_items_changed : code, used);
 }
 
-Tfr_sekcja_34::Tfr_sekcja_34(TfrChild& child, sett& model)
+Tfr_sekcja_34::Tfr_sekcja_34(screen_window& child, sett& model)
     : value_panel(child, model, section_number, {box_rows, title_34, tag_rows, unit_rows, measured_inputs_rows()})
 {
 }
 
-Tfr_sekcja_35::Tfr_sekcja_35(TfrChild& child, sett& model)
+Tfr_sekcja_35::Tfr_sekcja_35(screen_window& child, sett& model)
     : value_panel(child, model, section_number, {box_rows, title_35, tag_rows, unit_rows})
 {
 }
 
-Tfr_sekcja_36::Tfr_sekcja_36(TfrChild& child, sett& model)
+Tfr_sekcja_36::Tfr_sekcja_36(screen_window& child, sett& model)
     : value_panel(child, model, section_number,
                   {box_rows, title_36, saturation_caption_rows, unit_rows, saturation_note_rows})
 {
 }
 
-Tfr_sekcja_37::Tfr_sekcja_37(TfrChild& child, sett& model)
+Tfr_sekcja_37::Tfr_sekcja_37(screen_window& child, sett& model)
     : value_panel(child, model, section_number, {box_rows, title_37, measured_auxiliary_rows()})
 {
 }
 
-Tfr_sekcja_38::Tfr_sekcja_38(TfrChild& child, sett& model)
+Tfr_sekcja_38::Tfr_sekcja_38(screen_window& child, sett& model)
     : formula_memo_frame(child, model, section_number, {box_rows, title_38, computed_auxiliary_rows()})
 {
 }

@@ -20,7 +20,7 @@ constexpr int height = 243;
 // A panel at frame 33's left and top, in its grey box with its title.
 class value_panel : public section_frame {
 protected:
-    value_panel(TfrChild& child, sett& model, int section, platform::layout_tables rows);
+    value_panel(screen_window& child, sett& model, int section, platform::layout_tables rows);
 
     // A value that joins others on an input takes their unit, and an input may lock the unit: a change
     // of the input refreshes the whole panel, not only the input boxes.
@@ -31,28 +31,28 @@ protected:
 class Tfr_sekcja_34 final : public value_panel {
 public:
     static constexpr int section_number = 34;
-    Tfr_sekcja_34(TfrChild& child, sett& model);
+    Tfr_sekcja_34(screen_window& child, sett& model);
 };
 
 // A computed value of a main application: its tag and its unit.
 class Tfr_sekcja_35 final : public value_panel {
 public:
     static constexpr int section_number = 35;
-    Tfr_sekcja_35(TfrChild& child, sett& model);
+    Tfr_sekcja_35(screen_window& child, sett& model);
 };
 
 // The distance to steam saturation: only its unit is set here (its thresholds warn of saturation).
 class Tfr_sekcja_36 final : public value_panel {
 public:
     static constexpr int section_number = 36;
-    Tfr_sekcja_36(TfrChild& child, sett& model);
+    Tfr_sekcja_36(screen_window& child, sett& model);
 };
 
 // An auxiliary value read from an input: its symbol, tag, type, unit (from a list or typed) and input.
 class Tfr_sekcja_37 final : public value_panel {
 public:
     static constexpr int section_number = 37;
-    Tfr_sekcja_37(TfrChild& child, sett& model);
+    Tfr_sekcja_37(screen_window& child, sett& model);
 };
 
 // A computed auxiliary value: its symbol, tag, type, unit handling, formula (in the memo, or in the
@@ -60,5 +60,5 @@ public:
 class Tfr_sekcja_38 final : public formula_memo_frame<value_panel> {
 public:
     static constexpr int section_number = 38;
-    Tfr_sekcja_38(TfrChild& child, sett& model);
+    Tfr_sekcja_38(screen_window& child, sett& model);
 };

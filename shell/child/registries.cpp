@@ -13,13 +13,13 @@ std::vector<int> keys_of(const Map& map)
 
 }  // namespace
 
-section_frame* frame_registry::make_frame(int section, TfrChild& child, sett& model) const
+section_frame* frame_registry::make_frame(int section, screen_window& child, sett& model) const
 {
     auto found = frames_.find(section);
     return found == frames_.end() ? nullptr : found->second(child, model);
 }
 
-dialog_frame* frame_registry::make_dialog(int popup_id, TfrChild& child, sett& model) const
+dialog_frame* frame_registry::make_dialog(int popup_id, screen_window& child, sett& model) const
 {
     auto found = dialogs_.find(popup_id);
     return found == dialogs_.end() ? nullptr : found->second(child, model);

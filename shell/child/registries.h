@@ -24,9 +24,9 @@ public:
     {
         static_assert(std::is_base_of_v<section_frame, T> || std::is_base_of_v<dialog_frame, T>);
         if constexpr (std::is_base_of_v<dialog_frame, T>)
-            dialogs_[T::section_number] = [](TfrChild& child, sett& model) -> dialog_frame* { return create<T>(child, model); };
+            dialogs_[T::section_number] = [](screen_window& child, sett& model) -> dialog_frame* { return create<T>(child, model); };
         else
-            frames_[T::section_number] = [](TfrChild& child, sett& model) -> section_frame* { return create<T>(child, model); };
+            frames_[T::section_number] = [](screen_window& child, sett& model) -> section_frame* { return create<T>(child, model); };
     }
 
     // Makes a frame, dialog or sub-frame of class T from the arguments of its constructor and completes
@@ -40,9 +40,9 @@ public:
     }
 
     // The frame of a section, or null when none is registered for it.
-    section_frame* make_frame(int section, TfrChild& child, sett& model) const;
+    section_frame* make_frame(int section, screen_window& child, sett& model) const;
     // The dialog of a popup id, or null when none is registered for it.
-    dialog_frame* make_dialog(int popup_id, TfrChild& child, sett& model) const;
+    dialog_frame* make_dialog(int popup_id, screen_window& child, sett& model) const;
     bool has_dialog(int popup_id) const { return dialogs_.count(popup_id) != 0; }
 
     // The registered numbers in ascending order.
@@ -59,6 +59,6 @@ public:
     static frame_registry& standard();
 
 private:
-    std::map<int, section_frame* (*)(TfrChild&, sett&)> frames_;
-    std::map<int, dialog_frame* (*)(TfrChild&, sett&)> dialogs_;
+    std::map<int, section_frame* (*)(screen_window&, sett&)> frames_;
+    std::map<int, dialog_frame* (*)(screen_window&, sett&)> dialogs_;
 };

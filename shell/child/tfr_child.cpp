@@ -336,12 +336,6 @@ void TfrChild::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void release_frame(section_frame* frame)
-{
-    if (frame)
-        platform::release_component(frame);
-}
-
 QWidget* child_document_window::window()
 {
     return &child_;

@@ -17,6 +17,7 @@
 #include "shell/child/child_host.h"
 #include "shell/child/registries.h"
 #include "shell/child/document_window.h"
+#include "shell/frames/screen_window.h"
 
 class QScrollArea;
 class TfrChild;
@@ -38,7 +39,7 @@ private:
     TfrChild& child_;
 };
 
-class TfrChild : public QWidget {
+class TfrChild : public QWidget, public screen_window {
     Q_OBJECT
 public:
     // Takes the document; builds the screen of its current sections and shows its toolbar.
@@ -46,32 +47,26 @@ public:
              QWidget* parent = nullptr);
     ~TfrChild() override;
 
-    sett& document() { return *model; }
+    QWidget& widget() override { return *this; }
+    sett& document() override { return *model; }
     child_host& host() { return host_; }
 
-    // The widget the frames stand on (the scrolled client area of the window).
-    QWidget* client() const { return client_; }
-    // A frame that fits the window sets the client area to its own right and bottom edges: the window
-    // in the main window's document area takes that size at once, or, while it is maximized, when it
-    // is restored.
-    void fit_client(int width, int height);
+    QWidget* client() const override { return client_; }
+    // The window in the main window's document area takes that size at once, or, while it is maximized,
+    // when it is restored.
+    void fit_client(int width, int height) override;
     // The size of this widget when its window is not maximized: what a frame that fits the window asked
     // for, else the window's own 560 x 474 less its frame and title bar.
     QSize sizeHint() const override;
 
-    // Appends one frame per section number that has a frame; numbers without one are skipped.
-    void build_frames(const byte_list& sections);
+    void build_frames(const byte_list& sections) override;
     // Deletes every frame of the screen and builds the document's current sections again, then the
     // toolbars follow the document's state.
     void rebuild_screen();
     // Shows the document's button states on the main window's toolbars (mode 0 wizard, 1 editor).
     void update_toolbars(const byte_list& states, std::uint8_t& mode);
-    // The document's current navigation state on the toolbars.
-    void show_navigation_state();
-    // Runs the modal pop-up dialog `popup_id`; afterwards popup_code holds its answer code.
-    void show_popup(int popup_id);
-    // The answer pop-up menu's click: the index of the chosen item (-1: none).
-    void popup_menu_click(int index) { menu_choice = index; }
+    void show_navigation_state() override;
+    void show_popup(int popup_id) override;
     // Applies the entry still being typed in the focused edit box or memo of a frame (a sub-frame's
     // included), before a command that leaves the screen, saves or closes the document.
     void apply_typed_entry();
@@ -86,10 +81,6 @@ public:
     std::string short_name;
     std::string full_path;
     std::string save_prompt;
-    std::vector<section_frame*> frames;
-    int popup_code = answer_nothing;   // the answer code a closed pop-up dialog passes on
-    int menu_choice = -1;
-    platform::file_dialog* OpenDialog1 = nullptr;   // the import dialog
 
 protected:
     // Closing asks whether to save an unsaved document: Cancel (or a save that wrote nothing) keeps
@@ -113,7 +104,3 @@ private:
     bool fit_when_restored_ = false;       // asked for while the window was maximized
     QPointer<QWidget> left_entry_;         // an edit box or memo that lost the focus without its Exit
 };
-
-// Deletes a frame of the screen: at once when no event of it is running, otherwise once the event has
-// ended (a frame's own handler can ask for the screen to be rebuilt).
-void release_frame(section_frame* frame);

@@ -11,8 +11,8 @@
 #include "platform/dialogs.h"
 #include "platform/file_io.h"
 #include "platform/text_codes.h"
-#include "shell/binding/fillers.h"
-#include "shell/child/tfr_child.h"
+#include "shell/binding/document_source.h"
+#include "shell/dispatcher/answer_window.h"
 
 QWidget* answer_slots::control() const
 {
@@ -24,32 +24,24 @@ QWidget* answer_slots::control() const
 
 void refill_shown_controls(const answer_slots& used)
 {
-    if (used.edit)
-        show_param_edit(used.edit);
-    if (used.picture)
-        show_param_image(used.picture);
-    if (used.button)
-        show_param_button(used.button);
-    if (used.link)
-        show_param_link(used.link);
+    fill_by_holder(used.edit, &document_source::fill_edit);
+    fill_by_holder(used.picture, &document_source::fill_picture);
+    fill_by_holder(used.button, &document_source::fill_button);
+    fill_by_holder(used.link, &document_source::fill_link);
 }
 
 void refill_choice_controls(const answer_slots& used)
 {
-    if (used.check)
-        show_param_checkbox(used.check);
-    if (used.combo)
-        show_param_combo(used.combo);
-    if (used.radioset)
-        show_param_radioset(used.radioset);
-    if (used.checkset)
-        show_param_checkset(used.checkset);
+    fill_by_holder(used.check, &document_source::fill_check_box);
+    fill_by_holder(used.combo, &document_source::fill_combo);
+    fill_by_holder(used.radioset, &document_source::fill_radio_set);
+    fill_by_holder(used.checkset, &document_source::fill_check_set);
 }
 
-int ask_question(TfrChild& child, QWidget* menu_owner)
+int ask_question(answer_window& child, QWidget* menu_owner)
 {
     string_list answers = child.document().get_answer_list();
-    auto menu = std::make_unique<platform::popup_menu>(menu_owner ? static_cast<QObject*>(menu_owner) : &child);
+    auto menu = std::make_unique<platform::popup_menu>(menu_owner ? static_cast<QObject*>(menu_owner) : &child.widget());
     for (std::size_t i = 0; i < answers.size(); ++i)
         menu->add_item("menu" + QString::number(i), platform::from_model_text(answers[i]),
                        [&child](platform::popup_menu&, int index) { child.popup_menu_click(index); });
@@ -61,7 +53,7 @@ int ask_question(TfrChild& child, QWidget* menu_owner)
     return choice;
 }
 
-int import_file(TfrChild& child)
+int import_file(answer_window& child)
 {
     platform::file_dialog& dialog = *child.OpenDialog1;
     dialog.file_name.clear();
@@ -76,14 +68,13 @@ int import_file(TfrChild& child)
     return child.document().import_file(bytes);
 }
 
-int elm_zdarzenie(TfrChild& child, int code, const answer_slots& used)
+int elm_zdarzenie(answer_window& child, int code, const answer_slots& used)
 {
     // What is left to the frame after a refill: a grid or memo that it refills itself.
     const int refill_left = used.memo ? answer_value_changed : answer_nothing;
     switch (code) {
     case answer_nothing:
-        if (used.edit)
-            show_param_edit(used.edit);
+        fill_by_holder(used.edit, &document_source::fill_edit);
         refill_choice_controls(used);
         return refill_left;
     case answer_value_changed:
@@ -105,7 +96,7 @@ int elm_zdarzenie(TfrChild& child, int code, const answer_slots& used)
         child.popup_code = answer_nothing;
         return code;
     case answer_question: {
-        int choice = ask_question(child, &child);
+        int choice = ask_question(child, &child.widget());
         if (choice < 0)
             return answer_nothing;
         return elm_zdarzenie(child, child.document().run_command(answer_command(choice)), used);

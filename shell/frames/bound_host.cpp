@@ -6,7 +6,7 @@
 #include "platform/text_codes.h"
 #include "shell/binding/control_looks.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 #include "shell/texts/language.h"
 
@@ -90,32 +90,34 @@ void bound_host::fill_control(QObject* component)
         return;
     }
     if (prefix == "aa_") {
-        show_param_text(control);
+        fill_text(*control);
     } else if (prefix == "bb_") {
         if (auto* link = qobject_cast<QLabel*>(control))
-            show_param_link(link);
+            fill_link(*link);
     } else if (prefix == "cc_") {
-        show_param_checkbox(control);
+        fill_check_box(*control);
     } else if (prefix == "dd_") {
         if (is_set_member(name))
             return;
         if (qobject_cast<platform::combo_box*>(control)) {
-            show_param_combo(control);
+            fill_combo(*control);
+        } else if (qobject_cast<platform::radio_group*>(control)) {
+            fill_radio_set(*control);
         } else if (qobject_cast<platform::group_box*>(control)) {
             if (qobject_cast<QRadioButton*>(first_member(components_owner(), name)))
-                show_param_radioset(control);
+                fill_radio_set(*control);
             else
-                show_param_checkset(control);
+                fill_check_set(*control);
         }
     } else if (prefix == "ee_") {
         if (qobject_cast<platform::memo*>(control))
             show_param_memo(*control);
         else
-            show_param_edit(control);
+            fill_edit(*control);
     } else if (prefix == "ff_") {
-        show_param_image(control);
+        fill_picture(*control);
     } else if (prefix == "gg_") {
-        show_param_button(control);
+        fill_button(*control);
     } else if (prefix == "hh_") {
         if (auto* grid = qobject_cast<platform::cell_grid*>(control)) {
             show_param_grid(control);
@@ -208,7 +210,7 @@ platform::label* bound_host::add_row_link(QWidget& host, const std::string& name
     link->on_mouse_leave = [this](platform::label& sender) { bb_MouseLeave(sender); };
     link->set_caption(link->objectName());
     link->show();
-    show_param_link(link);
+    fill_link(*link);
     return link;
 }
 

@@ -18,8 +18,8 @@
 #include "shell/binding/document_source.h"
 #include "shell/dispatcher/answer_dispatcher.h"
 #include "shell/frames/cell_markup.h"
+#include "shell/frames/screen_window.h"
 
-class TfrChild;
 class frame_registry;
 namespace platform {
 class cell_grid;
@@ -29,10 +29,10 @@ class bound_host : public document_source {
 public:
     // `section` is the frame's number: byte 3 of every item id on it (a section 20 ... 56, or the popup
     // id 57 ... 63 of a dialog).
-    bound_host(TfrChild& child, sett& model, int section) : child(child), model(model), section_(section) {}
+    bound_host(screen_window& child, sett& model, int section) : child(child), model(model), section_(section) {}
     virtual ~bound_host() = default;
 
-    TfrChild& child;
+    screen_window& child;   // the document window the frame or dialog stands in
     sett& model;
     sett* bound_document() override { return &model; }
     int section() const { return section_; }
@@ -47,7 +47,8 @@ public:
     // Fills every bound control through its filler, in the order of the layout; a whole-frame title
     // "lb_SS000000" gets the section's caption with a space either side, centred over its shape.
     virtual void refresh_frame();
-    // Fills one bound control by the kind its name and class give.
+    // Fills one bound control with this frame's filler of the kind its name and class give (the kinds'
+    // fillers of document_source, show_param_memo, show_param_grid with fill_grid, build_rows).
     void fill_control(QObject* control);
     void fill_control(const char* name);
 

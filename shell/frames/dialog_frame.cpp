@@ -9,8 +9,7 @@
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "shell/binding/fillers.h"
-#include "shell/child/tfr_child.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 
 namespace {
 
@@ -31,8 +30,8 @@ void guard_exit(const dialog_frame& dialog, platform::event_handler<Control>& on
 
 }  // namespace
 
-dialog_frame::dialog_frame(TfrChild& child, sett& model, int popup_id, platform::layout_tables layout)
-    : platform::form(&child), bound_host(child, model, popup_id)
+dialog_frame::dialog_frame(screen_window& child, sett& model, int popup_id, platform::layout_tables layout)
+    : platform::form(&child.widget()), bound_host(child, model, popup_id)
 {
     setObjectName(QString::fromStdString(names::frame(popup_id)));
     platform::build_layout(this, layout);
@@ -56,7 +55,7 @@ void dialog_frame::complete_construction()
 
 int dialog_frame::run_modal()
 {
-    if (QWidget* main = child.window(); main && main != this)
+    if (QWidget* main = child.widget().window(); main && main != this)
         move(main->geometry().center() - rect().center());
     running_dialogs.push_back(this);
     const int result = show_modal();

@@ -40,7 +40,7 @@ public:
     void ee_KeyPress(platform::edit_box& box, int& key) override;
 
 protected:
-    dialog_frame(TfrChild& child, sett& model, int popup_id, platform::layout_tables layout);
+    dialog_frame(screen_window& child, sett& model, int popup_id, platform::layout_tables layout);
 
     // Language, standard handlers, the dialog's own handlers (their Exit events guarded by
     // takes_user_actions) and the first refresh (or, for a dialog that refreshes when shown, its refresh

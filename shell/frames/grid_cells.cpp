@@ -8,7 +8,7 @@
 #include "platform/text_codes.h"
 #include "shell/binding/fillers.h"
 #include "shell/frames/bound_host.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
 int bound_host::cell_number(const platform::cell_grid& grid, int row, int column) const

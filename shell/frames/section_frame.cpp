@@ -8,21 +8,20 @@
 #include "platform/check_list_box.h"
 #include "platform/components.h"
 #include "platform/controls.h"
-#include "shell/child/tfr_child.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
 
-section_frame::section_frame(TfrChild& child, sett& model, int section, platform::layout_tables layout, placement place)
+section_frame::section_frame(screen_window& child, sett& model, int section, platform::layout_tables layout, placement place)
     : QFrame(child.client()), bound_host(child, model, section), place_(place)
 {
     hide();
     setObjectName(QString::fromStdString(names::frame(section)));
-    platform::set_owner(this, &child);
+    platform::set_owner(this, &child.widget());
     platform::build_layout(this, layout);
     replace_name_placeholders(this, QString::fromStdString(names::hex2(unsigned(section))), QString());
 }
 
-section_frame::section_frame(QWidget& holder, TfrChild& child, sett& model, int section, const QString& name,
+section_frame::section_frame(QWidget& holder, screen_window& child, sett& model, int section, const QString& name,
                              const QString& channel_hex, platform::layout_tables layout)
     : QFrame(&holder), bound_host(child, model, section)
 {
@@ -37,7 +36,7 @@ void section_frame::complete_construction()
 {
     int left = place_.left, top = place_.top;
     if (place_.anchor) {
-        if (auto* anchor = platform::find_component_as<QWidget>(&child, QString::fromStdString(names::frame(place_.anchor)))) {
+        if (auto* anchor = platform::find_component_as<QWidget>(&child.widget(), QString::fromStdString(names::frame(place_.anchor)))) {
             left += anchor->x();
             top += anchor->y();
         }
@@ -131,7 +130,7 @@ void section_frame::react_to_answer(int code)
     child.show_navigation_state();
 }
 
-void stack_frames_by_name(TfrChild& child)
+void stack_frames_by_name(screen_window& child)
 {
     std::vector<section_frame*> frames = child.frames;
     std::stable_sort(frames.begin(), frames.end(), [](auto* a, auto* b) {
@@ -139,6 +138,12 @@ void stack_frames_by_name(TfrChild& child)
     });
     for (auto* frame : frames)
         frame->raise();
+}
+
+void release_frame(section_frame* frame)
+{
+    if (frame)
+        platform::release_component(frame);
 }
 
 void replace_name_placeholders(QObject* owner, const QString& section_hex, const QString& channel_hex)

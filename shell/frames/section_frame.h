@@ -37,10 +37,10 @@ public:
 protected:
     // Builds the frame from its layout, named "fr_sekcja_" + section, owned by the document window. The
     // placeholder "ss" in component names becomes the section in hexadecimal (the first "ss" of a name).
-    section_frame(TfrChild& child, sett& model, int section, platform::layout_tables layout, placement place);
+    section_frame(screen_window& child, sett& model, int section, platform::layout_tables layout, placement place);
     // A frame standing on `holder` and owned by it (a sub-frame), named `name`; "ww" in component names
     // becomes `channel_hex` (after "ss" has become the section).
-    section_frame(QWidget& holder, TfrChild& child, sett& model, int section, const QString& name,
+    section_frame(QWidget& holder, screen_window& child, sett& model, int section, const QString& name,
                   const QString& channel_hex, platform::layout_tables layout);
 
     // Place, language, standard handlers, the frame's own handlers, first refresh, then shown.
@@ -77,4 +77,8 @@ void replace_name_placeholders(QObject* owner, const QString& section_hex, const
 
 // Stacks the frames of a document window by name: every frame of each name in ascending order is
 // brought to the front, so the frame with the highest name ends on top.
-void stack_frames_by_name(TfrChild& child);
+void stack_frames_by_name(screen_window& child);
+
+// Deletes a frame of the screen: at once when no event of it is running, otherwise once the event has
+// ended (a frame's own handler can ask for the screen to be rebuilt).
+void release_frame(section_frame* frame);

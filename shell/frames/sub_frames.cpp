@@ -9,7 +9,7 @@ constexpr int deferral_ms = 50;
 
 }  // namespace
 
-sub_frame_host::sub_frame_host(TfrChild& child, sett& model, int section, platform::layout_tables layout,
+sub_frame_host::sub_frame_host(screen_window& child, sett& model, int section, platform::layout_tables layout,
                                placement place)
     : section_frame(child, model, section, layout, place)
 {

@@ -20,7 +20,7 @@ public:
 
 protected:
     // As a section frame, with Timer1 (disabled, 50 ms) made here: the layout does not list it.
-    sub_frame_host(TfrChild& child, sett& model, int section, platform::layout_tables layout, placement place);
+    sub_frame_host(screen_window& child, sett& model, int section, platform::layout_tables layout, placement place);
 
     // Timer1 elapsed: it stops, and the frame reacts to the code in its tag once no handler runs, unless a
     // rebuild has replaced it meanwhile.

@@ -23,6 +23,7 @@ const kept_count kept_counts[] = {
     {"platform", 0},
     {"shell", 0},
     {"screens", 0},
+    {"app", 0},
     {"tools", 0},
 };
 

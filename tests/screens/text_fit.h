@@ -25,7 +25,7 @@
 #include "model/sett.h"
 #include "platform/components.h"
 #include "platform/controls.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/sub_frames.h"
 #include "shell/texts/ui_texts.h"
 #include "tests/support/ink_rows.h"

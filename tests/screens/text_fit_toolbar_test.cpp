@@ -8,7 +8,7 @@
 #include "platform/designed_fonts.h"
 #include "platform/menus.h"
 #include "platform/scripted_services.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 #include "tests/screens/text_fit.h"
 #include "tests/shell/support/screen_fixture.h"
 

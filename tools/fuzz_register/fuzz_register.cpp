@@ -19,7 +19,7 @@
 #include <span>
 
 #include "model/sett.h"
-#include "shell/register_file.h"
+#include "app/register_file.h"
 
 namespace {
 

@@ -31,7 +31,7 @@
 #include "platform/scripted_services.h"
 #include "screens/screen_frames.h"
 #include "shell/child/screen_picture.h"
-#include "shell/device_messages.h"
+#include "app/device_messages.h"
 #include "shell/texts/ui_texts.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/components.h"
 #include "screens/functions/tfr_sekcja_56.h"
 #include "screens/functions/tfr_sekcja_6x.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "tests/shell/support/screen_fixture.h"
 
 namespace {

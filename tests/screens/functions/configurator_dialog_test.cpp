@@ -20,7 +20,7 @@ const platform::layout_row systems_rows[] = {
 class systems_frame : public section_frame {
 public:
     static constexpr int section_number = 20;
-    systems_frame(TfrChild& child, sett& model) : section_frame(child, model, section_number, {systems_rows}, {}) {}
+    systems_frame(screen_window& child, sett& model) : section_frame(child, model, section_number, {systems_rows}, {}) {}
 };
 
 struct ConfiguratorDialog : real_screen {

@@ -23,7 +23,7 @@ const platform::layout_row button_rows_29[] = {
 class formula_button_frame : public section_frame {
 public:
     static constexpr int section_number = 29;
-    formula_button_frame(TfrChild& child, sett& model)
+    formula_button_frame(screen_window& child, sett& model)
         : section_frame(child, model, section_number, {button_rows_29}, {.left = 346, .top = 20})
     {
     }

@@ -13,7 +13,7 @@
 #include "screens/functions/tfr_sekcja_58.h"
 #include "screens/screen_frames.h"
 #include "shell/binding/fillers.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/texts/ui_texts.h"
 #include "tests/shell/support/screen_fixture.h"
 
@@ -43,7 +43,7 @@ const platform::layout_row formula_rows[] = {
 class formula_stand_in : public dialog_frame {
 public:
     static constexpr int section_number = popup_formula;
-    formula_stand_in(TfrChild& child, sett& model) : dialog_frame(child, model, section_number, {formula_rows})
+    formula_stand_in(screen_window& child, sett& model) : dialog_frame(child, model, section_number, {formula_rows})
     {
         on_show = [](platform::form& form) {
             QMetaObject::invokeMethod(&form, [&form] { script(static_cast<formula_stand_in&>(form)); }, Qt::QueuedConnection);

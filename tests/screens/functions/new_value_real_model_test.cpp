@@ -20,7 +20,7 @@
 #include "platform/cell_grid.h"
 #include "screens/functions/tfr_sekcja_58.h"
 #include "screens/functions/tfr_sekcja_59.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "tests/screens/real_document.h"
 
 namespace {

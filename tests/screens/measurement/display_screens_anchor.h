@@ -9,7 +9,7 @@ class display_screens_anchor : public section_frame {
 public:
     static constexpr int section_number = 33;
     static constexpr int left = 10, top = 20;
-    display_screens_anchor(TfrChild& child, sett& model)
+    display_screens_anchor(screen_window& child, sett& model)
         : section_frame(child, model, section_number, {rows}, {left, top, false, 0})
     {
         resize(280, 600);

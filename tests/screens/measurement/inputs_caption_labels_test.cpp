@@ -15,7 +15,7 @@ const platform::layout_row inputs_rows[] = {
 class inputs_frame : public section_frame {
 public:
     static constexpr int section_number = 42;
-    inputs_frame(TfrChild& child, sett& model) : section_frame(child, model, section_number, {inputs_rows}, {}) {}
+    inputs_frame(screen_window& child, sett& model) : section_frame(child, model, section_number, {inputs_rows}, {}) {}
     QLabel* caption_label_of(QWidget& control) override { return inputs_block_caption_label(control); }
 };
 

@@ -16,7 +16,7 @@
 #include "screens/measurement/tfr_sekcja_41.h"
 #include "screens/measurement/tfr_sekcja_42.h"
 #include "screens/screen_frames.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "tests/screens/measurement/shown_inputs.h"
 #include "tests/shell/support/screen_fixture.h"
 

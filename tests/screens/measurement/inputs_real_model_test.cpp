@@ -13,7 +13,7 @@
 #include "screens/measurement/digital_input_frames.h"
 #include "screens/measurement/tfr_sekcja_42.h"
 #include "screens/screen_frames.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "tests/model/relay_recount.h"
 #include "tests/screens/measurement/inputs_documents.h"
 #include "tests/shell/support/screen_fixture.h"

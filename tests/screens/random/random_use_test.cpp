@@ -15,7 +15,7 @@
 // K316_RANDOM_SUMMARY=1 prints what each walk reached (screens, dialogs, questions and their answers);
 // K316_RANDOM_TRAIL=n keeps the last n actions for a fault's report (40 unless set). A walk is the same
 // for the same seed, so a fault comes again with its seed and the walk's first document.
-#include "tests/shell/shell_session.h"
+#include "tests/app/shell_session.h"
 
 #include <QApplication>
 

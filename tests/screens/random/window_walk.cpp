@@ -27,12 +27,12 @@
 #include "platform/lcd_picture.h"
 #include "platform/menus.h"
 #include "platform/timer.h"
-#include "shell/about_form.h"
+#include "app/about_form.h"
 #include "shell/child/tfr_child.h"
-#include "shell/file_names.h"
+#include "app/file_names.h"
 #include "shell/frames/dialog_frame.h"
 #include "shell/frames/section_frame.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 #include "tests/model/relay_usage.h"
 #include "tests/screens/random/medium_files.h"
 #include "tests/screens/random/saved_bytes.h"
@@ -571,7 +571,7 @@ void window_walk::drive_dialog(QPointer<dialog_frame> dialog)
 {
     if (!dialog || !dialog->isVisible()) return;
     const int id = dialog->popup_id();
-    TfrChild* window = &dialog->child;
+    auto* window = dynamic_cast<TfrChild*>(&dialog->child);
     const bool outermost = dialog_depth_++ == 0;
     cancelled_dialog before{window, id, 0, {}};
     if (outermost) {

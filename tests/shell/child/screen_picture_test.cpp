@@ -10,7 +10,7 @@
 #include "platform/scripted_services.h"
 #include "screens/screen_frames.h"
 #include "shell/child/screen_picture.h"
-#include "shell/device_messages.h"
+#include "app/device_messages.h"
 #include "tests/shell/support/frame_lint.h"
 #include "tests/shell/support/screen_fixture.h"
 

@@ -32,7 +32,7 @@ const platform::layout_row clean_rows[] = {
 class linted_frame : public section_frame {
 public:
     static constexpr int section_number = 27;
-    linted_frame(TfrChild& child, sett& model) : section_frame(child, model, section_number, {clean_rows, extra}, {}) {}
+    linted_frame(screen_window& child, sett& model) : section_frame(child, model, section_number, {clean_rows, extra}, {}) {}
     std::string language_form() const override { return language.empty() ? section_frame::language_form() : language; }
 
     static inline std::span<const platform::layout_row> extra;
@@ -46,7 +46,7 @@ const platform::layout_row wrong_dialog_rows[] = {
 class wrong_dialog : public dialog_frame {
 public:
     static constexpr int section_number = popup_new_value;
-    wrong_dialog(TfrChild& child, sett& model) : dialog_frame(child, model, section_number, {wrong_dialog_rows}) {}
+    wrong_dialog(screen_window& child, sett& model) : dialog_frame(child, model, section_number, {wrong_dialog_rows}) {}
 };
 
 // Frame 42 with a sub-frame of input 10 one of whose names keeps section 0x2B.
@@ -61,7 +61,7 @@ public:
 class host_frame : public sub_frame_host {
 public:
     static constexpr int section_number = 42;
-    host_frame(TfrChild& child, sett& model) : sub_frame_host(child, model, section_number, {}, {}) {}
+    host_frame(screen_window& child, sett& model) : sub_frame_host(child, model, section_number, {}, {}) {}
     void refresh_frame() override
     {
         sub_frame_host::refresh_frame();
@@ -74,7 +74,7 @@ public:
 class talking_frame : public section_frame {
 public:
     static constexpr int section_number = 27;
-    talking_frame(TfrChild& child, sett& model) : section_frame(child, model, section_number, {clean_rows}, {}) {}
+    talking_frame(screen_window& child, sett& model) : section_frame(child, model, section_number, {clean_rows}, {}) {}
     void refresh_frame() override
     {
         section_frame::refresh_frame();

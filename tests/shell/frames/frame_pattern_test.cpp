@@ -24,7 +24,7 @@ const platform::layout_row own_rows_22[] = {
 class shared_part_frame : public section_frame {
 public:
     static constexpr int section_number = 22;
-    shared_part_frame(TfrChild& child, sett& model)
+    shared_part_frame(screen_window& child, sett& model)
         : section_frame(child, model, section_number, {common_rows, own_rows_22}, {})
     {
     }
@@ -34,7 +34,7 @@ public:
 class borrowed_texts_frame : public section_frame {
 public:
     static constexpr int section_number = 25;
-    borrowed_texts_frame(TfrChild& child, sett& model) : section_frame(child, model, section_number, {common_rows}, {}) {}
+    borrowed_texts_frame(screen_window& child, sett& model) : section_frame(child, model, section_number, {common_rows}, {}) {}
     std::string language_form() const override { return "Tfr_sekcja_26"; }
 };
 

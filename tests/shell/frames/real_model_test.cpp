@@ -17,7 +17,7 @@ const platform::layout_row wizard_rows[] = {
 class wizard_frame : public section_frame {
 public:
     static constexpr int section_number = 20;
-    wizard_frame(TfrChild& child, sett& model) : section_frame(child, model, section_number, {wizard_rows}, {}) {}
+    wizard_frame(screen_window& child, sett& model) : section_frame(child, model, section_number, {wizard_rows}, {}) {}
 };
 
 class RealModel : public screen_fixture {

@@ -19,7 +19,7 @@ const platform::layout_row row_frame_rows[] = {
 class row_frame : public section_frame {
 public:
     static constexpr int section_number = 49;
-    row_frame(TfrChild& child, sett& model) : section_frame(child, model, section_number, {row_frame_rows}, {}) {}
+    row_frame(screen_window& child, sett& model) : section_frame(child, model, section_number, {row_frame_rows}, {}) {}
     void build_rows(QWidget& host) override
     {
         row_rules rules;

@@ -33,7 +33,7 @@ const platform::layout_row inputs_rows[] = {
 class inputs_frame : public sub_frame_host {
 public:
     static constexpr int section_number = 42;
-    inputs_frame(TfrChild& child, sett& model) : sub_frame_host(child, model, section_number, {inputs_rows}, {}) {}
+    inputs_frame(screen_window& child, sett& model) : sub_frame_host(child, model, section_number, {inputs_rows}, {}) {}
 
     void refresh_frame() override
     {

@@ -23,7 +23,7 @@
 #include "platform/lcd_picture.h"
 #include "shell/child/registries.h"
 #include "shell/child/tfr_child.h"
-#include "shell/frames/component_names.h"
+#include "shell/binding/component_names.h"
 #include "shell/frames/sub_frames.h"
 #include "shell/texts/language_tables.h"
 

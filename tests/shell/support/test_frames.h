@@ -38,7 +38,7 @@ inline const platform::layout_row every_control_rows[] = {
 class every_control_frame : public section_frame {
 public:
     static constexpr int section_number = 22;
-    every_control_frame(TfrChild& child, sett& model)
+    every_control_frame(screen_window& child, sett& model)
         : section_frame(child, model, section_number, {every_control_rows}, {0, 0, false, 0})
     {
     }
@@ -66,7 +66,7 @@ public:
                                      : N == 33 ? placement{0, 0, true, 0}
                                      : N == 34 ? placement{0, 0, false, 33}
                                                : placement{};
-    button_frame(TfrChild& child, sett& model) : section_frame(child, model, N, {button_rows<N>}, place)
+    button_frame(screen_window& child, sett& model) : section_frame(child, model, N, {button_rows<N>}, place)
     {
         resize(200, 100);
     }
@@ -80,7 +80,7 @@ inline const platform::layout_row dialog_rows[] = {
 
 class test_dialog : public dialog_frame {
 public:
-    test_dialog(TfrChild& child, sett& model, int id) : dialog_frame(child, model, id, {dialog_rows})
+    test_dialog(screen_window& child, sett& model, int id) : dialog_frame(child, model, id, {dialog_rows})
     {
         on_show = [](platform::form& form) {
             if (script)
@@ -98,7 +98,7 @@ template <int Id>
 class test_dialog_of : public test_dialog {
 public:
     static constexpr int section_number = Id;
-    test_dialog_of(TfrChild& child, sett& model) : test_dialog(child, model, Id) {}
+    test_dialog_of(screen_window& child, sett& model) : test_dialog(child, model, Id) {}
 };
 
 // The test frames and dialogs in a registry.

@@ -1,4 +1,0 @@
-// Program entry of the K316 settings editor.
-#include "shell/program.h"
-
-int main(int argc, char** argv) { return run_program(argc, argv); }
