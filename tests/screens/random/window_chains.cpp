@@ -17,7 +17,7 @@
 #include "platform/menus.h"
 #include "shell/child/tfr_child.h"
 #include "shell/frames/dialog_frame.h"
-#include "shell/main_window.h"
+#include "app/main_window.h"
 #include "tests/screens/random/window_walk.h"
 
 namespace {
