@@ -6,16 +6,6 @@
 
 namespace {
 
-enum child : int {
-    child_detect = 0,
-    child_margin = 1,
-    child_alarm = 2,
-    child_control = 3,
-    child_event = 4,
-    child_send_text = 5,
-    child_count = 6,
-};
-
 constexpr std::uint8_t detection_on = 1;
 
 const text_ref* event_options()
@@ -27,7 +17,7 @@ const text_ref* event_options()
 
 const text_ref* saturation_help()
 {
-    static const text_ref help[child_count] = {device_ref(416), device_ref(418), end_ref(),
+    static const text_ref help[saturation_child_count] = {device_ref(416), device_ref(418), end_ref(),
                                                end_ref(),       device_ref(421), device_ref(510)};
     return help;
 }
@@ -44,24 +34,24 @@ private:
 
 }  // namespace
 
-Par_NP::Par_NP() : selector_owner(device_text(271), child_count, saturation_help())
+Par_NP::Par_NP() : selector_owner(device_text(271), saturation_child_count, saturation_help())
 {
-    add(child_detect, new detect_option(*this));
-    add(child_margin, new Par_Liczba(device_text(417), unit_code_of("K"), 5, selectable_decimals, 0.0f, 100.0f));
-    add(child_alarm, new Par_WybPk("Alarm", alarm_selector, 419));
-    add(child_control, new Par_WybPk("Control", control_selector, 420));
-    add(child_event, new Par_Opcja(device_text(199), event_options()));
-    add(child_send_text, new Par_Opcja(device_text(509), no_yes_options()));
+    add(saturation_detect, new detect_option(*this));
+    add(saturation_margin, new Par_Liczba(device_text(417), unit_code_of("K"), 5, selectable_decimals, 0.0f, 100.0f));
+    add(saturation_alarm, new Par_WybPk("Alarm", alarm_selector, 419));
+    add(saturation_control, new Par_WybPk("Control", control_selector, 420));
+    add(saturation_event, new Par_Opcja(device_text(199), event_options()));
+    add(saturation_send_text, new Par_Opcja(device_text(509), no_yes_options()));
 }
 
-Par_Opcja* Par_NP::detect() const { return static_cast<Par_Opcja*>(child(child_detect)); }
-Par_Liczba* Par_NP::margin() const { return static_cast<Par_Liczba*>(child(child_margin)); }
+Par_Opcja* Par_NP::detect() const { return static_cast<Par_Opcja*>(child(saturation_detect)); }
+Par_Liczba* Par_NP::margin() const { return static_cast<Par_Liczba*>(child(saturation_margin)); }
 
 Par_WybPk* Par_NP::selector(int i) const
 {
-    return static_cast<Par_WybPk*>(child(i == 0 ? child_alarm : child_control));
+    return static_cast<Par_WybPk*>(child(i == 0 ? saturation_alarm : saturation_control));
 }
 
 bool Par_NP::detecting() const { return detect()->value == detection_on; }
 
-bool Par_NP::child_available(int i) { return i == child_detect || detecting(); }
+bool Par_NP::child_available(int i) { return i == saturation_detect || detecting(); }

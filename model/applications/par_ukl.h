@@ -8,6 +8,13 @@
 
 class Par_Opis;
 
+// The children of an auxiliary application: the three that every application ends with.
+enum auxiliary_application_child : int {
+    auxiliary_application_values = 0,             // the line into the auxiliary values group
+    auxiliary_application_input_assignment = 1,
+    auxiliary_application_tag = 2,
+};
+
 class Par_Ukl : public Par_Gr, public measurement_application {
 public:
     // Application `number` (0..5) with `extra` children before the last three (auxiliary values line,

@@ -32,12 +32,12 @@ Par_KanU::Par_KanU(std::uint8_t application, std::uint8_t quantity)
       application_(application),
       quantity_(quantity)
 {
-    add(0, new Par_JednL(device_text(text_unit)))->value = number();
-    add(1, new Par_Opis(tag_kind::value));
+    add(main_value_unit, new Par_JednL(device_text(text_unit)))->value = number();
+    add(main_value_tag, new Par_Opis(tag_kind::value));
 }
 
-Par_JednL* Par_KanU::unit_leaf() { return static_cast<Par_JednL*>(child(0)); }
-Par_Opis* Par_KanU::tag_leaf() { return static_cast<Par_Opis*>(child(1)); }
+Par_JednL* Par_KanU::unit_leaf() { return static_cast<Par_JednL*>(child(main_value_unit)); }
+Par_Opis* Par_KanU::tag_leaf() { return static_cast<Par_Opis*>(child(main_value_tag)); }
 
 void Par_KanU::reset()
 {

@@ -14,6 +14,9 @@ enum value_state : std::uint8_t {
     state_saturation_distance = 3,   // computed distance to saturation (superheat of steam)
 };
 
+// The children of a main application's value.
+enum main_value_child : int { main_value_unit = 0, main_value_tag = 1 };
+
 class Par_KanU final : public Par_Kan {
 public:
     Par_KanU(std::uint8_t application, std::uint8_t quantity);

@@ -127,10 +127,10 @@ TEST_F(ArchiveListsTest, ReportNamesTheItemsSetInListOrder)
 
 TEST_F(ArchiveListsTest, TotaliserGridFollowsTheTotalisersThatAreOn)
 {
-    constexpr int instance_1 = 1, instance_h = 3, mode_field = 3, unresettable = 1;
+    constexpr int instance_1 = 1, instance_h = 3, unresettable = 1;
     show_value(volume_flow);
-    ASSERT_EQ(choose(totaliser_item(instance_1, mode_field), unresettable), answer_structure);
-    ASSERT_EQ(choose(totaliser_item(instance_h, mode_field), unresettable), answer_structure);
+    ASSERT_EQ(choose(totaliser_item(instance_1, totaliser_field::mode), unresettable), answer_structure);
+    ASSERT_EQ(choose(totaliser_item(instance_h, totaliser_field::mode), unresettable), answer_structure);
     EXPECT_EQ(layout(totalisers), (byte_list{2}));
     EXPECT_EQ(fill(totalisers, 1).caption, "A.\x1B\x1EHq\x1Ev");
     EXPECT_EQ(fill(totalisers, 2).flags, 0);
@@ -150,7 +150,7 @@ TEST_F(ArchiveListsTest, TotaliserGridFollowsTheTotalisersThatAreOn)
     EXPECT_EQ(report(totalisers), "Totalisers -> A.Tot1:qv, A.TotH:qv");
 
     // Switched off, totaliser H leaves the list at the clean-up.
-    ASSERT_EQ(choose(totaliser_item(instance_h, mode_field), 0), answer_structure);
+    ASSERT_EQ(choose(totaliser_item(instance_h, totaliser_field::mode), 0), answer_structure);
     clean();
     EXPECT_FALSE(totalisers.holds(totaliser_code(volume_flow, 2)));
     EXPECT_TRUE(totalisers.holds(totaliser_code(volume_flow, 0)));
