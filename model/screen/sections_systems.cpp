@@ -7,6 +7,7 @@
 #include "model/applications/par_np.h"
 #include "model/applications/par_uklp.h"
 #include "model/applications/par_zwezka.h"
+#include "model/applications/pktodn.h"
 #include "model/root/param.h"
 #include "model/screen/answered_texts.h"
 #include "model/screen/section_table.h"
@@ -23,7 +24,7 @@ struct application_field {
     std::uint8_t field;
     std::uint8_t length;
     std::uint8_t below[2];
-    presentation kind;
+    std::uint8_t kind;   // a presentation, or the reference properties' own kinds
     int caption;   // device text of the caption override
     std::uint8_t floor = answer_nothing;
 };
@@ -45,9 +46,9 @@ constexpr application_field application_fields[] = {
     {sf::saturation_text, 2, {saturation, saturation_send_text}, presentation_check, none},
     {sf::reference_pressure, 1, {app_reference_pressure}, presentation_number, none, answer_items_changed},
     {sf::reference_temperature, 1, {app_reference_temperature}, presentation_number, none, answer_items_changed},
-    {sf::reference_state, 1, {app_reference_properties}, presentation_list, none},
-    {sf::reference_enthalpy, 1, {app_reference_properties}, presentation_list_without_first, none},
-    {sf::reference_density, 1, {app_reference_properties}, presentation_check, none},
+    {sf::reference_state, 1, {app_reference_properties}, reference_show_state, none},
+    {sf::reference_enthalpy, 1, {app_reference_properties}, reference_show_enthalpy, none},
+    {sf::reference_density, 1, {app_reference_properties}, reference_show_density, none},
     {sf::gas_density, 1, {app_gas}, presentation_number, none, answer_items_changed},
     {sf::gas, 1, {app_gas}, presentation_list, none, answer_items_changed},
     {sf::gas_pressure, 1, {app_nominal_gas_pressure}, presentation_number, none, answer_items_changed},
