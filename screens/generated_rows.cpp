@@ -32,6 +32,16 @@ std::string control_name(char kind, item_id id)
     return companion_name(kind, kind, id);
 }
 
+std::string panel_companion(char kind, char which, std::uint8_t field)
+{
+    return companion_name(kind, which, {0, 0, 0, field}).replace(3, 2, "ss");
+}
+
+std::string panel_name(char kind, std::uint8_t field)
+{
+    return panel_companion(kind, kind, field);
+}
+
 void add_twin_columns(generated_rows& rows, const std::array<int, 3>& lefts, const column_maker& column)
 {
     for (int instance = 1; instance <= 3; ++instance)

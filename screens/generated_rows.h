@@ -45,6 +45,10 @@ private:
 std::string control_name(char kind, item_id id);
 // A companion label's name: the kind letter, `which` ('l' caption, 'u' unit), then as the control's.
 std::string companion_name(char kind, char which, item_id id);
+// The names of a control and its companion of a panel that several sections share: "ss" stands for the
+// section, which the panel puts in place when it is built ("ee_ss000005e").
+std::string panel_name(char kind, std::uint8_t field);
+std::string panel_companion(char kind, char which, std::uint8_t field);
 
 // One column of a screen of three twin columns: adds the rows of the system `instance` (1, 2, 3) whose
 // column starts at `x`.

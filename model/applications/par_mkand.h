@@ -7,10 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "model/tree/group_registry.h"
 #include "model/tree/par.h"
 #include "model/tree/popups.h"
 
 class Par_KanD;
+
+// The children of the auxiliary values group: the eight values, then ADD A VALUE.
+enum auxiliary_values_child : int { auxiliary_new_value = auxiliary_value_count };
 
 class Par_MKanD final : public Par_Gr {
 public:

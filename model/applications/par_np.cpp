@@ -7,16 +7,6 @@
 
 namespace {
 
-enum child : int {
-    child_detect = 0,
-    child_margin = 1,
-    child_alarm = 2,
-    child_control = 3,
-    child_event = 4,
-    child_send_text = 5,
-    child_count = 6,
-};
-
 constexpr std::uint8_t detection_on = 1;
 
 const text_ref* event_options()
@@ -26,15 +16,15 @@ const text_ref* event_options()
     return options;
 }
 
-constexpr auto saturation_rows = std::to_array<help_row<child>>({
-    {child_detect, 416},
-    {child_margin, 418},
-    {child_alarm, no_help},
-    {child_control, no_help},
-    {child_event, 421},
-    {child_send_text, 510},
+constexpr auto saturation_rows = std::to_array<help_row<saturation_child>>({
+    {saturation_detect, 416},
+    {saturation_margin, 418},
+    {saturation_alarm, no_help},
+    {saturation_control, no_help},
+    {saturation_event, 421},
+    {saturation_send_text, 510},
 });
-static_assert(rows_in_child_order(saturation_rows, child_count));
+static_assert(rows_in_child_order(saturation_rows, saturation_child_count));
 
 // "Detect": switching it moves the relay selectors in and out of use.
 class detect_option final : public Par_Opcja {
@@ -48,24 +38,24 @@ private:
 
 }  // namespace
 
-Par_NP::Par_NP() : selector_owner(device_text(271), child_count, help_column<saturation_rows>())
+Par_NP::Par_NP() : selector_owner(device_text(271), saturation_child_count, help_column<saturation_rows>())
 {
-    add(child_detect, new detect_option(*this));
-    add(child_margin, new Par_Liczba(device_text(417), unit_code_of("K"), 5, selectable_decimals, 0.0f, 100.0f));
-    add(child_alarm, new Par_WybPk("Alarm", alarm_selector, 419));
-    add(child_control, new Par_WybPk("Control", control_selector, 420));
-    add(child_event, new Par_Opcja(device_text(199), event_options()));
-    add(child_send_text, new Par_Opcja(device_text(509), no_yes_options()));
+    add(saturation_detect, new detect_option(*this));
+    add(saturation_margin, new Par_Liczba(device_text(417), unit_code_of("K"), 5, selectable_decimals, 0.0f, 100.0f));
+    add(saturation_alarm, new Par_WybPk("Alarm", alarm_selector, 419));
+    add(saturation_control, new Par_WybPk("Control", control_selector, 420));
+    add(saturation_event, new Par_Opcja(device_text(199), event_options()));
+    add(saturation_send_text, new Par_Opcja(device_text(509), no_yes_options()));
 }
 
-Par_Opcja* Par_NP::detect() const { return static_cast<Par_Opcja*>(child(child_detect)); }
-Par_Liczba* Par_NP::margin() const { return static_cast<Par_Liczba*>(child(child_margin)); }
+Par_Opcja* Par_NP::detect() const { return static_cast<Par_Opcja*>(child(saturation_detect)); }
+Par_Liczba* Par_NP::margin() const { return static_cast<Par_Liczba*>(child(saturation_margin)); }
 
 Par_WybPk* Par_NP::selector(int i) const
 {
-    return static_cast<Par_WybPk*>(child(i == 0 ? child_alarm : child_control));
+    return static_cast<Par_WybPk*>(child(i == 0 ? saturation_alarm : saturation_control));
 }
 
 bool Par_NP::detecting() const { return detect()->value == detection_on; }
 
-bool Par_NP::child_available(int i) { return i == child_detect || detecting(); }
+bool Par_NP::child_available(int i) { return i == saturation_detect || detecting(); }

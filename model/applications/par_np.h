@@ -7,6 +7,16 @@
 class Par_Opcja;
 class Par_Liczba;
 
+enum saturation_child : int {
+    saturation_detect = 0,
+    saturation_margin = 1,
+    saturation_alarm = 2,
+    saturation_control = 3,
+    saturation_event = 4,
+    saturation_send_text = 5,
+    saturation_child_count = 6,
+};
+
 // The relay selectors count on their relays only while detection is on.
 class Par_NP final : public selector_owner {
 public:

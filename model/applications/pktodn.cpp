@@ -26,8 +26,6 @@ constexpr int density_decimals = 4;
 constexpr int line_indent = 4;
 constexpr double joules_per_kilojoule = 1000.0;
 
-enum shown : std::uint8_t { show_state = 1, show_enthalpy = 2, show_density = 3 };
-
 struct property_text {
     std::string value;
     std::string unit;
@@ -67,12 +65,12 @@ void PktOdn::fill()
         doc.unit_text = t.unit;
     };
     switch (doc.presentation_kind) {
-    case show_state:
+    case reference_show_state:
         doc.caption = device_text(text_state_of_matter);
         doc.value_text = device_text(s.steam ? text_steam : text_water);
         break;
-    case show_enthalpy: show(text_enthalpy, enthalpy_text(s)); break;
-    case show_density: show(text_density, density_text(s)); break;
+    case reference_show_enthalpy: show(text_enthalpy, enthalpy_text(s)); break;
+    case reference_show_density: show(text_density, density_text(s)); break;
     default: break;
     }
 }

@@ -4,6 +4,13 @@
 
 #include "model/tree/par.h"
 
+// The presentation kinds by which the screens ask for one of the reference properties.
+enum reference_property_shown : std::uint8_t {
+    reference_show_state = 1,
+    reference_show_enthalpy = 2,
+    reference_show_density = 3,
+};
+
 class PktOdn final : public Par_Poj {
 public:
     explicit PktOdn(std::uint8_t application);

@@ -7,6 +7,7 @@
 #include "model/params/par_opcja.h"
 #include "model/texts/device_texts.h"
 #include "model/tree/context.h"
+#include "model/tree/presentation.h"
 #include "model/tree/walk_state.h"
 #include "model/values/par_symb.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int text_add_to_the_application = 428;
 constexpr int text_symbol_first = 429;
-constexpr std::uint8_t kind_current_value = 255;   // the input assignment shows the position's value
 
 enum class shown_for : std::uint8_t { every_value, computed_value, measured_value };
 
@@ -82,7 +82,7 @@ std::uint8_t popup58::walk(std::uint8_t field)
         // The assignment's own item, for the position's value.
         Par_Przyp* assignment = input_assignment_of_document();
         if (!assignment) return answer_nothing;
-        doc.presentation_kind = kind_current_value;
+        doc.presentation_kind = presentation_current_value;   // the input assignment shows the position's value
         if (doc.operation == operation_caption) {
             doc.caption.clear();
             assignment->fill();

@@ -5,6 +5,7 @@
 
 #include "model/texts/device_texts.h"
 #include "model/tree/context.h"
+#include "model/tree/presentation.h"
 #include "model/tree/row_cells.h"
 #include "model/values/value_names.h"
 
@@ -14,10 +15,9 @@ constexpr int text_list_full = 563;
 constexpr int text_archive = 565;
 constexpr int list_bit_count = 8 * archive_list_bytes;
 
-// The presentation kinds of a value's own screens: the value itself in a values list, and its
-// totalisers of the variants 0..3 in a totalisers list.
-constexpr std::uint8_t kind_this_value = 255;
-constexpr std::uint8_t kind_first_variant = 252;
+// The presentation kind of a value's own screen that picks its totaliser of variant 0 in a totalisers
+// list (variants 1 to 3 follow).
+constexpr int kind_first_variant = presentation_totaliser_variant + 1;
 
 // Totaliser bases 7k + j of main application k: the value at place (0, 1, 2, 3, 9, 10, 11)[j] of its 18.
 constexpr std::array<std::uint8_t, 7> totaliser_places = {0, 1, 2, 3, 9, 10, 11};
@@ -124,7 +124,7 @@ int Par_ArPola::item_of_kind(std::uint8_t kind) const
 void Par_ArPola::fill()
 {
     tree_context& doc = *current_document;
-    if (doc.presentation_kind == grid_layout_kind) {
+    if (doc.presentation_kind == presentation_grid_layout) {
         append_grid_layout(row_lengths());
         return;
     }
@@ -180,7 +180,7 @@ std::span<const std::uint8_t> Par_ArWyn::row_lengths() const { return current_do
 void Par_ArWyn::item_text(std::uint8_t item, std::string& out) const { short_value_name(item, out, no_variant); }
 void Par_ArWyn::item_caption(std::uint8_t item) const { value_caption(item, value_style_letter, no_variant); }
 
-bool Par_ArWyn::names_current_value(std::uint8_t kind) const { return kind == kind_this_value; }
+bool Par_ArWyn::names_current_value(std::uint8_t kind) const { return kind == presentation_current_value; }
 
 int Par_ArWyn::current_item(std::uint8_t) const
 {

@@ -12,26 +12,6 @@
 
 namespace {
 
-enum text_message_child : int {
-    child_pin = 0,
-    child_numbers = 1,
-    child_unknown_numbers = 2,
-    child_combine = 3,
-    child_header = 4,
-    child_report = 5,
-    text_message_child_count = 6,
-};
-
-enum report_child : int {
-    child_values = 0,
-    child_totalisers = 1,
-    child_send = 2,
-    child_week_day = 3,
-    child_day = 4,
-    child_hour = 5,
-    report_child_count = 6,
-};
-
 constexpr int text_values_to_send = 610;
 constexpr int text_pin_needs_four_digits = 597;
 constexpr int text_number_too_long = 608;
@@ -42,12 +22,12 @@ constexpr int pin_digits = 4;
 constexpr char pin_mask[] = "****";
 
 constexpr auto text_message_rows = std::to_array<help_row<text_message_child>>({
-    {child_pin, 594},
-    {child_numbers, 599},
-    {child_unknown_numbers, 601},
-    {child_combine, 603},
-    {child_header, 605},
-    {child_report, 607},
+    {message_pin, 594},
+    {message_numbers, 599},
+    {message_unknown_numbers, 601},
+    {message_combine, 603},
+    {message_header, 605},
+    {message_report, 607},
 });
 static_assert(rows_in_child_order(text_message_rows, text_message_child_count));
 
@@ -192,37 +172,37 @@ std::uint8_t Par_NrTel::apply()
 
 Par_Raport::Par_Raport() : Par_Gr(device_text(606), report_child_count)
 {
-    add(child_values, new Par_ArWyn(device_text(text_values_to_send), values_, no_archive_limit, text_values_to_send));
-    add(child_totalisers, new Par_ArSum(device_text(611), totalisers_, no_archive_limit));
-    add(child_send, new Par_Opcja(device_text(612), sending_options()));
-    add(child_week_day, new Par_Opcja(device_text(617), week_day_options()));
-    add(child_day, new_month_day());
-    add(child_hour, new_hour_of_day());
+    add(report_values, new Par_ArWyn(device_text(text_values_to_send), values_, no_archive_limit, text_values_to_send));
+    add(report_totalisers, new Par_ArSum(device_text(611), totalisers_, no_archive_limit));
+    add(report_send, new Par_Opcja(device_text(612), sending_options()));
+    add(report_week_day, new Par_Opcja(device_text(617), week_day_options()));
+    add(report_day, new_month_day());
+    add(report_hour, new_hour_of_day());
 }
 
 void Par_Raport::reset()
 {
     Par_Gr::reset();
-    static_cast<Par_Liczba*>(child(child_day))->number = 1.0f;
+    static_cast<Par_Liczba*>(child(report_day))->number = 1.0f;
 }
 
 bool Par_Raport::child_available(int c)
 {
-    const std::uint8_t sending = static_cast<const Par_Opcja*>(child(child_send))->value;
+    const std::uint8_t sending = static_cast<const Par_Opcja*>(child(report_send))->value;
     switch (c) {
-    case child_week_day: return sending == send_weekly;
-    case child_day: return sending == send_monthly;
-    case child_hour: return sending == send_daily || sending == send_weekly || sending == send_monthly;
+    case report_week_day: return sending == send_weekly;
+    case report_day: return sending == send_monthly;
+    case report_hour: return sending == send_daily || sending == send_weekly || sending == send_monthly;
     default: return true;
     }
 }
 
 Par_GSM::Par_GSM() : Par_Gr(device_text(33), text_message_child_count, help_column<text_message_rows>())
 {
-    add(child_pin, new Par_SIM());
-    add(child_numbers, new Par_NrTel());
-    add(child_unknown_numbers, new Par_Opcja(device_text(600), yes_no_options()));
-    add(child_combine, new Par_Opcja(device_text(602), yes_no_options()));
-    add(child_header, new Par_Opcja(device_text(604), yes_no_options()));
-    add(child_report, new Par_Raport());
+    add(message_pin, new Par_SIM());
+    add(message_numbers, new Par_NrTel());
+    add(message_unknown_numbers, new Par_Opcja(device_text(600), yes_no_options()));
+    add(message_combine, new Par_Opcja(device_text(602), yes_no_options()));
+    add(message_header, new Par_Opcja(device_text(604), yes_no_options()));
+    add(message_report, new Par_Raport());
 }

@@ -44,6 +44,27 @@ private:
     std::uint8_t count_ = 0;
 };
 
+// The children of the text messages group, and of its report.
+enum text_message_child : int {
+    message_pin = 0,
+    message_numbers = 1,
+    message_unknown_numbers = 2,
+    message_combine = 3,
+    message_header = 4,
+    message_report = 5,
+    text_message_child_count = 6,
+};
+
+enum report_child : int {
+    report_values = 0,
+    report_totalisers = 1,
+    report_send = 2,
+    report_week_day = 3,
+    report_day = 4,
+    report_hour = 5,
+    report_child_count = 6,
+};
+
 enum report_sending : std::uint8_t { send_on_request = 0, send_daily = 1, send_weekly = 2, send_monthly = 3 };
 
 // The periodic report: the process values and totalisers it sends, and when it is sent.

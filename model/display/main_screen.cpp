@@ -18,7 +18,6 @@ constexpr int text_remove = 725;
 constexpr std::size_t value_name_length = 5;       // "A.qm "
 constexpr std::size_t totaliser_name_length = 10;  // "A.Tot1:qm "
 
-enum main_screen_child : int { child_auto_browse = 0, first_table = 1 };
 
 }  // namespace
 
@@ -75,19 +74,19 @@ bool Par_Wiersz::report_line(std::string& buffer)
     return true;
 }
 
-Par_PlanGl::Par_PlanGl(copy_writes& writes) : Par_OpKan(first_table + main_screen_table_count, nullptr), writes_(writes)
+Par_PlanGl::Par_PlanGl(copy_writes& writes) : Par_OpKan(first_main_screen_table + main_screen_table_count, nullptr), writes_(writes)
 {
-    add(child_auto_browse, new Par_Opcja(device_text(text_auto_browse), no_yes_options()));
-    for (int t = 0; t < main_screen_table_count; ++t) add(first_table + t, new Par_Tab(*this, t));
+    add(main_screen_auto_browse, new Par_Opcja(device_text(text_auto_browse), no_yes_options()));
+    for (int t = 0; t < main_screen_table_count; ++t) add(first_main_screen_table + t, new Par_Tab(*this, t));
     register_copies(application_count);
 }
 
-Par_Tab& Par_PlanGl::table(int t) const { return *static_cast<Par_Tab*>(child(first_table + t)); }
+Par_Tab& Par_PlanGl::table(int t) const { return *static_cast<Par_Tab*>(child(first_main_screen_table + t)); }
 
 void Par_PlanGl::reset()
 {
     Par_OpKan::reset();
-    static_cast<Par_Opcja*>(child(child_auto_browse))->value = 1;
+    static_cast<Par_Opcja*>(child(main_screen_auto_browse))->value = 1;
 }
 
 void Par_PlanGl::name_text(std::string& buffer) { buffer = without_placeholder(device_text(text_main_screen)); }

@@ -18,6 +18,10 @@ constexpr int table_row_limit = 5;
 
 enum table_print : std::uint8_t { print_large = 0, print_small = 1 };
 
+// The children of an application's main screen, and of one of its tables.
+enum main_screen_child : int { main_screen_auto_browse = 0, first_main_screen_table = 1 };
+enum main_table_child : int { main_table_print = 0, first_main_table_row = 1 };
+
 // What a row shows: a process value, or its totaliser of `variant`; value -1 when it shows nothing.
 struct row_item {
     int value = -1;

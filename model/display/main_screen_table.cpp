@@ -16,7 +16,6 @@ constexpr int text_first_page = 94;    // "Page 1 $" .. "Page 4 $"
 constexpr int text_print = 98;
 constexpr int text_table_help = 87;
 
-enum table_child : int { child_print = 0, first_row = 1 };
 
 // Where a table's parts stand, by print size.
 struct table_geometry {
@@ -79,17 +78,18 @@ const char* row_pattern(const row_item& item)
 }  // namespace
 
 Par_Tab::Par_Tab(Par_PlanGl& screen, int page)
-    : Par_Gr(device_text(text_first_page + page), first_row + table_row_limit), screen_(screen)
+    : Par_Gr(device_text(text_first_page + page), first_main_table_row + table_row_limit), screen_(screen)
 {
-    add(child_print, new Par_Opcja(device_text(text_print), print_options()));
-    for (int r = 0; r < table_row_limit; ++r) add(first_row + r, new Par_Wiersz(screen, static_cast<std::uint8_t>(r)));
+    add(main_table_print, new Par_Opcja(device_text(text_print), print_options()));
+    for (int r = 0; r < table_row_limit; ++r)
+        add(first_main_table_row + r, new Par_Wiersz(screen, static_cast<std::uint8_t>(r)));
 }
 
-bool Par_Tab::small_print() const { return static_cast<Par_Opcja*>(child(child_print))->value == print_small; }
+bool Par_Tab::small_print() const { return static_cast<Par_Opcja*>(child(main_table_print))->value == print_small; }
 
-Par_Wiersz& Par_Tab::row(int r) const { return *static_cast<Par_Wiersz*>(child(first_row + r)); }
+Par_Wiersz& Par_Tab::row(int r) const { return *static_cast<Par_Wiersz*>(child(first_main_table_row + r)); }
 
-bool Par_Tab::child_available(int i) { return i < first_row + large_table.rows || small_print(); }
+bool Par_Tab::child_available(int i) { return i < first_main_table_row + large_table.rows || small_print(); }
 
 void Par_Tab::name_text(std::string& buffer) { buffer = without_placeholder(name()); }
 

@@ -9,14 +9,6 @@
 
 namespace {
 
-enum output_child : int {
-    child_value = 0,
-    child_at_4_ma = 1,
-    child_at_20_ma = 2,
-    child_fail_value = 3,
-    output_child_count = 4,
-};
-
 constexpr int text_current_outputs = 22;
 constexpr int text_first_output = 530;   // "Output OUT1"; 531 "Output OUT2"
 constexpr int text_no_value = 534;
@@ -26,10 +18,10 @@ constexpr float fail_current_default = 22.0f;
 constexpr std::uint8_t fail_current_in_force = 1;
 
 constexpr auto output_rows = std::to_array<help_row<output_child>>({
-    {child_value, 533},
-    {child_at_4_ma, 535},
-    {child_at_20_ma, 536},
-    {child_fail_value, 538},
+    {output_value_line, 533},
+    {output_at_4_ma_line, 535},
+    {output_at_20_ma_line, 536},
+    {output_fail_value_line, 538},
 });
 static_assert(rows_in_child_order(output_rows, output_child_count));
 
@@ -93,7 +85,7 @@ bool Par_Wyn::report_line(std::string& buffer)
 void Par_Wyn::fill()
 {
     tree_context& doc = *current_document;
-    if (doc.presentation_kind == grid_layout_kind) {
+    if (doc.presentation_kind == presentation_grid_layout) {
         append_grid_layout(doc.active_row_length_list());
         return;
     }
@@ -118,27 +110,27 @@ std::uint8_t Par_Wyn::apply()
 Par_Wyj::Par_Wyj(std::uint8_t index)
     : Par_Gr(device_text(text_first_output + index), output_child_count, help_column<output_rows>())
 {
-    add(child_value, new Par_Wyn(*this));
-    add(child_at_4_ma, new Par_Liczba("4 mA", 0, 5, selectable_decimals, -no_limit, no_limit));
-    add(child_at_20_ma, new Par_Liczba("20 mA", 0, 5, selectable_decimals, -no_limit, no_limit));
-    add(child_fail_value, new Par_Liczba(device_text(537), fail_value_options(), fail_current_in_force,
+    add(output_value_line, new Par_Wyn(*this));
+    add(output_at_4_ma_line, new Par_Liczba("4 mA", 0, 5, selectable_decimals, -no_limit, no_limit));
+    add(output_at_20_ma_line, new Par_Liczba("20 mA", 0, 5, selectable_decimals, -no_limit, no_limit));
+    add(output_fail_value_line, new Par_Liczba(device_text(537), fail_value_options(), fail_current_in_force,
                                          unit_code_of("mA"), 4, 2, 3.6f, 22.0f));
 }
 
-Par_Wyn* Par_Wyj::output_value() const { return static_cast<Par_Wyn*>(child(child_value)); }
+Par_Wyn* Par_Wyj::output_value() const { return static_cast<Par_Wyn*>(child(output_value_line)); }
 Par_Liczba* Par_Wyj::scale(int i) const
 {
-    return static_cast<Par_Liczba*>(child(i == 0 ? child_at_4_ma : child_at_20_ma));
+    return static_cast<Par_Liczba*>(child(i == 0 ? output_at_4_ma_line : output_at_20_ma_line));
 }
 
 void Par_Wyj::reset()
 {
     Par_Gr::reset();
     scale(1)->number = full_scale_default;
-    static_cast<Par_Liczba*>(child(child_fail_value))->number = fail_current_default;
+    static_cast<Par_Liczba*>(child(output_fail_value_line))->number = fail_current_default;
 }
 
-bool Par_Wyj::child_available(int c) { return c == child_value || output_value()->valid(); }
+bool Par_Wyj::child_available(int c) { return c == output_value_line || output_value()->valid(); }
 
 Par_MWyj::Par_MWyj() : Par_Gr(device_text(text_current_outputs), 2)
 {

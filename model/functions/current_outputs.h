@@ -5,6 +5,15 @@
 #include "model/params/par_liczba.h"
 #include "model/tree/tree_interfaces.h"
 
+// The children of a current output.
+enum output_child : int {
+    output_value_line = 0,
+    output_at_4_ma_line = 1,
+    output_at_20_ma_line = 2,
+    output_fail_value_line = 3,
+    output_child_count = 4,
+};
+
 class Par_Wyj;
 
 // The process value of an output, chosen in a grid of the document's active values.

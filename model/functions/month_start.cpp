@@ -25,8 +25,8 @@ Par_LiczLis* new_hour_of_day() { return new Par_LiczLis(device_text(529), 0, las
 
 Par_RSum::Par_RSum() : Par_Gr(device_text(20), 2)
 {
-    add(0, new_month_day());
-    add(1, new_hour_of_day());
+    add(month_start_day, new_month_day());
+    add(month_start_hour, new_hour_of_day());
 }
 
 void Par_RSum::reset()

@@ -11,6 +11,8 @@ class Par_LiczLis;
 Par_LiczLis* new_month_day();
 Par_LiczLis* new_hour_of_day();
 
+enum month_start_child : int { month_start_day = 0, month_start_hour = 1 };
+
 class Par_RSum final : public Par_Gr {
 public:
     Par_RSum();

@@ -8,15 +8,6 @@
 
 namespace {
 
-enum relay_child : int {
-    child_mode = 0,
-    child_active_state = 1,
-    child_formula = 2,
-    child_totaliser = 3,
-    child_pulse_weight = 4,
-    relay_child_count = 5,
-};
-
 constexpr int text_relay_outputs = 4;
 constexpr int text_output_name = 103;   // "Output RL0": the last character becomes the relay's digit
 constexpr int text_mode_in_use = 110;
@@ -53,11 +44,11 @@ const text_ref* pulse_weight_options()
 }
 
 constexpr auto relay_rows = std::to_array<help_row<relay_child>>({
-    {child_mode, 105},
-    {child_active_state, 115},
-    {child_formula, 744},
-    {child_totaliser, no_help},
-    {child_pulse_weight, no_help},
+    {relay_mode_line, 105},
+    {relay_active_state_line, 115},
+    {relay_formula_line, 744},
+    {relay_totaliser_line, no_help},
+    {relay_pulse_weight_line, no_help},
 });
 static_assert(rows_in_child_order(relay_rows, relay_child_count));
 
@@ -174,18 +165,18 @@ std::uint8_t Par_WybSum::apply()
 Par_Pk::Par_Pk(std::uint8_t index) : Par_Gr("", relay_child_count, help_column<relay_rows>()), index_(index)
 {
     auto* active_state = new Par_Opcja(device_text(114), active_state_options());
-    auto* formula = new Par_Form("", static_cast<std::uint8_t>(formula_relay_owner + index), *this, child_formula);
-    add(child_mode, new Par_TrPk(*active_state, *formula));
-    add(child_active_state, active_state);
-    add(child_formula, formula);
-    add(child_totaliser, new Par_WybSum());
-    add(child_pulse_weight, new Par_Opcja(device_text(122), pulse_weight_options()));
+    auto* formula = new Par_Form("", static_cast<std::uint8_t>(formula_relay_owner + index), *this, relay_formula_line);
+    add(relay_mode_line, new Par_TrPk(*active_state, *formula));
+    add(relay_active_state_line, active_state);
+    add(relay_formula_line, formula);
+    add(relay_totaliser_line, new Par_WybSum());
+    add(relay_pulse_weight_line, new Par_Opcja(device_text(122), pulse_weight_options()));
 }
 
-Par_TrPk* Par_Pk::mode() const { return static_cast<Par_TrPk*>(child(child_mode)); }
-Par_Opcja* Par_Pk::active_state() const { return static_cast<Par_Opcja*>(child(child_active_state)); }
-Par_Form* Par_Pk::formula() const { return static_cast<Par_Form*>(child(child_formula)); }
-Par_WybSum* Par_Pk::totaliser() const { return static_cast<Par_WybSum*>(child(child_totaliser)); }
+Par_TrPk* Par_Pk::mode() const { return static_cast<Par_TrPk*>(child(relay_mode_line)); }
+Par_Opcja* Par_Pk::active_state() const { return static_cast<Par_Opcja*>(child(relay_active_state_line)); }
+Par_Form* Par_Pk::formula() const { return static_cast<Par_Form*>(child(relay_formula_line)); }
+Par_WybSum* Par_Pk::totaliser() const { return static_cast<Par_WybSum*>(child(relay_totaliser_line)); }
 
 std::uint8_t Par_Pk::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
 {
@@ -208,9 +199,9 @@ bool Par_Pk::child_available(int c)
 {
     const std::uint8_t m = mode()->value;
     switch (c) {
-    case child_mode: return true;
-    case child_active_state: return m == relay_latched || m == relay_non_latched;
-    case child_formula: return m == relay_formula;
+    case relay_mode_line: return true;
+    case relay_active_state_line: return m == relay_latched || m == relay_non_latched;
+    case relay_formula_line: return m == relay_formula;
     default: return m == relay_pulse_out;
     }
 }

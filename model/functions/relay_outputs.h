@@ -14,6 +14,16 @@ class Par_Form;
 
 constexpr int relay_count = 4;
 
+// The children of a relay output.
+enum relay_child : int {
+    relay_mode_line = 0,
+    relay_active_state_line = 1,
+    relay_formula_line = 2,
+    relay_totaliser_line = 3,
+    relay_pulse_weight_line = 4,
+    relay_child_count = 5,
+};
+
 enum relay_mode : std::uint8_t {
     relay_off = 0,
     relay_latched = 1,       // chosen by alarm selectors

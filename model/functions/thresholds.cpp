@@ -11,19 +11,6 @@
 
 namespace {
 
-enum threshold_child : int {
-    child_mode = 0,
-    child_level = 1,
-    child_hysteresis = 2,
-    child_alarm = 3,
-    child_control = 4,
-    child_event = 5,
-    child_swap_intervals = 6,
-    child_colour = 7,
-    child_send_text = 8,
-    threshold_child_count = 9,
-};
-
 constexpr int text_thresholds = 16;          // "Alarms and control $"
 constexpr int text_threshold_name = 482;     // "Threshold "
 constexpr int text_saturation_mode_help = 485;
@@ -68,15 +55,15 @@ struct threshold_row {
     int menu_row;
 };
 constexpr auto threshold_rows = std::to_array<threshold_row>({
-    {child_mode, 484, 0},
-    {child_level, no_help, 1},
-    {child_hysteresis, no_help, 2},
-    {child_alarm, no_help, 3},
-    {child_control, no_help, 4},
-    {child_event, 495, 5},
-    {child_swap_intervals, 502, 7},
-    {child_colour, 504, 8},
-    {child_send_text, 510, 6},
+    {threshold_mode_line, 484, 0},
+    {threshold_level_line, no_help, 1},
+    {threshold_hysteresis_line, no_help, 2},
+    {threshold_alarm_line, no_help, 3},
+    {threshold_control_line, no_help, 4},
+    {threshold_event_line, 495, 5},
+    {threshold_swap_intervals_line, 502, 7},
+    {threshold_colour_line, 504, 8},
+    {threshold_send_text_line, 510, 6},
 });
 static_assert(rows_in_child_order(threshold_rows, threshold_child_count) && rows_form_menu(threshold_rows));
 
@@ -147,23 +134,23 @@ void Par_TrProg::on_change(std::uint8_t old)
 Par_Prog::Par_Prog(std::uint8_t index)
     : selector_owner("", threshold_child_count, help_column<threshold_rows>()), index_(index)
 {
-    add(child_mode, new Par_TrProg(*this, index));
-    add(child_level, new threshold_level());
-    add(child_hysteresis, new Par_Liczba(device_text(492), 0, 5, selectable_decimals, 0.0f, no_limit));
-    add(child_alarm, new Par_WybPk(device_text(193), alarm_selector, 493));
-    add(child_control, new Par_WybPk(device_text(197), control_selector, 494));
-    add(child_event, new Par_Opcja(device_text(199), event_options()));
-    add(child_swap_intervals, new Par_Opcja(device_text(201), no_yes_options()));
-    add(child_colour, new Par_Opcja(device_text(503), colour_options()));
-    add(child_send_text, new Par_Opcja(device_text(509), no_yes_options()));
+    add(threshold_mode_line, new Par_TrProg(*this, index));
+    add(threshold_level_line, new threshold_level());
+    add(threshold_hysteresis_line, new Par_Liczba(device_text(492), 0, 5, selectable_decimals, 0.0f, no_limit));
+    add(threshold_alarm_line, new Par_WybPk(device_text(193), alarm_selector, 493));
+    add(threshold_control_line, new Par_WybPk(device_text(197), control_selector, 494));
+    add(threshold_event_line, new Par_Opcja(device_text(199), event_options()));
+    add(threshold_swap_intervals_line, new Par_Opcja(device_text(201), no_yes_options()));
+    add(threshold_colour_line, new Par_Opcja(device_text(503), colour_options()));
+    add(threshold_send_text_line, new Par_Opcja(device_text(509), no_yes_options()));
 }
 
-std::uint8_t Par_Prog::mode() const { return static_cast<Par_Opcja*>(child(child_mode))->value; }
-Par_Liczba* Par_Prog::level() const { return static_cast<Par_Liczba*>(child(child_level)); }
-Par_Liczba* Par_Prog::hysteresis() const { return static_cast<Par_Liczba*>(child(child_hysteresis)); }
+std::uint8_t Par_Prog::mode() const { return static_cast<Par_Opcja*>(child(threshold_mode_line))->value; }
+Par_Liczba* Par_Prog::level() const { return static_cast<Par_Liczba*>(child(threshold_level_line)); }
+Par_Liczba* Par_Prog::hysteresis() const { return static_cast<Par_Liczba*>(child(threshold_hysteresis_line)); }
 Par_WybPk* Par_Prog::selector(int i) const
 {
-    return static_cast<Par_WybPk*>(child(i == 0 ? child_alarm : child_control));
+    return static_cast<Par_WybPk*>(child(i == 0 ? threshold_alarm_line : threshold_control_line));
 }
 
 void Par_Prog::name_text(std::string& buffer)
@@ -178,7 +165,7 @@ void Par_Prog::name_text(std::string& buffer)
 
 line_availability Par_Prog::available() { return mode() == threshold_off ? line_unreported : line_active; }
 
-bool Par_Prog::child_available(int c) { return c == child_mode || mode() != threshold_off; }
+bool Par_Prog::child_available(int c) { return c == threshold_mode_line || mode() != threshold_off; }
 
 int Par_Prog::row_child(int row)
 {
@@ -204,7 +191,7 @@ void Par_MProg::follow_value()
         t.level()->unit = unit;
         t.hysteresis()->unit = unit;
         t.level()->minimum = saturation ? 0.0f : -no_limit;
-        static_cast<Par_Opcja*>(t.child(child_mode))->options = saturation ? saturation_modes() : high_low_modes();
+        static_cast<Par_Opcja*>(t.child(threshold_mode_line))->options = saturation ? saturation_modes() : high_low_modes();
     }
 }
 

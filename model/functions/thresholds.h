@@ -27,6 +27,20 @@ bool is_saturation_distance(int v);
 // follow.
 void reset_thresholds_of(int v);
 
+// The children of a threshold.
+enum threshold_child : int {
+    threshold_mode_line = 0,
+    threshold_level_line = 1,
+    threshold_hysteresis_line = 2,
+    threshold_alarm_line = 3,
+    threshold_control_line = 4,
+    threshold_event_line = 5,
+    threshold_swap_intervals_line = 6,
+    threshold_colour_line = 7,
+    threshold_send_text_line = 8,
+    threshold_child_count = 9,
+};
+
 class Par_Prog;
 
 // The mode of a threshold.

@@ -7,6 +7,7 @@
 #include "model/params/par_opcja.h"
 #include "model/texts/device_texts.h"
 #include "model/tree/context.h"
+#include "model/tree/presentation.h"
 #include "model/values/par_jedn.h"
 #include "model/values/par_jednw.h"
 #include "model/values/par_kan.h"
@@ -219,7 +220,7 @@ std::uint8_t Par_Przyp::addressed_value() const
 {
     const tree_context& doc = *current_document;
     std::uint8_t v = no_value;
-    if (doc.presentation_kind == 255) {
+    if (doc.presentation_kind == presentation_current_value) {
         v = doc.position_value();
     } else {
         const auto rows = doc.input_value_list();

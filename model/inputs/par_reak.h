@@ -20,6 +20,8 @@ enum reaction_child : int {
     reaction_control = 1,
     reaction_event = 2,
     reaction_swap_intervals = 3,   // not on failure
+    reaction_failure_send_text = 3,   // on failure the last child sends a text
+    reaction_send_text = 4,
 };
 
 class Par_Reak final : public selector_owner {

@@ -4,19 +4,7 @@
 #include <string>
 
 #include "model/tree/par.h"
-
-// Presentation kinds that the screen engine sets for the addressed parameter.
-enum presentation : std::uint8_t {
-    presentation_none = 0,
-    presentation_list = 1,
-    presentation_list_without_first = 2,
-    presentation_check = 3,
-    presentation_check_inverted = 4,
-    presentation_check_both_low = 5,    // check box over values 1 and 3 of a four-valued option
-    presentation_check_both_high = 6,   // check box over values 1 and 2
-    presentation_number = 8,
-    presentation_second_number = 9,
-};
+#include "model/tree/presentation.h"
 
 class Par_Opcja : public Par_Poj {
 public:

@@ -1,4 +1,4 @@
-// Fields that mean the same in every section: field 1, the screen's intro text, and field 2, the grid
+// Fields that mean the same in every section (common_field): the screen's intro text, and the grid
 // that selects the system shown.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "model/document/sett_qr7.h"
 #include "model/root/param.h"
 #include "model/screen/common_fields.h"
+#include "model/sett_fields_common.h"
 #include "model/screen/section_table.h"
 #include "model/screen/value_lists.h"
 #include "model/sett.h"
@@ -71,9 +72,9 @@ void run_screen_engine(sett_qr7& doc, std::uint32_t packed_id)
     if (item.section == admin_section) doc.item_cell = item.cell;
 
     item_route route;
-    if (item.field == 1) {
+    if (item.field == common_field::intro) {
         answer_intro_text(item, route);
-    } else if (item.field == 2) {
+    } else if (item.field == common_field::system_selector) {
         answer_system_selector(item, route);
     } else {
         // The measurement sections lie below a main application: the instance's (20, 22) or the position's.

@@ -40,8 +40,8 @@ item_route& item_route::done(std::uint8_t edit_answer)
 
 int grid_kind(const screen_item& item)
 {
-    if (item.instance == 0) return grid_layout_kind;
+    if (item.instance == 0) return presentation_grid_layout;
     if (item.cell == 0) return -1;
     const int kind = 8 * (item.instance - 1) + (item.cell - 1);
-    return kind < grid_layout_kind ? kind : -1;
+    return kind < presentation_grid_layout ? kind : -1;
 }

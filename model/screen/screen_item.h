@@ -8,13 +8,10 @@
 
 #include "model/document/position.h"
 #include "model/tree/context.h"
-#include "model/tree/row_cells.h"   // grid_layout_kind: a row grid asks for its layout
+#include "model/tree/presentation.h"
+#include "model/tree/row_cells.h"
 
 class sett_qr7;
-
-// Presentation kinds the section table gives beyond those of options and numbers.
-constexpr std::uint8_t kind_current_value = 255;  // the value of the document's position
-constexpr std::uint8_t kind_totaliser_variant = 251;   // + instance: 252 to 255 pick variant 0 to 3
 
 // The item: its id's bytes (the section, the 1-based grid cell or 0 for a plain control, the 1-based
 // instance of a frame that repeats a block, and the field), the document and what it is asked.

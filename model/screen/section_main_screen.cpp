@@ -2,6 +2,7 @@
 // the grid is the system's value row, each further row a row of main screen codes.
 #include "model/display/display_screens.h"
 #include "model/display/display_settings.h"
+#include "model/display/main_screen.h"
 #include "model/display/row_codes.h"
 #include "model/document/main_screen_cells.h"
 #include "model/document/sett_qr7.h"
@@ -10,14 +11,13 @@
 #include "model/screen/engine_links.h"
 #include "model/screen/section_table.h"
 #include "model/sett.h"
+#include "model/sett_fields_main_screen.h"
 #include "model/values/value_names.h"
 
 namespace {
 
 constexpr int main_screen_title = 88;   // "MAIN SCREEN OF APPLICATION $"
 constexpr int main_screen_note = 89;
-constexpr std::uint8_t main_screen_grid = 5;
-constexpr int first_lcd_field = 65;   // fields 65 and on: the LCD settings
 
 void answer_grid(const screen_item& item, item_route& route)
 {
@@ -61,42 +61,42 @@ void answer_grid(const screen_item& item, item_route& route)
 
 void route_main_screen(const screen_item& item, item_route& route)
 {
-    const int system = item.system(), f = item.field;
-    switch (f) {
-    case 0:
+    namespace f = main_screen_field;
+    const int system = item.system(), field = item.field;
+    const int screens = first_display_mirror_leaf + system;
+    const int table = first_main_screen_table + item.instance - 1;   // instance n: table n
+    switch (field) {
+    case common_field::title:
         answer_system_title(item, main_screen_title);
         route.done();
         return;
-    case 6:
+    case f::placing_help:
         answer_device_text(item, main_screen_note);
         route.done();
         return;
-    case main_screen_grid: return answer_grid(item, route);
-    case 3:
-        route.to({root_screens_mirror, first_display_mirror_leaf + system, first_main_screen_link + system,
-                  item.instance, 0})
+    case f::main_screen_grid: return answer_grid(item, route);
+    case f::print:
+        route.to({root_screens_mirror, screens, first_main_screen_link + system, table, main_table_print})
             .as(presentation_list)
             .at_least(answer_items_changed);
         return;
-    case 4:
-        route.to({root_screens_mirror, first_display_mirror_leaf + system, first_main_screen_link + system,
-                  item.instance})
+    case f::table_picture:
+        route.to({root_screens_mirror, screens, first_main_screen_link + system, table}).as(presentation_check);
+        return;
+    case f::auto_browse:
+        route.to({root_screens_mirror, screens, first_main_screen_link + system, main_screen_auto_browse})
             .as(presentation_check);
         return;
-    case 7:
-        route.to({root_screens_mirror, first_display_mirror_leaf + system, first_main_screen_link + system, 0})
-            .as(presentation_check);
+    case f::thresholds_screen:
+        route.to({root_screens_mirror, screens, first_thresholds_screen + system}).as(presentation_check);
         return;
-    case 8:
-        route.to({root_screens_mirror, first_display_mirror_leaf + system, first_thresholds_screen + system})
-            .as(presentation_check);
-        return;
-    case 12: route.to({root_screens_mirror, display_auto_interval}).as(presentation_list); return;
+    case f::auto_interval: route.to({root_screens_mirror, display_auto_interval}).as(presentation_list); return;
     default:
-        if (f >= first_lcd_field)
-            route.to({root_screens_mirror, display_lcd, f - first_lcd_field}).as(presentation_list);
-        else if (f >= 9)
-            route.to({root_screens_mirror, f - 2}).as(presentation_check);
+        if (field >= f::first_lcd)
+            route.to({root_screens_mirror, display_lcd, field - f::first_lcd}).as(presentation_list);
+        else if (field >= f::relay_outputs_screen)
+            // The display settings' screens, in their children's order.
+            route.to({root_screens_mirror, display_relay_outputs + field - f::relay_outputs_screen}).as(presentation_check);
         else
             route.hide();
     }

@@ -2,43 +2,70 @@
 #include <iterator>
 
 #include "model/document/sett_qr7.h"
+#include "model/inputs/par_reak.h"
+#include "model/inputs/par_wej.h"
 #include "model/params/par_opcja.h"
 #include "model/root/param.h"
 #include "model/screen/path_probe.h"
 #include "model/screen/section_table.h"
 #include "model/screen/value_lists.h"
+#include "model/sett_fields_inputs.h"
 #include "model/texts/device_texts.h"
 
 namespace {
 
-constexpr std::uint8_t assignment_grid = 2;
-
 void route_assignment(const screen_item& item, item_route& route)   // 41
 {
-    if (item.instance == assignment_grid)
+    if (item.instance == assignment_field::list_instance)
         // Cell 0 of the grid: the current value.
         route.to({root_input_assignment}).as(static_cast<std::uint8_t>(item.cell - 1)).at_least(answer_structure);
     else
         route.list(list_removable | list_style_letter);
 }
 
-// Fields 3 to 25 of an input, below [root_inputs, I].
-struct input_field {
-    std::uint8_t below;
-    std::uint8_t kind;
-};
-constexpr input_field input_fields[] = {
-    /* 3 */ {0, 1},   /* 4 */ {1, 1},   /* 5 */ {1, 0},   /* 6 */ {7, 1},   /* 7 */ {8, 9},
-    /* 8 */ {8, 8},   /* 9 */ {9, 9},   /* 10 */ {9, 8},  /* 11 */ {10, 3}, /* 12 */ {10, 8},
-    /* 13 */ {2, 9},  /* 14 */ {2, 8},  /* 15 */ {2, 1},  /* 16 */ {11, 1}, /* 17 */ {12, 8},
-    /* 18 */ {13, 8}, /* 19 */ {16, 1}, /* 20 */ {17, 1}, /* 21 */ {17, 8}, /* 22 */ {14, 8},
-    /* 23 */ {15, 8}, /* 24 */ {3, 8},  /* 25 */ {4, 8},
-};
-constexpr int first_input_field = 3;
+namespace f = input_field;
 
-// Fields 32 to 36: the input's failure reaction, below [root_inputs, I, 18].
-constexpr input_field reaction_fields[] = {{0, 1}, {1, 1}, {2, 6}, {2, 5}, {3, 3}};
-constexpr int first_reaction_field = 32;
+// Fields mode to open_value of an input, below [root_inputs, I].
+struct input_line {
+    std::uint8_t below;
+    presentation kind;
+};
+constexpr input_line input_lines[] = {
+    {input_mode_line, presentation_list},              // mode
+    {input_unit, presentation_list},                   // unit_list
+    {input_unit, presentation_none},                   // unit_text
+    {input_characteristic, presentation_list},         // characteristic
+    {input_first_point, presentation_second_number},   // first_frequency
+    {input_first_point, presentation_number},          // first_value
+    {input_second_point, presentation_second_number},  // second_frequency
+    {input_second_point, presentation_number},         // second_value
+    {input_cutoff, presentation_check},                // cutoff_on
+    {input_cutoff, presentation_number},               // cutoff
+    {input_pulse_weight, presentation_second_number},  // pulses
+    {input_pulse_weight, presentation_number},         // pulse_amount
+    {input_pulse_weight, presentation_list},           // pulse_unit
+    {input_transmitter, presentation_list},            // transmitter
+    {input_low_end, presentation_number},              // low_end
+    {input_full_scale, presentation_number},           // full_scale
+    {input_filter, presentation_list},                 // filter
+    {input_fail_value, presentation_list},             // fail_choice
+    {input_fail_value, presentation_number},           // fail_value
+    {input_multiplier, presentation_number},           // multiplier
+    {input_adjustment, presentation_number},           // adjustment
+    {input_closed_value, presentation_number},         // closed_value
+    {input_open_value, presentation_number},           // open_value
+};
+static_assert(std::size(input_lines) == f::open_value - f::mode + 1);
+
+// Fields failure_alarm to failure_text: the input's failure reaction, below [root_inputs, I, input_on_failure].
+constexpr input_line reaction_lines[] = {
+    {reaction_alarm, presentation_list},
+    {reaction_control, presentation_list},
+    {reaction_event, presentation_check_both_high},   // failure_event
+    {reaction_event, presentation_check_both_low},    // recovery_event
+    {reaction_failure_send_text, presentation_check},  // failure_text
+};
+static_assert(std::size(reaction_lines) == f::failure_text - f::failure_alarm + 1);
 
 constexpr int value_caption_text = 476;   // "Value"
 constexpr int failure_text = 263;
@@ -53,7 +80,7 @@ void answer_subframe_letter(const screen_item& item, item_route& route)
     path.fill(path_end);
     path[0] = root_inputs;
     path[1] = item.instance;
-    path[2] = 0;
+    path[2] = input_mode_line;
     Par_Gr* root = item.doc.settings_tree.get();
     auto* mode = root && item.instance <= path_index ? dynamic_cast<Par_Opcja*>(parameter_at(*root, path)) : nullptr;
     if (!mode || mode->value >= std::size(subframe_letters) - 1) {
@@ -66,26 +93,28 @@ void answer_subframe_letter(const screen_item& item, item_route& route)
 
 void route_input(const screen_item& item, item_route& route)   // 42
 {
-    const int f = item.field;
+    const int field = item.field;
     if (item.instance == 0 || item.instance > item.doc.input_count) {
         route.hide();
         return;
     }
-    if (f == 0) return answer_subframe_letter(item, route);
+    if (field == f::mode_letter) return answer_subframe_letter(item, route);
     route.to({root_inputs, item.instance});
-    if (f >= first_input_field && f < first_input_field + static_cast<int>(std::size(input_fields))) {
-        const input_field& c = input_fields[f - first_input_field];
+    if (field >= f::mode && field <= f::open_value) {
+        const input_line& c = input_lines[field - f::mode];
         route.then({c.below}).as(c.kind);
-        if (f <= 6 || f == 16) route.at_least(answer_items_changed);
-        if (f == 24 || f == 25) route.named(device_text(value_caption_text));
-    } else if (f >= first_reaction_field && f < first_reaction_field + static_cast<int>(std::size(reaction_fields))) {
-        const input_field& c = reaction_fields[f - first_reaction_field];
-        route.then({18, c.below}).as(c.kind);
-        if (f == 34) route.named(device_text(failure_text));
-        if (f == 35) route.named(device_text(recovery_text));
-    } else if (f >= 48 && f < 80) {
-        const int line = f % 16;
-        route.then({f < 64 ? 5 : 6, line}).as(line <= 1 ? 1 : 3);
+        if (field <= f::characteristic || field == f::transmitter) route.at_least(answer_items_changed);
+        if (field == f::closed_value || field == f::open_value) route.named(device_text(value_caption_text));
+    } else if (field >= f::failure_alarm && field <= f::failure_text) {
+        const input_line& c = reaction_lines[field - f::failure_alarm];
+        route.then({input_on_failure, c.below}).as(c.kind);
+        if (field == f::failure_event) route.named(device_text(failure_text));
+        if (field == f::recovery_event) route.named(device_text(recovery_text));
+    } else if (field >= f::closed_reaction && field < f::open_reaction + f::reaction_lines) {
+        // A two-state input's reactions: the line by the field's place in its block of 16.
+        const int line = field % f::reaction_lines;
+        route.then({field < f::open_reaction ? input_when_closed : input_when_open, line})
+            .as(line <= reaction_control ? presentation_list : presentation_check);
     } else {
         route.hide();
     }

@@ -3,21 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "model/admin/par_madm.h"
+#include "model/admin/par_uzyt.h"
 #include "model/document/sett_qr7.h"
 #include "model/screen/answered_texts.h"
 #include "model/screen/engine_links.h"
 #include "model/screen/section_table.h"
 #include "model/sett.h"
+#include "model/sett_fields_media_admin.h"
 
 namespace {
 
-enum media_field : std::uint8_t {
-    media_list = 3,
-    add_medium = 4,
-    characteristics_list = 5,
-    add_characteristic = 6,
-    free_bytes = 7,
-};
+namespace mf = media_field;
 constexpr int add_medium_text = 629;           // "ADD A NEW ONE"
 constexpr int add_characteristic_text = 630;
 
@@ -65,16 +62,16 @@ void answer_media(const screen_item& item, item_route& route)
         return;
     }
     switch (item.field) {
-    case media_list: return answer_record_list(item, route, chain.media, true);
-    case characteristics_list: return answer_record_list(item, route, chain.characteristics, false);
-    case free_bytes:
+    case mf::media_list: return answer_record_list(item, route, chain.media, true);
+    case mf::characteristics_list: return answer_record_list(item, route, chain.characteristics, false);
+    case mf::free_bytes:
         if (item.operation == operation_caption)
             doc.caption = std::to_string(media_block_size - std::min<std::uint32_t>(chain.length, media_block_size));
         route.done();
         return;
-    case add_medium:
-    case add_characteristic: {
-        const bool medium = item.field == add_medium;
+    case mf::add_medium:
+    case mf::add_characteristic: {
+        const bool medium = item.field == mf::add_medium;
         if (item.operation == operation_caption)
             answer_device_text(item, medium ? add_medium_text : add_characteristic_text);
         if (item.operation == operation_edit) engine_request_import(medium ? import_medium : import_characteristic);
@@ -96,16 +93,20 @@ void route_media(const screen_item& item, item_route& route) { answer_media(item
 void route_admin(const screen_item& item, item_route& route)
 {
     switch (item.field) {
-    case 3: route.to({0, item.instance - 1}).as(3).at_least(answer_items_changed).numbered = true; return;
-    case 4: route.to({2}).as(1); return;
-    case 5: route.to({3}).as(1); return;
-    case 6:
+    case admin_field::command:
+        route.to({admin_commands, item.instance - 1}).as(presentation_check).at_least(answer_items_changed).numbered =
+            true;
+        return;
+    case admin_field::log_out: route.to({admin_log_out}).as(presentation_list); return;
+    case admin_field::password_length: route.to({admin_password_length}).as(presentation_list); return;
+    case admin_field::admin_password:
         if (item.operation == operation_caption) answer_device_text(item, admin_password_text);
         if (item.operation == operation_edit) engine_open_password_popup(admin_password_mode);
         route.done();
         return;
-    case 7: route.to({1}).as(item.instance); return;
-    case 8: route.to({1}).as(kind_current_value); return;
+    // A user's right: the instance is the right's column.
+    case admin_field::users: route.to({admin_users}).as(item.instance); return;
+    case admin_field::new_user: route.to({admin_users}).as(new_user_column); return;
     default: route.hide();
     }
 }

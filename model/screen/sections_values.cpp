@@ -2,19 +2,24 @@
 // (33), its details (34 to 38), its thresholds (39) and its totalisers (40).
 #include <iterator>
 
+#include "model/applications/par_kand.h"
 #include "model/applications/par_uklp.h"
+#include "model/archives/archives.h"
 #include "model/display/display_screens.h"
 #include "model/display/display_settings.h"
 #include "model/display/value_screens.h"
 #include "model/document/sett_qr7.h"
 #include "model/functions/thresholds.h"
+#include "model/functions/totalisers.h"
 #include "model/root/param.h"
 #include "model/screen/answered_texts.h"
 #include "model/screen/engine_links.h"
 #include "model/screen/section_table.h"
 #include "model/screen/value_lists.h"
 #include "model/sett.h"
+#include "model/sett_fields_values.h"
 #include "model/texts/device_texts.h"
+#include "model/values/par_kanu.h"
 
 namespace {
 
@@ -26,38 +31,46 @@ std::uint8_t value_flags_of(const screen_item& item, int v)
     return item.doc.values[v].value->value_flags();
 }
 
-constexpr int first_variant_field = 16;   // fields 16 and on: the screen variants of the value
-
 void route_display_screens(const screen_item& item, item_route& route)   // 33
 {
+    namespace f = value_screens_field;
     const int system = item.system(), value = item.value();
     // Of a distance to saturation only the value list shows; the wizard shows no current output line.
-    if (item.field != 34 && (value_flags_of(item, value) & value_saturation_distance)) {
+    if (item.field != f::values_grid && (value_flags_of(item, value) & value_saturation_distance)) {
         route.hide();
         return;
     }
-    if (item.field == 37 && item.wizard) {
+    if (item.field == f::current_output && item.wizard) {
         route.hide();
         return;
     }
-    static constexpr int below[5] = {0, 1, 2, none, 3};
-    static constexpr std::uint8_t kinds[5] = {1, 8, 8, 0, 3};
+    struct screens_field {
+        int below;
+        presentation kind;
+    };
+    // Fields format to auto_browse; none addresses the value's screens group itself.
+    static constexpr screens_field screens_fields[] = {
+        {value_screen_format, presentation_list},   {value_screen_bar_full, presentation_number},
+        {value_screen_bar_zero, presentation_number}, {none, presentation_none},
+        {value_screen_auto_browse, presentation_check},
+    };
+    static_assert(std::size(screens_fields) == f::auto_browse - f::format + 1);
     switch (item.field) {
-    case 3: case 4: case 5: case 6: case 7: {
-        const int f = item.field - 3;
+    case f::format: case f::bar_full: case f::bar_zero: case f::primary: case f::auto_browse: {
+        const screens_field& c = screens_fields[item.field - f::format];
         route.to({root_screens_mirror, first_display_mirror_leaf + system, first_value_screens_link + value})
-            .as(kinds[f]);
-        if (below[f] != none) route.then({below[f]});
+            .as(c.kind);
+        if (c.below != none) route.then({c.below});
         return;
     }
-    case 34: route.list(list_auxiliary | list_added_part | list_own_part); return;
-    case 35: route.to({root_main_archive, 2}).as(kind_current_value); return;
-    case 36: route.to({root_hourly_archive, 1}).as(kind_current_value); return;
-    case 37: route.to({root_current_outputs, 0}).as(kind_current_value); return;
+    case f::values_grid: route.list(list_auxiliary | list_added_part | list_own_part); return;
+    case f::main_archive: route.to({root_main_archive, archive_values}).as(presentation_current_value); return;
+    case f::hourly_archive: route.to({root_hourly_archive, hourly_values}).as(presentation_current_value); return;
+    case f::current_output: route.to({root_current_outputs, 0}).as(presentation_current_value); return;
     default:
-        if (item.field >= first_variant_field && item.field <= 31)
+        if (item.field >= f::first_variant && item.field <= f::last_variant)
             route.to({root_screens_mirror, first_display_mirror_leaf + system, first_value_screens_link + value,
-                      first_screen_variant + item.field - first_variant_field});
+                      first_screen_variant + item.field - f::first_variant});
         else
             route.hide();
     }
@@ -68,7 +81,7 @@ constexpr int special_value_note = 448;
 void route_main_value(const screen_item& item, item_route& route)   // 34 to 36
 {
     const int system = item.system(), value = item.value();
-    if (item.section == 36 && item.field == 3) {
+    if (item.section == 36 && item.field == value_field::tag) {
         if (!(value < process_value_count && item.doc.values[value].value)) {
             route.hide();
             return;
@@ -78,35 +91,50 @@ void route_main_value(const screen_item& item, item_route& route)   // 34 to 36
         route.done();
         return;
     }
-    if (item.section == 36 && item.field == 12) {
+    if (item.section == 36 && item.field == value_field::special_value_note) {
         answer_device_text(item, special_value_note);
         route.done();
         return;
     }
-    if (item.field == 7)
-        route.to({root_input_assignment}).as(kind_current_value);
+    if (item.field == value_field::input_assignment)
+        route.to({root_input_assignment}).as(presentation_current_value);
     else
         route.to({root_main_applications, system, app_units_and_tags, value % values_per_main_application,
-                  item.field == 3 ? 1 : 0})
-            .as(1);
+                  item.field == value_field::tag ? main_value_tag : main_value_unit})
+            .as(presentation_list);
 }
 
 struct column {
     std::uint8_t field;
     std::uint8_t below;
-    std::uint8_t kind;
+    presentation kind;
     int caption = none;   // device text of the caption override
     std::uint8_t floor = answer_nothing;
 };
 
 constexpr column auxiliary_columns[] = {
-    {3, 4, 0},  {4, 5, 0},  {5, 3, 1},  {6, 3, 0},
-    {8, 0, 1, none, answer_items_changed},  {9, 1, 1, none, answer_items_changed},  {10, 2, 0}, {11, 2, 1},
+    {value_field::tag, auxiliary_tag, presentation_none},
+    {value_field::symbol, auxiliary_symbol, presentation_none},
+    {value_field::unit_list, auxiliary_unit, presentation_list},
+    {value_field::typed_unit, auxiliary_unit, presentation_none},
+    {value_field::type, auxiliary_type, presentation_list, none, answer_items_changed},
+    {value_field::ignore_units, auxiliary_ignore_units, presentation_list, none, answer_items_changed},
+    {value_field::formula, auxiliary_formula, presentation_none},
+    {value_field::change_formula, auxiliary_formula, presentation_list},
 };
 
+namespace tf = threshold_field;
 constexpr column threshold_columns[] = {
-    {3, 0, 2, none, answer_items_changed}, {4, 1, 8},  {5, 2, 8},   {6, 3, 1},  {7, 4, 1},
-    {8, 5, 6, 500},                        {9, 5, 5, 501}, {10, 6, 3}, {11, 7, 1}, {12, 8, 3},
+    {tf::mode, threshold_mode_line, presentation_list_without_first, none, answer_items_changed},
+    {tf::level, threshold_level_line, presentation_number},
+    {tf::hysteresis, threshold_hysteresis_line, presentation_number},
+    {tf::alarm, threshold_alarm_line, presentation_list},
+    {tf::control, threshold_control_line, presentation_list},
+    {tf::crossing, threshold_event_line, presentation_check_both_high, 500},
+    {tf::releasing, threshold_event_line, presentation_check_both_low, 501},
+    {tf::swap_intervals, threshold_swap_intervals_line, presentation_check},
+    {tf::colour, threshold_colour_line, presentation_list},
+    {tf::send_text, threshold_send_text_line, presentation_check},
 };
 
 // The route below the path already in `route` for the field's column, or hidden without one.
@@ -125,14 +153,15 @@ void route_column(const screen_item& item, item_route& route, const column (&col
 void route_auxiliary_value(const screen_item& item, item_route& route)   // 37, 38
 {
     const int system = item.system(), value = item.value();
-    if (item.field == 7) {
-        route.to({root_input_assignment}).as(kind_current_value);
+    if (item.field == value_field::input_assignment) {
+        route.to({root_input_assignment}).as(presentation_current_value);
         return;
     }
     if (system < main_application_count)
         route.to({root_main_applications, system, app_auxiliary_values, value - first_auxiliary_value});
     else
-        route.to({root_auxiliary_applications, system - main_application_count, 0, value - first_auxiliary_value});
+        route.to({root_auxiliary_applications, system - main_application_count, common_auxiliary_values,
+                  value - first_auxiliary_value});
     route_column(item, route, auxiliary_columns);
 }
 
@@ -147,25 +176,26 @@ void route_threshold(const screen_item& item, item_route& route)   // 39
 }
 
 // Children of a totaliser below [root_totalisers_mirror, system, value, instance - 1] by instance, for
-// fields 3, 4, 5, 6 and 8.
-constexpr int totaliser_children[4][5] = {
+// the fields mode, limit, unit, format and algorithm.
+constexpr int totaliser_children[variant_count][5] = {
     {0, 0, 1, 2, none},
     {0, 0, 1, 2, none},
     {0, 2, 3, 4, 1},
     {0, 1, 2, 3, 5},
 };
-constexpr std::uint8_t totaliser_kinds[5] = {1, 8, 1, 1, 1};
+constexpr presentation totaliser_kinds[5] = {presentation_list, presentation_number, presentation_list, presentation_list,
+                                             presentation_list};
 constexpr std::uint8_t polish = 0;
 
 void route_totaliser(const screen_item& item, item_route& route)   // 40
 {
     const int variant = item.instance - 1;
-    if (variant < 0 || variant > 3) {
+    if (variant < 0 || variant >= variant_count) {
         route.hide();
         return;
     }
-    if (item.field == 7) {
-        route.to({root_hourly_archive, 0}).as(kind_totaliser_variant + item.instance);
+    if (item.field == totaliser_field::hourly_archive) {
+        route.to({root_hourly_archive, hourly_totalisers}).as(presentation_totaliser_variant + item.instance);
         totaliser_masks* masks = item.doc.groups.totaliser_menu;
         const int mask = masks && item.value() < process_value_count ? masks->totaliser_mask(item.value()) : 0;
         if (!(mask & (1 << variant))) route.clear_flags = item_enabled;
@@ -173,8 +203,10 @@ void route_totaliser(const screen_item& item, item_route& route)   // 40
     }
     int column = none;
     switch (item.field) {
-    case 3: case 4: case 5: case 6: column = item.field - 3; break;
-    case 8: column = device_language() == polish ? 4 : none; break;
+    case totaliser_field::mode: case totaliser_field::limit: case totaliser_field::unit: case totaliser_field::format:
+        column = item.field - totaliser_field::mode;
+        break;
+    case totaliser_field::algorithm: column = device_language() == polish ? 4 : none; break;
     default: break;
     }
     if (column == none || totaliser_children[variant][column] == none) {
@@ -183,7 +215,7 @@ void route_totaliser(const screen_item& item, item_route& route)   // 40
     }
     route.to({root_totalisers_mirror, item.system(), item.value(), variant, totaliser_children[variant][column]})
         .as(totaliser_kinds[column])
-        .at_least(item.field == 3 ? answer_structure : answer_nothing);
+        .at_least(item.field == totaliser_field::mode ? answer_structure : answer_nothing);
 }
 
 }  // namespace

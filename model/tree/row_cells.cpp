@@ -4,7 +4,7 @@
 
 int row_list_entry(std::span<const std::uint8_t> entries, std::span<const std::uint8_t> lengths, int kind)
 {
-    if (kind < 0 || kind >= grid_layout_kind) return -1;
+    if (kind < 0 || kind >= presentation_grid_layout) return -1;
     const std::size_t row = static_cast<std::size_t>(kind / grid_row_width);
     const std::size_t column = static_cast<std::size_t>(kind % grid_row_width);
     std::size_t start = 0;

@@ -1,10 +1,13 @@
 #include "screens/functions/tfr_sekcja_49.h"
 
+#include "model/sett_fields_functions.h"
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "screens/generated_rows.h"
 
 namespace {
+
+namespace mf = text_message_field;
 
 using K = platform::component_kind;
 
@@ -12,13 +15,12 @@ constexpr int frame_width = 1062, frame_height = 607;
 constexpr std::uint8_t section = Tfr_sekcja_49::section_number;
 constexpr item_id field(std::uint8_t f, std::uint8_t instance = 0) { return {section, 0, instance, f}; }
 
-constexpr item_id intro_memo = field(0x01);
-constexpr item_id pin_check = field(0x03);
-constexpr item_id pin = field(0x04);
-constexpr std::uint8_t number_field = 0x05;
+constexpr item_id intro_memo = field(common_field::intro);
+constexpr item_id pin_check = field(mf::pin_check);
+constexpr item_id pin = field(mf::pin);
 constexpr int numbers_shown = 3;
-constexpr item_id values_host = field(0x09);
-constexpr item_id totalisers_host = field(0x0A);
+constexpr item_id values_host = field(mf::report_values);
+constexpr item_id totalisers_host = field(mf::report_totalisers);
 constexpr int value_column_width = 60, totaliser_column_width = 71;
 constexpr int pin_length = 4, number_length = 16;
 
@@ -32,17 +34,17 @@ struct column_control {
 // The message options, inverted check boxes; wider than designed, as their Portuguese captions need.
 constexpr int option_box_width = 180;
 constexpr column_control option_boxes[] = {
-    {0x06, 17, "Obce numery___"},
-    {0x07, 41, "Łączenie___"},
-    {0x08, 65, "Nagłówek___"},
+    {mf::foreign_numbers, 17, "Obce numery___"},
+    {mf::joining, 41, "Łączenie___"},
+    {mf::header, 65, "Nagłówek___"},
 };
 
 // The report's lists of when it is sent.
 constexpr column_control report_lists[] = {
-    {0x0B, 15, "Wysyłanie___"},
-    {0x0C, 39, "Dzień tyg.___"},
-    {0x0D, 63, "Dzień mies.___"},
-    {0x0E, 87, "Godzina___"},
+    {mf::report_sending, 15, "Wysyłanie___"},
+    {mf::report_weekday, 39, "Dzień tyg.___"},
+    {mf::report_day, 63, "Dzień mies.___"},
+    {mf::report_hour, 87, "Godzina___"},
 };
 
 const generated_rows& frame_rows()
@@ -57,9 +59,9 @@ const generated_rows& frame_rows()
         int tab = 0;
         r.add(K::check_box, control_name('c', pin_check), "", 20, 17, 132, 17, tab++, "PIN___", "");
         r.add(K::edit, control_name('e', pin), "", 180, 15, 102, 21, tab++, control_name('e', pin), "");
-        r.add(K::label, companion_name('e', 'l', field(number_field, 1)), "", 20, 50, 0, 0, -1, "Nr tel.___", "");
+        r.add(K::label, companion_name('e', 'l', field(mf::phone_number, 1)), "", 20, 50, 0, 0, -1, "Nr tel.___", "");
         for (int n = 1; n <= numbers_shown; ++n) {
-            const std::string name = control_name('e', field(number_field, static_cast<std::uint8_t>(n)));
+            const std::string name = control_name('e', field(mf::phone_number, static_cast<std::uint8_t>(n)));
             r.add(K::edit, name, "", 137, 47 + 24 * (n - 1), 145, 21, tab++, name, "");
         }
         for (const column_control& o : option_boxes)
@@ -95,7 +97,7 @@ Tfr_sekcja_49::Tfr_sekcja_49(screen_window& child, sett& model)
     if (auto* box = bound_control<QWidget>(this, pin_check, 'c')) box->setLayoutDirection(Qt::RightToLeft);
     if (auto* box = bound_control<platform::edit_box>(this, pin, 'e')) box->setMaxLength(pin_length);
     for (int n = 1; n <= numbers_shown; ++n)
-        if (auto* box = bound_control<platform::edit_box>(this, field(number_field, static_cast<std::uint8_t>(n)), 'e'))
+        if (auto* box = bound_control<platform::edit_box>(this, field(mf::phone_number, static_cast<std::uint8_t>(n)), 'e'))
             box->setMaxLength(number_length);
 }
 
@@ -120,7 +122,7 @@ void Tfr_sekcja_49::refresh_frame()
     for (const column_control& o : option_boxes) fill_control(control_name('c', field(o.field)).c_str());
     fill_control(control_name('e', pin).c_str());
     for (int n = 1; n <= numbers_shown; ++n)
-        fill_control(control_name('e', field(number_field, static_cast<std::uint8_t>(n))).c_str());
+        fill_control(control_name('e', field(mf::phone_number, static_cast<std::uint8_t>(n))).c_str());
     for (const column_control& l : report_lists) fill_control(control_name('d', field(l.field)).c_str());
     for (item_id host : {values_host, totalisers_host})
         if (auto* h = bound_control<QWidget>(this, host, 'h')) build_rows(*h);

@@ -1,5 +1,6 @@
 #include "screens/functions/tfr_sekcja_50.h"
 
+#include "model/sett_fields_functions.h"
 #include "screens/generated_rows.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr int column_step = 230;   // relay I stands 230 x (I - 1) to the right 
 // places: the captions start nearer the box's edge and the lists start further left and are wider than
 // designed, up to the box's inner edge.
 constexpr int caption_left = 12, list_left = 99, list_width = 122;
-constexpr item_id intro_memo{Tfr_sekcja_50::section_number, 0, 0, 1};
+constexpr item_id intro_memo{Tfr_sekcja_50::section_number, 0, 0, common_field::intro};
 
 // The four lists of a relay, top to bottom, with their caption labels' design texts.
 struct relay_list {
@@ -22,10 +23,10 @@ struct relay_list {
     const char* design_caption;
 };
 constexpr relay_list relay_lists[] = {
-    {3, 24, "Tryb pracy___"},      // mode
-    {4, 56, "Stan aktywny___"},    // active state
-    {5, 88, "Wybór sumat___"},     // totaliser
-    {6, 112, "Waga impulsu___"},   // pulse weight
+    {relay_field::mode, 24, "Tryb pracy___"},
+    {relay_field::active_state, 56, "Stan aktywny___"},
+    {relay_field::totaliser, 88, "Wybór sumat___"},
+    {relay_field::pulse_weight, 112, "Waga impulsu___"},
 };
 
 constexpr item_id relay_item(int relay, std::uint8_t field)

@@ -1,5 +1,6 @@
 #include "screens/functions/tfr_sekcja_52.h"
 
+#include "model/sett_fields_functions.h"
 #include "screens/generated_rows.h"
 
 namespace {
@@ -8,13 +9,13 @@ using K = platform::component_kind;
 
 constexpr int frame_width = 1062, frame_height = 607;
 constexpr std::uint8_t section = Tfr_sekcja_52::section_number;
-constexpr item_id intro_memo{section, 0, 0, 0x01};
-constexpr item_id archive_screen_box{section, 0, 0, 0x08};
-constexpr item_id list_fields[] = {{section, 0, 0, 0x03}, {section, 0, 0, 0x04}, {section, 0, 0, 0x06},
-                                   {section, 0, 0, 0x07}};
-constexpr item_id main_values{section, 0, 0, 0x05};
-constexpr item_id hourly_totalisers{section, 0, 0, 0x09};
-constexpr item_id hourly_values{section, 0, 0, 0x0A};
+constexpr item_id intro_memo{section, 0, 0, common_field::intro};
+constexpr item_id archive_screen_box{section, 0, 0, archive_field::archive_screen};
+constexpr item_id list_fields[] = {{section, 0, 0, archive_field::interval_1}, {section, 0, 0, archive_field::interval_2},
+                                   {section, 0, 0, archive_field::mode}, {section, 0, 0, archive_field::file_size}};
+constexpr item_id main_values{section, 0, 0, archive_field::main_values};
+constexpr item_id hourly_totalisers{section, 0, 0, archive_field::hourly_totalisers};
+constexpr item_id hourly_values{section, 0, 0, archive_field::hourly_values};
 
 // The totaliser captions ("A.ΣHq") are wider than the values': their columns are too.
 constexpr int value_column_width = 60, totaliser_column_width = 71;

@@ -1,5 +1,6 @@
 #include "screens/functions/tfr_sekcja_53.h"
 
+#include "model/sett_fields_main_screen.h"
 #include <QGroupBox>
 
 #include "platform/cell_grid.h"
@@ -17,24 +18,9 @@ constexpr int frame_width = 1326, frame_height = 711;
 constexpr int tables = 4;
 constexpr int table_step = 325;   // table I stands 325 x (I - 1) to the right of table 1
 
-enum field : std::uint8_t {
-    intro = 0x01,
-    systems_grid = 0x02,
-    print = 0x03,
-    table_picture = 0x04,
-    main_screen_grid = 0x05,
-    placing_help = 0x06,
-    main_auto_browse = 0x07,
-    thresholds_screen = 0x08,
-    relay_outputs_screen = 0x09,
-    date_time_screen = 0x0A,
-    main_archive_screen = 0x0B,
-    auto_interval = 0x0C,
-    lcd_background = 0x41,
-    lcd_backlight = 0x42,
-    lcd_brightness = 0x43,
-    lcd_dimmed = 0x44,
-};
+using namespace main_screen_field;
+using common_field::intro;
+using field = std::uint8_t;
 
 constexpr item_id item(field f, int instance = 0)
 {
@@ -50,7 +36,7 @@ struct placed {
     const char* design_caption;
 };
 constexpr placed check_boxes[] = {
-    {main_auto_browse, 673, 412, 400, "Pokazuj ten układ podczas przeglądania automatycznego"},
+    {auto_browse, 673, 412, 400, "Pokazuj ten układ podczas przeglądania automatycznego"},
     {thresholds_screen, 673, 436, 400, "Pokazuj planszę progów dla tego układu"},
     {relay_outputs_screen, 23, 515, 141, "Data i godzina"},
     {date_time_screen, 23, 539, 141, "Archiwum"},
@@ -81,7 +67,7 @@ const generated_rows& frame_rows()
         r.add(K::label, "Label3", 294, 490, 0, 0, -1, " LCD DISPLAY ", systems::title);
         r.add(K::memo, control_name('a', item(intro)), 0, frame_height - systems::memo_height, frame_width,
               systems::memo_height, -1, {}, systems::intro_memo);
-        r.add(K::cell_grid, control_name('h', item(systems_grid)), 586, 502, 244, 44, -1, {},
+        r.add(K::cell_grid, control_name('h', item(common_field::system_selector)), 586, 502, 244, 44, -1, {},
               "cols=6;rows=1;col-width=40;row-height=40;lines=both");
         int tab = 0;
         for (int t = 1; t <= tables; ++t) {
@@ -129,7 +115,7 @@ void Tfr_sekcja_53::refresh_frame()
     for (const placed& c : check_boxes) fill_control(control_name('c', item(c.f)).c_str());
     for (const placed& l : lists) fill_control(control_name('d', item(l.f)).c_str());
     if (auto* grid = platform::find_component_as<platform::cell_grid>(
-            this, QString::fromStdString(control_name('h', item(systems_grid))))) {
+            this, QString::fromStdString(control_name('h', item(common_field::system_selector))))) {
         show_param_grid(grid);
         clear_cells(*grid);
         if (!grid->isHidden()) fill_grid(*grid);

@@ -1,5 +1,6 @@
 #include "screens/functions/tfr_sekcja_54.h"
 
+#include "model/sett_fields_functions.h"
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "screens/generated_rows.h"
@@ -7,19 +8,20 @@
 
 namespace {
 
+namespace of = other_settings_field;
+
 using K = platform::component_kind;
 
 constexpr int frame_width = 1076, frame_height = 725;
 constexpr std::uint8_t section = Tfr_sekcja_54::section_number;
-constexpr item_id intro_memo{section, 0, 0, 0x01};
+constexpr item_id intro_memo{section, 0, 0, common_field::intro};
 constexpr const char* box = "pen=clGray/5;brush=clear";
 constexpr const char* box_title = "bold;color=clGray";
 
 constexpr item_id field(std::uint8_t f) { return {section, 0, 0, f}; }
 
-// The two outputs are one design; output 2 stands 540 to the right, its fields 0x10 above output 1's.
+// The two outputs are one design; output 2 stands 540 to the right.
 constexpr int output_step = 540;
-constexpr std::uint8_t output_value_field(int output) { return static_cast<std::uint8_t>(0x43 + 0x10 * output); }
 
 // An edit box or drop-down list with its caption label (and unit label when it has a unit caption).
 struct captioned {
@@ -34,29 +36,36 @@ struct captioned {
 
 // The RS-485 port (its protocol is the radio set), the Ethernet port and the other settings.
 constexpr captioned port_controls[] = {
-    {K::edit, 0x11, 164, 529, 84, 38, "Adres przyrządu"},
-    {K::combo_box, 0x12, 164, 553, 120, 38, "Prędkość transmisji"},
-    {K::combo_box, 0x13, 164, 577, 120, 38, "Kontrola parzystości"},
-    {K::combo_box, 0x15, 164, 625, 120, 38, "Opóźnienie minimalne"},
-    {K::combo_box, 0x16, 164, 649, 120, 38, "Opóźnienie maksymalne"},
-    {K::edit, 0x20, 489, 497, 120, 361, "IP___"},
-    {K::edit, 0x21, 489, 521, 66, 361, "Port___"},
-    {K::edit, 0x22, 489, 545, 120, 361, "Maska___"},
-    {K::edit, 0x23, 489, 569, 120, 361, "Brama___"},
-    {K::combo_box, 0x24, 489, 593, 120, 361, "Serwer DHCP___"},
-    {K::edit, 0x25, 489, 617, 66, 361, "Timeout___", 561, "sek___"},
-    {K::edit, 0x31, 806, 490, 250, 680, "Opis przyrządu___"},
-    {K::edit, 0x30, 806, 522, 60, 680, "Ciśnienie normalne", 887, "kPa|a"},
-    {K::combo_box, 0x33, 806, 614, 120, 680, "Dzień"},
-    {K::combo_box, 0x34, 806, 638, 120, 680, "Godzina"},
+    {K::edit, of::device_address, 164, 529, 84, 38, "Adres przyrządu"},
+    {K::combo_box, of::baud_rate, 164, 553, 120, 38, "Prędkość transmisji"},
+    {K::combo_box, of::parity, 164, 577, 120, 38, "Kontrola parzystości"},
+    {K::combo_box, of::min_delay, 164, 625, 120, 38, "Opóźnienie minimalne"},
+    {K::combo_box, of::max_delay, 164, 649, 120, 38, "Opóźnienie maksymalne"},
+    {K::edit, of::ip, 489, 497, 120, 361, "IP___"},
+    {K::edit, of::port, 489, 521, 66, 361, "Port___"},
+    {K::edit, of::mask, 489, 545, 120, 361, "Maska___"},
+    {K::edit, of::gateway, 489, 569, 120, 361, "Brama___"},
+    {K::combo_box, of::dhcp, 489, 593, 120, 361, "Serwer DHCP___"},
+    {K::edit, of::timeout, 489, 617, 66, 361, "Timeout___", 561, "sek___"},
+    {K::edit, of::device_tag, 806, 490, 250, 680, "Opis przyrządu___"},
+    {K::edit, of::barometric_pressure, 806, 522, 60, 680, "Ciśnienie normalne", 887, "kPa|a"},
+    {K::combo_box, of::month_start_day, 806, 614, 120, 680, "Dzień"},
+    {K::combo_box, of::month_start_hour, 806, 638, 120, 680, "Godzina"},
 };
 
 // Refresh order of the edit boxes, lists and check boxes.
-constexpr std::uint8_t edit_order[] = {0x44, 0x45, 0x47, 0x54, 0x55, 0x57, 0x11, 0x20, 0x21, 0x22, 0x23, 0x25, 0x31, 0x30};
-constexpr std::uint8_t list_order[] = {0x12, 0x13, 0x15, 0x16, 0x24, 0x33, 0x34};
-constexpr std::uint8_t check_order[] = {0x46, 0x56, 0x14, 0x32};
-constexpr item_id protocol{section, 0, 0, 0x10};
-constexpr item_id password_button{section, 0, 0, 0x26};
+constexpr std::uint8_t edit_order[] = {
+    of::output(0, of::output_at_4mA), of::output(0, of::output_at_20mA), of::output(0, of::output_fail_current),
+    of::output(1, of::output_at_4mA), of::output(1, of::output_at_20mA), of::output(1, of::output_fail_current),
+    of::device_address,               of::ip,                            of::port,
+    of::mask,                         of::gateway,                       of::timeout,
+    of::device_tag,                   of::barometric_pressure};
+constexpr std::uint8_t list_order[] = {of::baud_rate, of::parity,          of::min_delay,       of::max_delay,
+                                       of::dhcp,      of::month_start_day, of::month_start_hour};
+constexpr std::uint8_t check_order[] = {of::output(0, of::output_fail_on), of::output(1, of::output_fail_on), of::crc7,
+                                        of::daylight_saving};
+constexpr item_id protocol{section, 0, 0, of::protocol};
+constexpr item_id password_button{section, 0, 0, of::website_password};
 
 const char* const cover_panel = "PANukryj";
 
@@ -73,15 +82,14 @@ void add_captioned(generated_rows& r, const captioned& c, int dx, int& tab)
 void add_output(generated_rows& r, int output, int& tab)
 {
     const int dx = output_step * output;
-    const std::uint8_t f = output_value_field(output);
-    const item_id host = field(f);
+    const item_id host = field(of::output(output, of::output_values));
     r.add(K::label, companion_name('h', 'l', host), "", 29 + dx, 13, 0, 0, -1, "Wynik", "");
     r.add(K::scroll_box, control_name('h', host), "", 13 + dx, 28, 513, 348, -1, "", "border=0;background=clBtnFace");
-    add_captioned(r, {K::edit, static_cast<std::uint8_t>(f + 1), 99, 380, 60, 22, "4mA =", 164, "kW"}, dx, tab);
-    add_captioned(r, {K::edit, static_cast<std::uint8_t>(f + 2), 99, 404, 60, 22, "20mA =", 164, "kW"}, dx, tab);
-    r.add(K::check_box, control_name('c', field(static_cast<std::uint8_t>(f + 3))), "", 22 + dx, 430, 137, 17, tab++,
+    add_captioned(r, {K::edit, of::output(output, of::output_at_4mA), 99, 380, 60, 22, "4mA =", 164, "kW"}, dx, tab);
+    add_captioned(r, {K::edit, of::output(output, of::output_at_20mA), 99, 404, 60, 22, "20mA =", 164, "kW"}, dx, tab);
+    r.add(K::check_box, control_name('c', field(of::output(output, of::output_fail_on))), "", 22 + dx, 430, 137, 17, tab++,
           "Prąd awaryjny", "");
-    const item_id fail = field(static_cast<std::uint8_t>(f + 4));
+    const item_id fail = field(of::output(output, of::output_fail_current));
     r.add(K::edit, control_name('e', fail), "", 164 + dx, 428, 60, 21, tab++, "", "");
     r.add(K::label, companion_name('e', 'u', fail), "", 229 + dx, 431, 0, 0, -1, "mA", "");
 }
@@ -124,13 +132,13 @@ const generated_rows& frame_rows()
             r.add(K::radio_button, member, group, member_place[m][0], member_place[m][1], 105, 17, tab++, member, "");
         }
         for (const captioned& c : port_controls) {
-            if (c.field == 0x15)
-                r.add(K::check_box, control_name('c', field(0x14)), "", 38, 603, 144, 17, tab++, "Kontrola CRC7", "");
-            if (c.field == 0x31)
+            if (c.field == of::min_delay)
+                r.add(K::check_box, control_name('c', field(of::crc7)), "", 38, 603, 144, 17, tab++, "Kontrola CRC7", "");
+            if (c.field == of::device_tag)
                 r.add(K::button, control_name('g', password_button), "", 489, 639, 120, 25, tab++, "Hasło www___", "");
             add_captioned(r, c, 0, tab);
         }
-        r.add(K::check_box, control_name('c', field(0x32)), "", 680, 551, 250, 17, tab++,
+        r.add(K::check_box, control_name('c', field(of::daylight_saving)), "", 680, 551, 250, 17, tab++,
               "Automatyczna zmiana czasu letni / zimowy", "");
         return r;
     }();
@@ -158,12 +166,13 @@ void Tfr_sekcja_54::build_rows(QWidget& host)
 void Tfr_sekcja_54::refresh_frame()
 {
     fill_control(control_name('a', intro_memo).c_str());
-    for (int output = 0; output < 2; ++output)
-        if (auto* host = platform::find_component_as<QWidget>(this, QString::fromStdString(
-                                                                         control_name('h', field(output_value_field(output))))))
-            build_rows(*host);
+    for (int output = 0; output < 2; ++output) {
+        const std::string name = control_name('h', field(of::output(output, of::output_values)));
+        if (auto* host = platform::find_component_as<QWidget>(this, QString::fromStdString(name))) build_rows(*host);
+    }
     // The second output's box follows its value list; the panel covers what is left of it.
-    auto* second = platform::find_component_as<QWidget>(this, QString::fromStdString(control_name('h', field(0x53))));
+    const std::string second_list = control_name('h', field(of::output(1, of::output_values)));
+    auto* second = platform::find_component_as<QWidget>(this, QString::fromStdString(second_list));
     auto* shape = platform::find_component_as<QWidget>(this, "Shape6");
     const bool second_shown = second && !second->isHidden();
     for (const char* part : {"Label6", "Shape6"})

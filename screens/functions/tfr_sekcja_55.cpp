@@ -1,5 +1,6 @@
 #include "screens/functions/tfr_sekcja_55.h"
 
+#include "model/sett_fields_media_admin.h"
 #include "platform/cell_grid.h"
 #include "platform/colors.h"
 #include "platform/components.h"
@@ -15,14 +16,9 @@ using K = platform::component_kind;
 constexpr std::uint8_t section = Tfr_sekcja_55::section_number;
 constexpr int frame_width = 888, frame_height = 629;
 
-enum field : std::uint8_t {
-    intro = 1,
-    media_list = 3,
-    add_medium = 4,
-    characteristics_list = 5,
-    add_characteristic = 6,
-    free_bytes = 7,
-};
+using namespace media_field;
+using common_field::intro;
+using field = std::uint8_t;
 // A list's cells: instance 1 the name, then the symbol (media only) and the size.
 constexpr std::uint8_t name_instance = 1;
 

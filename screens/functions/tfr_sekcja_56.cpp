@@ -1,5 +1,6 @@
 #include "screens/functions/tfr_sekcja_56.h"
 
+#include "model/sett_fields_media_admin.h"
 #include "platform/check_list_box.h"
 #include "platform/colors.h"
 #include "platform/components.h"
@@ -16,26 +17,21 @@ using K = platform::component_kind;
 constexpr int frame_width = 768, frame_height = 507;
 constexpr std::uint8_t admin_section = Tfr_sekcja_56::section_number;
 
-enum admin_field : std::uint8_t {
-    intro_field = 1,
-    command_field = 3,
-    log_out_field = 4,
-    password_length_field = 5,
-    admin_password_field = 6,
-    users_field = 7,
-    new_user_field = 8,
-};
+namespace af = admin_field;
 constexpr int commands = 9;
 constexpr int rights = 9;
 
-constexpr item_id intro_memo{admin_section, 0, 0, intro_field};
-constexpr item_id users_host{admin_section, 0, 0, users_field};
-constexpr item_id command_item(int command) { return {admin_section, 0, std::uint8_t(command), command_field}; }
+constexpr item_id intro_memo{admin_section, 0, 0, common_field::intro};
+constexpr item_id users_host{admin_section, 0, 0, af::users};
+constexpr item_id command_item(int command) { return {admin_section, 0, std::uint8_t(command), af::command}; }
 // A user's row: the link of row k shows the name (instance 0), item r - 1 of its check list right r.
-constexpr item_id row_item(int k, int instance = 0) { return {admin_section, std::uint8_t(k), std::uint8_t(instance), users_field}; }
+constexpr item_id row_item(int k, int instance = 0)
+{
+    return {admin_section, std::uint8_t(k), std::uint8_t(instance), af::users};
+}
 
 // The header strip of the right numbers: user 1's check list in design, never sent.
-const char* const header_name = "cl_38010107c";
+const std::string header_name = companion_name('c', 'l', row_item(1, 1));
 constexpr int row_height = 24;   // a check list's item height: the rows follow one another without a gap
 constexpr int list_left = 159, list_top = 26, list_width = 260;
 constexpr int link_left = 17, link_offset = 5;   // a link stands 5 pixels below its check list's top
@@ -58,18 +54,18 @@ const generated_rows& frame_rows()
             const std::string name = control_name('c', command_item(i));
             r.add(K::check_box, name, 25, 25 + 23 * (i - 1), 230, 17, tab++, name);
         }
-        const item_id log_out{admin_section, 0, 0, log_out_field};
-        const item_id length{admin_section, 0, 0, password_length_field};
+        const item_id log_out{admin_section, 0, 0, af::log_out};
+        const item_id length{admin_section, 0, 0, af::password_length};
         r.add(K::label, companion_name('d', 'l', log_out), 25, 293, 0, 0, -1, "Wyloguj po");
         r.add(K::combo_box, control_name('d', log_out), 172, 290, 83, 21, tab++);
         r.add(K::label, companion_name('d', 'l', length), 25, 333, 0, 0, -1, "Min. długość hasła");
         r.add(K::combo_box, control_name('d', length), 172, 330, 83, 21, tab++);
-        r.add(K::button, control_name('g', item_id{admin_section, 0, 0, admin_password_field}), 25, 408, 230, 25, tab++,
+        r.add(K::button, control_name('g', item_id{admin_section, 0, 0, af::admin_password}), 25, 408, 230, 25, tab++,
               "ZMIEŃ HASŁO ADMINISTRATORA");
         r.add(K::scroll_box, host, 304, 25, 449, 364, tab++, "", "border=0;background=clBtnFace");
         r.add(K::check_list_box, header_name, host, 161, 5, 260, 20, -1, "",
               std::string(row_look) + ";items=1__|2__|3__|4__|5__|6__|7__|8__|9__");
-        r.add(K::button, control_name('g', item_id{admin_section, 0, 0, new_user_field}), 413, 408, 230, 25, tab++,
+        r.add(K::button, control_name('g', item_id{admin_section, 0, 0, af::new_user}), 413, 408, 230, 25, tab++,
               "DODAJ NOWEGO UŻYTKOWNIKA");
         return r;
     }();
@@ -78,7 +74,7 @@ const generated_rows& frame_rows()
 
 platform::check_list_box* header_of(QObject* frame)
 {
-    return platform::find_component_as<platform::check_list_box>(frame, header_name);
+    return platform::find_component_as<platform::check_list_box>(frame, QString::fromStdString(header_name));
 }
 
 // The header strip shows its items as text, without check boxes.
@@ -109,9 +105,9 @@ void Tfr_sekcja_56::refresh_frame()
     fill_control(control_name('a', intro_memo).c_str());
     for (int i = 1; i <= commands; ++i)
         fill_control(control_name('c', command_item(i)).c_str());
-    for (std::uint8_t field : {log_out_field, password_length_field})
+    for (std::uint8_t field : {af::log_out, af::password_length})
         fill_control(control_name('d', item_id{admin_section, 0, 0, field}).c_str());
-    for (std::uint8_t field : {admin_password_field, new_user_field})
+    for (std::uint8_t field : {af::admin_password, af::new_user})
         fill_control(control_name('g', item_id{admin_section, 0, 0, field}).c_str());
     if (auto* host = platform::find_component_as<QWidget>(this, QString::fromStdString(control_name('h', users_host))))
         build_rows(*host);

@@ -2,78 +2,100 @@
 
 #include <QFont>
 
+#include "model/sett_fields_systems.h"
 #include "platform/colors.h"
 #include "platform/components.h"
 #include "platform/controls.h"
+#include "screens/generated_rows.h"
 #include "shell/binding/component_names.h"
 
 namespace {
 
 using K = platform::component_kind;
+namespace ef = flow_element_field;
+namespace ff = flow_formula_field;
 
 // The rows of each panel are filled in their order: the link, the edits, then the lists (and the
 // button before the memo). "ss" stands for the section.
-const platform::layout_row element_rows[] = {
-    {K::label, "bb_ss000003b", "", 20, 15, 0, 0, -1, "Przepływomierz zwężkowy dla DpD", ""},
-    {K::shape, "Shape5", "", 155, 81, 1, 153, -1, "", "pen=clGray/1"},
-    {K::label, "Label1", "", 61, 179, 0, 0, -1, "\u21D3", "bold;color=clGray;font-size=21"},
-    {K::label, "el_ss000005e", "", 5, 94, 0, 0, -1, "po", ""},
-    {K::edit, "ee_ss000005e", "", 38, 91, 60, 21, 1, "", ""},
-    {K::label, "eu_ss000005e", "", 104, 94, 0, 0, -1, "kPa|a", ""},
-    {K::label, "el_ss000006e", "", 5, 126, 0, 0, -1, "To", ""},
-    {K::edit, "ee_ss000006e", "", 38, 123, 60, 21, 2, "", ""},
-    {K::label, "eu_ss000006e", "", 104, 126, 0, 0, -1, "oC", ""},
-    {K::label, "el_ss000007e", "", 5, 158, 0, 0, -1, "Dp", ""},
-    {K::edit, "ee_ss000007e", "", 38, 155, 60, 21, 3, "", ""},
-    {K::label, "eu_ss000007e", "", 104, 158, 0, 0, -1, "kPa", ""},
-    {K::label, "el_ss000008e", "", 5, 210, 0, 0, -1, "qm", ""},
-    {K::edit, "ee_ss000008e", "", 38, 207, 60, 21, 4, "", ""},
-    {K::label, "eu_ss000008e", "", 104, 210, 0, 0, -1, "kg/h", ""},
-    {K::label, "el_ss000009e", "", 163, 94, 0, 0, -1, "D", ""},
-    {K::edit, "ee_ss000009e", "", 199, 91, 60, 21, 5, "", ""},
-    {K::label, "eu_ss000009e", "", 265, 94, 0, 0, -1, "mm", ""},
-    {K::label, "el_ss00000Ae", "", 163, 126, 0, 0, -1, "aD", ""},
-    {K::edit, "ee_ss00000Ae", "", 199, 123, 60, 21, 6, "", ""},
-    {K::label, "eu_ss00000Ae", "", 265, 126, 0, 0, -1, "ppm/K", ""},
-    {K::label, "el_ss00000Be", "", 163, 158, 0, 0, -1, "d", ""},
-    {K::edit, "ee_ss00000Be", "", 199, 155, 60, 21, 7, "", ""},
-    {K::label, "eu_ss00000Be", "", 265, 158, 0, 0, -1, "mm", ""},
-    {K::label, "el_ss00000Ce", "", 163, 190, 0, 0, -1, "ad", ""},
-    {K::edit, "ee_ss00000Ce", "", 199, 187, 60, 21, 8, "", ""},
-    {K::label, "eu_ss00000Ce", "", 265, 190, 0, 0, -1, "ppm/K", ""},
-    {K::label, "dl_ss000004d", "", 20, 47, 0, 0, -1, "Typ", ""},
-    {K::combo_box, "dd_ss000004d", "", 79, 44, 200, 21, 0, "", ""},
-};
+const generated_rows& element_rows()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        r.add(K::label, panel_name('b', ef::element), "", 20, 15, 0, 0, -1, "Przepływomierz zwężkowy dla DpD", "");
+        r.add(K::shape, "Shape5", "", 155, 81, 1, 153, -1, "", "pen=clGray/1");
+        r.add(K::label, "Label1", "", 61, 179, 0, 0, -1, "\u21D3", "bold;color=clGray;font-size=21");
+        r.add(K::label, panel_companion('e', 'l', ef::design_pressure), "", 5, 94, 0, 0, -1, "po", "");
+        r.add(K::edit, panel_name('e', ef::design_pressure), "", 38, 91, 60, 21, 1, "", "");
+        r.add(K::label, panel_companion('e', 'u', ef::design_pressure), "", 104, 94, 0, 0, -1, "kPa|a", "");
+        r.add(K::label, panel_companion('e', 'l', ef::design_temperature), "", 5, 126, 0, 0, -1, "To", "");
+        r.add(K::edit, panel_name('e', ef::design_temperature), "", 38, 123, 60, 21, 2, "", "");
+        r.add(K::label, panel_companion('e', 'u', ef::design_temperature), "", 104, 126, 0, 0, -1, "oC", "");
+        r.add(K::label, panel_companion('e', 'l', ef::differential_pressure), "", 5, 158, 0, 0, -1, "Dp", "");
+        r.add(K::edit, panel_name('e', ef::differential_pressure), "", 38, 155, 60, 21, 3, "", "");
+        r.add(K::label, panel_companion('e', 'u', ef::differential_pressure), "", 104, 158, 0, 0, -1, "kPa", "");
+        r.add(K::label, panel_companion('e', 'l', ef::mass_flow), "", 5, 210, 0, 0, -1, "qm", "");
+        r.add(K::edit, panel_name('e', ef::mass_flow), "", 38, 207, 60, 21, 4, "", "");
+        r.add(K::label, panel_companion('e', 'u', ef::mass_flow), "", 104, 210, 0, 0, -1, "kg/h", "");
+        r.add(K::label, panel_companion('e', 'l', ef::orifice), "", 163, 94, 0, 0, -1, "D", "");
+        r.add(K::edit, panel_name('e', ef::orifice), "", 199, 91, 60, 21, 5, "", "");
+        r.add(K::label, panel_companion('e', 'u', ef::orifice), "", 265, 94, 0, 0, -1, "mm", "");
+        r.add(K::label, panel_companion('e', 'l', ef::orifice_expansion), "", 163, 126, 0, 0, -1, "aD", "");
+        r.add(K::edit, panel_name('e', ef::orifice_expansion), "", 199, 123, 60, 21, 6, "", "");
+        r.add(K::label, panel_companion('e', 'u', ef::orifice_expansion), "", 265, 126, 0, 0, -1, "ppm/K", "");
+        r.add(K::label, panel_companion('e', 'l', ef::pipe), "", 163, 158, 0, 0, -1, "d", "");
+        r.add(K::edit, panel_name('e', ef::pipe), "", 199, 155, 60, 21, 7, "", "");
+        r.add(K::label, panel_companion('e', 'u', ef::pipe), "", 265, 158, 0, 0, -1, "mm", "");
+        r.add(K::label, panel_companion('e', 'l', ef::pipe_expansion), "", 163, 190, 0, 0, -1, "ad", "");
+        r.add(K::edit, panel_name('e', ef::pipe_expansion), "", 199, 187, 60, 21, 8, "", "");
+        r.add(K::label, panel_companion('e', 'u', ef::pipe_expansion), "", 265, 190, 0, 0, -1, "ppm/K", "");
+        r.add(K::label, panel_companion('d', 'l', ef::type), "", 20, 47, 0, 0, -1, "Typ", "");
+        r.add(K::combo_box, panel_name('d', ef::type), "", 79, 44, 200, 21, 0, "", "");
+        return r;
+    }();
+    return rows;
+}
 
-const platform::layout_row makers_flowmeter_rows[] = {
-    {K::label, "bb_ss000003b", "", 20, 8, 0, 0, -1, "Przepływomierz zwężkowy dla DpD", ""},
-    {K::label, "el_ss00000Ee", "", 20, 94, 0, 0, -1, "MaxF__", ""},
-    {K::edit, "ee_ss00000Ee", "", 79, 91, 120, 21, 2, "", ""},
-    {K::label, "eu_ss00000Ee", "", 205, 94, 0, 0, -1, "kg|h", ""},
-    {K::label, "el_ss00000Fe", "", 20, 126, 0, 0, -1, "A_____", ""},
-    {K::edit, "ee_ss00000Fe", "", 79, 123, 120, 21, 3, "", ""},
-    {K::label, "el_ss000010e", "", 20, 150, 0, 0, -1, "B_____", ""},
-    {K::edit, "ee_ss000010e", "", 79, 147, 120, 21, 4, "", ""},
-    {K::label, "el_ss000011e", "", 20, 174, 0, 0, -1, "C_____", ""},
-    {K::edit, "ee_ss000011e", "", 79, 171, 120, 21, 5, "", ""},
-    {K::label, "el_ss000012e", "", 20, 198, 0, 0, -1, "D_____", ""},
-    {K::edit, "ee_ss000012e", "", 79, 195, 120, 21, 6, "", ""},
-    {K::label, "el_ss000013e", "", 20, 222, 0, 0, -1, "E_____", ""},
-    {K::edit, "ee_ss000013e", "", 79, 219, 120, 21, 7, "", ""},
-    {K::label, "dl_ss000004d", "", 20, 32, 0, 0, -1, "Typ", ""},
-    {K::combo_box, "dd_ss000004d", "", 79, 29, 200, 21, 0, "", ""},
-    {K::label, "dl_ss00000Dd", "", 20, 64, 0, 0, -1, "Size___", ""},
-    {K::combo_box, "dd_ss00000Dd", "", 79, 61, 200, 21, 1, "", ""},
-};
+const generated_rows& makers_flowmeter_rows()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        r.add(K::label, panel_name('b', ef::element), "", 20, 8, 0, 0, -1, "Przepływomierz zwężkowy dla DpD", "");
+        r.add(K::label, panel_companion('e', 'l', ef::maximum_flow), "", 20, 94, 0, 0, -1, "MaxF__", "");
+        r.add(K::edit, panel_name('e', ef::maximum_flow), "", 79, 91, 120, 21, 2, "", "");
+        r.add(K::label, panel_companion('e', 'u', ef::maximum_flow), "", 205, 94, 0, 0, -1, "kg|h", "");
+        r.add(K::label, panel_companion('e', 'l', ef::first_code), "", 20, 126, 0, 0, -1, "A_____", "");
+        r.add(K::edit, panel_name('e', ef::first_code), "", 79, 123, 120, 21, 3, "", "");
+        r.add(K::label, panel_companion('e', 'l', ef::first_code + 1), "", 20, 150, 0, 0, -1, "B_____", "");
+        r.add(K::edit, panel_name('e', ef::first_code + 1), "", 79, 147, 120, 21, 4, "", "");
+        r.add(K::label, panel_companion('e', 'l', ef::first_code + 2), "", 20, 174, 0, 0, -1, "C_____", "");
+        r.add(K::edit, panel_name('e', ef::first_code + 2), "", 79, 171, 120, 21, 5, "", "");
+        r.add(K::label, panel_companion('e', 'l', ef::first_code + 3), "", 20, 198, 0, 0, -1, "D_____", "");
+        r.add(K::edit, panel_name('e', ef::first_code + 3), "", 79, 195, 120, 21, 6, "", "");
+        r.add(K::label, panel_companion('e', 'l', ef::first_code + 4), "", 20, 222, 0, 0, -1, "E_____", "");
+        r.add(K::edit, panel_name('e', ef::first_code + 4), "", 79, 219, 120, 21, 7, "", "");
+        r.add(K::label, panel_companion('d', 'l', ef::type), "", 20, 32, 0, 0, -1, "Typ", "");
+        r.add(K::combo_box, panel_name('d', ef::type), "", 79, 29, 200, 21, 0, "", "");
+        r.add(K::label, panel_companion('d', 'l', ef::size), "", 20, 64, 0, 0, -1, "Size___", "");
+        r.add(K::combo_box, panel_name('d', ef::size), "", 79, 61, 200, 21, 1, "", "");
+        return r;
+    }();
+    return rows;
+}
 
-constexpr const char* code_edits[] = {"ee_ss00000Fe", "ee_ss000010e", "ee_ss000011e", "ee_ss000012e", "ee_ss000013e"};
-constexpr int code_length = 6;
+constexpr int code_length = 6;   // of each of the maker's coefficients
 
-const platform::layout_row formula_rows[] = {
-    {K::label, "el_ss000004e", "", 24, 54, 0, 0, -1, "Formuła dla qWm", ""},
-    {K::button, "gg_ss000005g", "", 53, 167, 200, 25, 1, "ZMIEŃ FORMUŁĘ", ""},
-    {K::memo, "ee_ss000004e", "", 24, 74, 257, 82, 0, "", "font=Tahoma;font-size=16;scroll=vertical"},
-};
+const generated_rows& formula_rows()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        r.add(K::label, panel_companion('e', 'l', ff::formula), "", 24, 54, 0, 0, -1, "Formuła dla qWm", "");
+        r.add(K::button, panel_name('g', ff::change_formula), "", 53, 167, 200, 25, 1, "ZMIEŃ FORMUŁĘ", "");
+        r.add(K::memo, panel_name('e', ff::formula), "", 24, 74, 257, 82, 0, "",
+              "font=Tahoma;font-size=16;scroll=vertical");
+        return r;
+    }();
+    return rows;
+}
 
 constexpr int system_frames[] = {24, 25, 26, 27};
 
@@ -86,9 +108,9 @@ int system_frame(screen_window& child)
     return 0;
 }
 
-QString with_section(const char* name, int section)
+QString with_section(const std::string& name, int section)
 {
-    return QString::fromLatin1(name).replace(QStringLiteral("ss"), QString::fromStdString(names::hex2(unsigned(section))));
+    return QString::fromStdString(name).replace(QStringLiteral("ss"), QString::fromStdString(names::hex2(unsigned(section))));
 }
 
 }  // namespace
@@ -106,19 +128,20 @@ flow_panel::flow_panel(screen_window& child, sett& model, int section, int top, 
 }
 
 flow_element_frame::flow_element_frame(screen_window& child, sett& model, int section, int top)
-    : flow_panel(child, model, section, top, {element_rows})
+    : flow_panel(child, model, section, top, {element_rows()})
 {
 }
 
 makers_flowmeter_frame::makers_flowmeter_frame(screen_window& child, sett& model, int section, int top)
-    : flow_panel(child, model, section, top, {makers_flowmeter_rows})
+    : flow_panel(child, model, section, top, {makers_flowmeter_rows()})
 {
-    for (const char* name : code_edits)
-        if (auto* code = platform::find_component_as<platform::edit_box>(this, with_section(name, section)))
-            code->setMaxLength(code_length);
+    for (int k = 0; k < ef::code_count; ++k) {
+        const QString name = with_section(panel_name('e', std::uint8_t(ef::first_code + k)), section);
+        if (auto* code = platform::find_component_as<platform::edit_box>(this, name)) code->setMaxLength(code_length);
+    }
 }
 
 flow_formula_frame::flow_formula_frame(screen_window& child, sett& model, int section, int top)
-    : formula_memo_frame(child, model, section, top, {formula_rows})
+    : formula_memo_frame(child, model, section, top, {formula_rows()})
 {
 }

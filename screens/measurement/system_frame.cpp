@@ -8,7 +8,7 @@
 namespace {
 
 using K = platform::component_kind;
-namespace f = system_fields;
+namespace f = system_field;
 
 // The common part, "ss" standing for the section.
 const platform::layout_row system_rows[] = {
@@ -36,7 +36,7 @@ system_frame::system_frame(screen_window& child, sett& model, int section, const
 {
     resize(frame_width, frame_height);
     auto* selector = platform::find_component_as<platform::cell_grid>(
-        this, QString::fromStdString(control_name('h', {std::uint8_t(section), 0, 0, f::selector})));
+        this, QString::fromStdString(control_name('h', {std::uint8_t(section), 0, 0, common_field::system_selector})));
     if (selector) {
         selector->set_cell_cursor(Qt::PointingHandCursor);
         selector->set_vertical_center(variant.centred_cells);
@@ -51,11 +51,11 @@ void system_frame::fill(const system_control& control)
 void system_frame::refresh_frame()
 {
     fill_control(names::title(section()).c_str());
-    for (const system_control& control : {system_control{'a', f::intro}, {'f', f::picture}, {'g', f::installation}})
+    for (const system_control& control : {system_control{'a', common_field::intro}, {'f', f::picture}, {'g', f::installation}})
         fill(control);
     for (const system_control& control : variant_.edits)
         fill(control);
-    fill({'h', f::selector});
+    fill({'h', common_field::system_selector});
     for (const system_control& control : variant_.choices)
         fill(control);
 }

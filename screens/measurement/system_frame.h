@@ -9,37 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/sett_fields_systems.h"
 #include "screens/generated_rows.h"
 #include "shell/frames/section_frame.h"
-
-namespace system_fields {
-enum : std::uint8_t {
-    title = 0,
-    intro = 1,
-    selector = 2,
-    name = 3,
-    picture = 4,
-    installation = 5,
-    water_pressure = 6,
-    saturation_detect = 7,
-    saturation_margin = 8,
-    saturation_alarm = 9,
-    saturation_control = 10,
-    record_saturation = 11,
-    record_superheating = 12,
-    steam_dryness = 13,
-    saturation_text = 14,
-    reference_pressure = 16,
-    reference_temperature = 17,
-    reference_state = 18,
-    reference_enthalpy = 19,
-    reference_density = 20,
-    gas_density = 21,
-    gas = 32,
-    gas_pressure = 33,
-    gas_temperature = 34,
-};
-}  // namespace system_fields
 
 // A control of a variant's refresh: its kind letter and field.
 struct system_control {

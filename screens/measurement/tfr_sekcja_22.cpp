@@ -1,5 +1,6 @@
 #include "screens/measurement/tfr_sekcja_22.h"
 
+#include "model/sett_fields_systems.h"
 #include "platform/cell_grid.h"
 #include "platform/components.h"
 #include "screens/generated_rows.h"
@@ -11,17 +12,9 @@ using K = platform::component_kind;
 constexpr std::uint8_t section = Tfr_sekcja_22::section_number;
 constexpr int frame_width = 1021, frame_height = 557;
 
-enum field : std::uint8_t {
-    intro = 1,
-    system_link = 3,
-    picture = 4,
-    own_values = 5,
-    added_values = 6,
-    add_to_main = 7,
-    auxiliary_name = 8,
-    auxiliary_values = 9,
-    add_to_auxiliary = 10,
-};
+using namespace systems_results_field;
+using common_field::intro;
+using field = std::uint8_t;
 
 constexpr item_id item(int instance, field f)
 {
@@ -79,8 +72,9 @@ const generated_rows& auxiliary_rows()
     return rows;
 }
 
+const std::string intro_memo = control_name('a', item(0, intro));
 const platform::layout_row memo_rows[] = {
-    {K::memo, "aa_16000001a", "", 0, frame_height - systems::memo_height, frame_width, systems::memo_height, -1, "",
+    {K::memo, intro_memo.c_str(), "", 0, frame_height - systems::memo_height, frame_width, systems::memo_height, -1, "",
      systems::intro_memo},
 };
 

@@ -3,7 +3,7 @@
 namespace {
 
 using K = platform::component_kind;
-namespace f = system_fields;
+namespace f = system_field;
 constexpr std::uint8_t section = Tfr_sekcja_24::section_number;
 
 const system_variant& variant()

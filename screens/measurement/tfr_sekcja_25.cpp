@@ -2,7 +2,7 @@
 
 namespace {
 
-namespace f = system_fields;
+namespace f = system_field;
 constexpr std::uint8_t section = Tfr_sekcja_25::section_number;
 
 const system_variant& variant()

@@ -4,7 +4,7 @@ namespace {
 
 const system_variant& variant()
 {
-    static const system_variant made{{}, {{'e', system_fields::name}}, {}};
+    static const system_variant made{{}, {{'e', system_field::name}}, {}};
     return made;
 }
 

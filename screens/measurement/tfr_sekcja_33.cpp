@@ -1,5 +1,6 @@
 #include "screens/measurement/tfr_sekcja_33.h"
 
+#include "model/sett_fields_values.h"
 #include "platform/cell_grid.h"
 #include "platform/components.h"
 #include "screens/generated_rows.h"
@@ -13,19 +14,8 @@ using K = platform::component_kind;
 constexpr std::uint8_t section = Tfr_sekcja_33::section_number;
 constexpr int frame_width = 906, frame_height = 656;
 
-enum field : std::uint8_t {
-    intro = 0x01,
-    systems_grid = 0x02,
-    format = 0x03,
-    bar_full = 0x04,
-    bar_zero = 0x05,
-    primary = 0x06,
-    auto_browse = 0x07,
-    first_variant = 0x10,
-    values_grid = 0x22,
-    main_archive = 0x23,
-    hourly_archive = 0x24,
-};
+using namespace value_screens_field;
+using common_field::intro;
 constexpr int variants = 7;
 constexpr int values_per_row = 13;
 constexpr int listed_values = 25;   // the last place of the second row stays empty
@@ -58,7 +48,7 @@ const generated_rows& frame_rows()
         r.add(K::label, "Label1", 20, 248, 0, 0, -1, " PLANSZE INDYWIDUALNE ", systems::title);
         r.add(K::memo, control_name('a', item(intro)), 0, frame_height - systems::memo_height, frame_width,
               systems::memo_height, -1, {}, systems::intro_memo);
-        r.add(K::cell_grid, control_name('h', item(systems_grid)), 41, 521, 244, 44, -1, {},
+        r.add(K::cell_grid, control_name('h', item(common_field::system_selector)), 41, 521, 244, 44, -1, {},
               "cols=6;rows=1;col-width=40;row-height=40;lines=both");
         r.add(K::cell_grid, control_name('h', item(values_grid)), 290, 521, 524, 84, -1, {},
               "cols=13;rows=2;col-width=40;row-height=40;lines=both");
@@ -121,7 +111,7 @@ void Tfr_sekcja_33::refresh_frame()
 {
     static const std::vector<std::string> order = refresh_order();
     for (const std::string& name : order) fill_control(name.c_str());
-    for (std::uint8_t f : {systems_grid, values_grid})
+    for (std::uint8_t f : {std::uint8_t(common_field::system_selector), std::uint8_t(values_grid)})
         if (auto* grid = platform::find_component_as<platform::cell_grid>(
                 this, QString::fromStdString(control_name('h', item(f))))) {
             show_param_grid(grid);

@@ -1,5 +1,6 @@
 #include "screens/measurement/tfr_sekcja_39.h"
 
+#include "model/sett_fields_values.h"
 #include <QAbstractButton>
 #include <QGroupBox>
 
@@ -20,19 +21,7 @@ constexpr int events_label_width = 97;
 constexpr int section = Tfr_sekcja_39::section_number;
 constexpr int mode_set_members = 2;
 
-// Fields of a threshold.
-enum : std::uint8_t {
-    mode_field = 0x03,
-    level_field = 0x04,
-    hysteresis_field = 0x05,
-    alarm_field = 0x06,
-    control_field = 0x07,
-    crossing_field = 0x08,
-    releasing_field = 0x09,
-    swap_intervals_field = 0x0A,
-    colour_field = 0x0B,
-    send_text_field = 0x0C,
-};
+namespace tf = threshold_field;
 
 constexpr item_id threshold_item(int threshold, std::uint8_t field) { return columns::item(section, threshold, field); }
 std::string name_of(const char* kind, int threshold, std::uint8_t field, char companion = 0)
@@ -49,14 +38,14 @@ struct row_label {
     const char* design_caption;
 };
 constexpr row_label row_labels[] = {
-    {"dd", mode_field, 27, "Tryb___"},
-    {"ee", level_field, 61, "Poziom___"},
-    {"ee", hysteresis_field, 85, "Histereza___"},
-    {"dd", alarm_field, 110, "Sygnalizacja___"},
-    {"dd", control_field, 134, "Sterowanie___"},
-    {"cc", swap_intervals_field, 193, "Zmian.częst.arch___"},
-    {"cc", send_text_field, 217, "Wyślij SMS___"},
-    {"dd", colour_field, 241, "Kolor___"},
+    {"dd", tf::mode, 27, "Tryb___"},
+    {"ee", tf::level, 61, "Poziom___"},
+    {"ee", tf::hysteresis, 85, "Histereza___"},
+    {"dd", tf::alarm, 110, "Sygnalizacja___"},
+    {"dd", tf::control, 134, "Sterowanie___"},
+    {"cc", tf::swap_intervals, 193, "Zmian.częst.arch___"},
+    {"cc", tf::send_text, 217, "Wyślij SMS___"},
+    {"dd", tf::colour, 241, "Kolor___"},
 };
 
 // The controls of a threshold's column, top to bottom: the left offset in the column, top, width, height.
@@ -68,16 +57,16 @@ struct column_control {
     const char* design_caption;
 };
 constexpr column_control column_controls[] = {
-    {K::edit, "ee", level_field, 0, 58, columns::control_width, 21, ""},
-    {K::edit, "ee", hysteresis_field, 0, 82, columns::control_width, 21, ""},
-    {K::combo_box, "dd", alarm_field, 0, 107, columns::control_width, 21, ""},
-    {K::combo_box, "dd", control_field, 0, 131, columns::control_width, 21, ""},
+    {K::edit, "ee", tf::level, 0, 58, columns::control_width, 21, ""},
+    {K::edit, "ee", tf::hysteresis, 0, 82, columns::control_width, 21, ""},
+    {K::combo_box, "dd", tf::alarm, 0, 107, columns::control_width, 21, ""},
+    {K::combo_box, "dd", tf::control, 0, 131, columns::control_width, 21, ""},
     // The event boxes take the column's width, so that "Franchissement" fits.
-    {K::check_box, "cc", crossing_field, 0, 155, columns::control_width, 17, "Przekroczenie"},
-    {K::check_box, "cc", releasing_field, 0, 171, columns::control_width, 17, "Ustąpienie"},
-    {K::check_box, "cc", swap_intervals_field, 96, 192, 17, 17, ""},
-    {K::check_box, "cc", send_text_field, 96, 216, 17, 17, ""},
-    {K::combo_box, "dd", colour_field, 0, 238, columns::control_width, 21, ""},
+    {K::check_box, "cc", tf::crossing, 0, 155, columns::control_width, 17, "Przekroczenie"},
+    {K::check_box, "cc", tf::releasing, 0, 171, columns::control_width, 17, "Ustąpienie"},
+    {K::check_box, "cc", tf::swap_intervals, 96, 192, 17, 17, ""},
+    {K::check_box, "cc", tf::send_text, 96, 216, 17, 17, ""},
+    {K::combo_box, "dd", tf::colour, 0, 238, columns::control_width, 21, ""},
 };
 
 // The kind letters of a field's control.
@@ -90,8 +79,8 @@ const char* kind_of(std::uint8_t field)
 
 // The boxes whose captions go to their row labels, in the order they are filled.
 constexpr std::pair<int, std::uint8_t> captioned_boxes[] = {
-    {1, swap_intervals_field}, {1, send_text_field},      {2, swap_intervals_field}, {3, swap_intervals_field},
-    {4, swap_intervals_field}, {2, send_text_field},      {3, send_text_field},      {4, send_text_field},
+    {1, tf::swap_intervals}, {1, tf::send_text},      {2, tf::swap_intervals}, {3, tf::swap_intervals},
+    {4, tf::swap_intervals}, {2, tf::send_text},      {3, tf::send_text},      {4, tf::send_text},
 };
 
 const generated_rows& frame_rows()
@@ -105,7 +94,7 @@ const generated_rows& frame_rows()
             const std::string n = std::to_string(t);
             r.add(K::label, "Label" + n, "", x, 0, 0, 0, -1, " PRÓG " + n + " ", columns::title_style);
             // The mode: its two members are High (01, below) and Low (02, above), as designed.
-            const std::string mode = name_of("dd", t, mode_field);
+            const std::string mode = name_of("dd", t, tf::mode);
             r.add(K::group_box, mode, "", x, 13, columns::control_width, 43, -1, "", "");
             r.add(K::check_box, names::member(mode, 1), mode, 6, 7, 100, 17, tab++, "Górny", "");
             r.add(K::check_box, names::member(mode, 0), mode, 6, 24, 100, 17, tab++, "Dolny", "");
@@ -146,18 +135,18 @@ void Tfr_sekcja_39::refresh_frame()
 {
     // 1. The mode sets: the first one's caption goes to the row label, and no set keeps one.
     for (int t = 1; t <= columns::columns; ++t) {
-        auto* set = qobject_cast<QGroupBox*>(control(t, mode_field));
+        auto* set = qobject_cast<QGroupBox*>(control(t, tf::mode));
         if (!set) continue;
         fill_control(set);
         hide_uncaptioned_members(*set);
         if (t == 1)
-            if (auto* label = caption_label(name_of("dd", 1, mode_field, 'l'))) label->set_caption(set->title());
+            if (auto* label = caption_label(name_of("dd", 1, tf::mode, 'l'))) label->set_caption(set->title());
         set->setTitle(QString());
     }
     // 2. to 4. The edit boxes, the lists and the check boxes, field by field across the thresholds, then
     // the boxes whose captions their row labels show.
-    for (std::uint8_t field : {level_field, hysteresis_field, alarm_field, control_field, colour_field, crossing_field,
-                               releasing_field})
+    for (std::uint8_t field : {tf::level, tf::hysteresis, tf::alarm, tf::control, tf::colour, tf::crossing,
+                               tf::releasing})
         for (int t = 1; t <= columns::columns; ++t) fill_control(control(t, field));
     for (const auto& [t, field] : captioned_boxes) {
         fill_control(control(t, field));
@@ -179,7 +168,7 @@ void Tfr_sekcja_39::caption_rule(QWidget& control)
     auto* box = qobject_cast<platform::check_box*>(&control);
     if (!box) return;
     const std::uint8_t field = names::item_id_of(box->objectName().toStdString()).field;
-    if (field == swap_intervals_field || field == send_text_field) columns::caption_to_row_label(*this, *box);
+    if (field == tf::swap_intervals || field == tf::send_text) columns::caption_to_row_label(*this, *box);
 }
 
 void Tfr_sekcja_39::hide_uncaptioned_members(QGroupBox& set)

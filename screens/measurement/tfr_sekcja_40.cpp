@@ -1,5 +1,6 @@
 #include "screens/measurement/tfr_sekcja_40.h"
 
+#include "model/sett_fields_values.h"
 #include "platform/components.h"
 #include "screens/measurement/value_columns.h"
 #include "shell/binding/component_names.h"
@@ -17,21 +18,15 @@ constexpr char variant_names[columns::columns][3] = {"1 ", "2 ", "H ", "L "};
 // then ends before the next column's rule and before the box's edge.
 constexpr int title_indent = 6;
 
-enum : std::uint8_t {
-    mode_field = 0x03,
-    limit_field = 0x04,
-    unit_field = 0x05,
-    format_field = 0x06,
-    archive_field = 0x07
-};
+namespace tf = totaliser_field;
 
 constexpr item_id totaliser_item(int totaliser, std::uint8_t field) { return columns::item(section, totaliser, field); }
 
 const char* kind_of(std::uint8_t field)
 {
     switch (field) {
-    case limit_field: return "ee";
-    case archive_field: return "cc";
+    case tf::limit: return "ee";
+    case tf::hourly_archive: return "cc";
     default: return "dd";
     }
 }
@@ -50,11 +45,11 @@ struct column_control {
     int top, height;
 };
 constexpr column_control column_controls[] = {
-    {K::combo_box, mode_field, 20, 21},
-    {K::edit, limit_field, 76, 21},
-    {K::combo_box, unit_field, 105, 21},
-    {K::combo_box, format_field, 129, 21},
-    {K::check_box, archive_field, 159, 17},
+    {K::combo_box, tf::mode, 20, 21},
+    {K::edit, tf::limit, 76, 21},
+    {K::combo_box, tf::unit, 105, 21},
+    {K::combo_box, tf::format, 129, 21},
+    {K::check_box, tf::hourly_archive, 159, 17},
 };
 
 // The row labels, filled from totaliser 1's items.
@@ -64,10 +59,10 @@ struct row_label {
     const char* design_caption;
 };
 constexpr row_label row_labels[] = {
-    {mode_field, 23, "Tryb___"},
-    {unit_field, 108, "Jednostka___"},
-    {format_field, 132, "Rozdz.____"},
-    {archive_field, 160, "cl_28000107c"},
+    {tf::mode, 23, "Tryb___"},
+    {tf::unit, 108, "Jednostka___"},
+    {tf::format, 132, "Rozdz.____"},
+    {tf::hourly_archive, 160, "cl_28000107c"},
 };
 
 const generated_rows& frame_rows()
@@ -84,7 +79,7 @@ const generated_rows& frame_rows()
             r.add(K::label, "Label" + n + "2", "", x, 0, 0, 0, -1, "Σ", columns::title_style);
             r.add(K::label, "Label" + n + "3", "", x, 3, 0, 0, -1, variant_names[t - 1], columns::title_style);
             for (const column_control& c : column_controls) {
-                if (c.field == limit_field && t < first_limited) continue;
+                if (c.field == tf::limit && t < first_limited) continue;
                 r.add(c.kind, name_of(t, c.field), "", x, c.top, columns::control_width, c.height, tab++, "", "");
             }
         }
@@ -123,19 +118,19 @@ QWidget* Tfr_sekcja_40::control(int totaliser, std::uint8_t field)
 
 void Tfr_sekcja_40::refresh_frame()
 {
-    for (std::uint8_t field : {mode_field, unit_field, format_field})
+    for (std::uint8_t field : {tf::mode, tf::unit, tf::format})
         for (int t = 1; t <= value_columns::columns; ++t) fill_control(control(t, field));
-    for (int t = first_limited; t <= value_columns::columns; ++t) fill_control(control(t, limit_field));
+    for (int t = first_limited; t <= value_columns::columns; ++t) fill_control(control(t, tf::limit));
     for (int t = 1; t <= value_columns::columns; ++t) {
-        fill_control(control(t, archive_field));
-        if (QWidget* box = control(t, archive_field)) caption_rule(*box);
+        fill_control(control(t, tf::hourly_archive));
+        if (QWidget* box = control(t, tf::hourly_archive)) caption_rule(*box);
     }
     // The row labels stand for every column, not for totaliser 1 alone: they stay enabled while any
     // totaliser's mode can be chosen, and grey out with the lists when none can (a value that its
     // application leaves out).
     bool any_mode = false;
     for (int t = 1; t <= value_columns::columns; ++t)
-        if (QWidget* mode = control(t, mode_field)) any_mode = any_mode || (mode->isEnabled() && !mode->isHidden());
+        if (QWidget* mode = control(t, tf::mode)) any_mode = any_mode || (mode->isEnabled() && !mode->isHidden());
     for (const row_label& l : row_labels)
         if (auto* label = platform::find_component_as<QWidget>(this, QString::fromStdString(name_of(1, l.field, 'l'))))
             label->setEnabled(any_mode);
@@ -146,7 +141,7 @@ void Tfr_sekcja_40::caption_rule(QWidget& control)
 {
     auto* box = qobject_cast<platform::check_box*>(&control);
     if (!box) return;
-    if (names::item_id_of(box->objectName().toStdString()).field == archive_field)
+    if (names::item_id_of(box->objectName().toStdString()).field == tf::hourly_archive)
         columns::caption_to_row_label(*this, *box);
 }
 

@@ -16,36 +16,39 @@ namespace {
 using K = platform::component_kind;
 constexpr int frame_width = 1457, frame_height = 743;
 
-// The row host's item gives the rows; a row is a link to its value (instance 1) and the value's input
-// as a check list of the twelve inputs (instance 2), both in cell r + 1 of field 3.
-constexpr std::uint8_t rows_field = 3;
-constexpr std::uint8_t link_instance = 1;
-constexpr std::uint8_t list_instance = 2;
+// The row host's item gives the rows; a row is a link to its value and the value's input as a check
+// list of the twelve inputs, both in cell r + 1 of the rows field.
+using assignment_field::link_instance;
+using assignment_field::list_instance;
 constexpr int input_columns = 12;
 constexpr int row_height = 24;   // a check list's item height: its boxes line up with the link and the header
 constexpr int list_left = 57, list_top = 23, list_width = 204;
 constexpr int link_left = 8, link_top = 28;
 
-const char* const host_name = "hh_29000003h";
-const char* const header_name = "dl_29010203d";   // row 1's caption label: the input numbers
+constexpr item_id rows_host{inputs::assignment_section, 0, 0, assignment_field::rows};
+const std::string host_name = control_name('h', rows_host);
+// Row 1's caption label: the input numbers.
+const std::string header_name = companion_name('d', 'l', {inputs::assignment_section, 1, assignment_field::list_instance,
+                                                          assignment_field::rows});
 const char* const header_caption_name = "LABwej";
+const std::string intro_memo = control_name('a', {inputs::assignment_section, 0, 0, common_field::intro});
 
 const platform::layout_row frame_rows[] = {
     {K::shape, "Shape1", "", 5, 5, 277, 690, -1, "", inputs::border},
     // Where frame 42 stands.
     {K::shape, "Shape5", "", 287, 5, 1170, 690, -1, "", "pen=clGray/5;brush=clear;hidden"},
     {K::label, "Label1", "", 20, 0, 0, 0, -1, " PRZYPISANIE ", systems::title},
-    {K::scroll_box, host_name, "", 11, 15, 264, 675, -1, "", "border=0;background=clBtnFace"},
-    {K::label, header_caption_name, host_name, 42, 8, 0, 0, -1, "WE", ""},
-    {K::check_list_box, header_name, host_name, list_left + 2, 3, list_width, 20, -1, "",
+    {K::scroll_box, host_name.c_str(), "", 11, 15, 264, 675, -1, "", "border=0;background=clBtnFace"},
+    {K::label, header_caption_name, host_name.c_str(), 42, 8, 0, 0, -1, "WE", ""},
+    {K::check_list_box, header_name.c_str(), host_name.c_str(), list_left + 2, 3, list_width, 20, -1, "",
      "columns=12;item-height=24;items=1|2|3|4|5|6|7|8|9|10|11|12"},
-    {K::memo, "aa_29000001a", "", 0, frame_height - systems::memo_height, frame_width, systems::memo_height, -1, "",
+    {K::memo, intro_memo.c_str(), "", 0, frame_height - systems::memo_height, frame_width, systems::memo_height, -1, "",
      systems::intro_memo},
 };
 
 item_id row_item(int row, std::uint8_t instance)
 {
-    return {inputs::assignment_section, static_cast<std::uint8_t>(row + 1), instance, rows_field};
+    return {inputs::assignment_section, static_cast<std::uint8_t>(row + 1), instance, assignment_field::rows};
 }
 
 }  // namespace
@@ -54,13 +57,13 @@ Tfr_sekcja_41::Tfr_sekcja_41(screen_window& child, sett& model)
     : section_frame(child, model, section_number, {frame_rows}, {.fits_window = true})
 {
     resize(frame_width, frame_height);
-    if (auto* header = platform::find_component_as<platform::check_list_box>(this, header_name))
+    if (auto* header = platform::find_component_as<platform::check_list_box>(this, QString::fromStdString(header_name)))
         header->set_header_color(platform::colors::btn_face);
 }
 
 void Tfr_sekcja_41::refresh_frame()
 {
-    auto* header = platform::find_component_as<platform::check_list_box>(this, header_name);
+    auto* header = platform::find_component_as<platform::check_list_box>(this, QString::fromStdString(header_name));
     auto* header_caption = platform::find_component_as<QWidget>(this, header_caption_name);
     auto show_header = [&](bool on) {
         for (QWidget* part : {static_cast<QWidget*>(header), header_caption})
@@ -68,9 +71,9 @@ void Tfr_sekcja_41::refresh_frame()
                 part->setVisible(on);
     };
     show_header(false);
-    if (auto* host = platform::find_component_as<QWidget>(this, host_name))
+    if (auto* host = platform::find_component_as<QWidget>(this, QString::fromStdString(host_name)))
         build_rows(*host);
-    fill_control("aa_29000001a");
+    fill_control(intro_memo.c_str());
     if (header)
         for (int i = 0; i < header->item_count(); ++i)
             header->set_header(i, true);
@@ -79,7 +82,7 @@ void Tfr_sekcja_41::refresh_frame()
 
 void Tfr_sekcja_41::build_rows(QWidget& host)
 {
-    if (auto* header = platform::find_component_as<QWidget>(this, header_name))
+    if (auto* header = platform::find_component_as<QWidget>(this, QString::fromStdString(header_name)))
         header->hide();
     // Nothing of a row survives a refresh: the checked input, the enabled ones and the links follow the
     // model. A row whose own click asked for this refresh has returned by now (answer_from_row).
@@ -122,7 +125,7 @@ void Tfr_sekcja_41::fill_row(platform::check_list_box& row)
         numbers << QString::number(i + 1);
     }
     if (first_row)
-        if (auto* header = platform::find_component_as<platform::check_list_box>(this, header_name))
+        if (auto* header = platform::find_component_as<platform::check_list_box>(this, QString::fromStdString(header_name)))
             header->set_items(numbers);
     if (chosen != 255)
         row.set_checked(chosen, true);
@@ -134,7 +137,7 @@ void Tfr_sekcja_41::dd_clb_Click(platform::check_list_box& row)
     // The model answers at least 3 to an accepted choice: the screen is rebuilt, this row with it, once
     // the click has been handled.
     row_list_click(
-        row, platform::find_component_as<QWidget>(this, host_name),
+        row, platform::find_component_as<QWidget>(this, QString::fromStdString(host_name)),
         [&](int input) { return model.choose_option(names::item_id_of(row.objectName().toStdString()), std::uint8_t(input)); },
         [&] { fill_row(row); });
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/sett_fields_values.h"
 #include "screens/generated_rows.h"
 #include "screens/measurement/inputs_layout.h"
 #include "screens/measurement/systems_layout.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using K = platform::component_kind;
+namespace vf = value_field;
 
 // The frame whose left and top the panels take: the value's display screens.
 constexpr int display_screens_frame = 33;
@@ -31,22 +33,46 @@ const platform::layout_row title_37[] = {title_row(" WYNIK DODATKOWY ")};
 const platform::layout_row title_38[] = {title_row(" WYNIK DODATKOWY ")};
 
 // A main application's value: its tag (captioned with the value's name) and its unit.
-const platform::layout_row tag_rows[] = {
-    {K::label, "el_ss000003e", "", 15, 23, 0, 0, -1, "A.TD", ""},
-    {K::edit, "ee_ss000003e", "", 69, 20, 200, 21, 0, "", ""},
-};
-const platform::layout_row unit_rows[] = {
-    {K::label, "dl_ss000005d", "", 15, 49, 0, 0, -1, "Jednostka", ""},
-    {K::combo_box, "dd_ss000005d", "", 148, 46, 121, 21, 1, "", ""},
-};
+const generated_rows& tag_rows()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        r.add(K::label, panel_companion('e', 'l', vf::tag), 15, 23, 0, 0, -1, "A.TD");
+        r.add(K::edit, panel_name('e', vf::tag), 69, 20, 200, 21, 0);
+        return r;
+    }();
+    return rows;
+}
+const generated_rows& unit_rows()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        r.add(K::label, panel_companion('d', 'l', vf::unit_list), 15, 49, 0, 0, -1, "Jednostka");
+        r.add(K::combo_box, panel_name('d', vf::unit_list), 148, 46, 121, 21, 1);
+        return r;
+    }();
+    return rows;
+}
 
 // The steam saturation: its caption in place of a tag, the unit, then the fixed explanation.
-const platform::layout_row saturation_caption_rows[] = {
-    {K::label, "aa_24000003a", "", 15, 23, 0, 0, -1, "A.NP Nasycenie pary", ""},
-};
-const platform::layout_row saturation_note_rows[] = {
-    {K::memo, "aa_2400000Ca", "", 15, 80, 254, 146, -1, "", systems::intro_memo},
-};
+const generated_rows& saturation_caption_rows()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        r.add(K::label, panel_name('a', vf::tag), 15, 23, 0, 0, -1, "A.NP Nasycenie pary");
+        return r;
+    }();
+    return rows;
+}
+const generated_rows& saturation_note_rows()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        r.add(K::memo, panel_name('a', vf::special_value_note), 15, 80, 254, 146, -1, "", systems::intro_memo);
+        return r;
+    }();
+    return rows;
+}
 
 constexpr int input_count = 12;
 constexpr int inputs_per_row = 6;
@@ -57,7 +83,7 @@ constexpr int input_widths[inputs_per_row] = {50, 40, 40, 40, 40, 40};
 // The input the value is read from: a box of twelve check boxes, inputs 1 to 6 in the upper row.
 void add_inputs(generated_rows& rows, int top, int first_row_top, int tab_order)
 {
-    const std::string set = "dd_ss000007d";
+    const std::string set = panel_name('d', vf::input_assignment);
     rows.add(K::group_box, set, "", 12, top, 266, 74, tab_order, "Przypisanie do wejścia pomiarowego WE", "");
     for (int i = 0; i < input_count; ++i)
         rows.add(K::check_box, names::member(set, i), set, input_lefts[i % inputs_per_row],
@@ -81,20 +107,21 @@ const generated_rows& measured_inputs_rows()
 generated_rows auxiliary_rows(int unit_top, bool computed)
 {
     generated_rows r;
-    r.add(K::label, "el_ss000004e", 15, 22, 0, 0, -1, "A.");
-    r.add(K::edit, "ee_ss000004e", 51, 19, 54, 21, 0);
-    r.add(K::edit, "ee_ss000003e", 111, 19, 164, 21, 1);
-    r.add(K::label, "el_ss000006e", 15, unit_top + 3, 0, 0, -1, "Jednostka");
-    r.add(K::edit, "ee_ss000006e", 154, unit_top, 121, 21, 6);
-    r.add(K::label, "dl_ss000008d", 15, 49, 0, 0, -1, "Tryb");
-    r.add(K::combo_box, "dd_ss000008d", 91, 46, 184, 21, 2);
-    r.add(K::label, "dl_ss000005d", 15, unit_top + 3, 0, 0, -1, "Jednostka");
-    r.add(K::combo_box, "dd_ss000005d", 154, unit_top, 121, 21, 7);
+    r.add(K::label, panel_companion('e', 'l', vf::symbol), 15, 22, 0, 0, -1, "A.");
+    r.add(K::edit, panel_name('e', vf::symbol), 51, 19, 54, 21, 0);
+    r.add(K::edit, panel_name('e', vf::tag), 111, 19, 164, 21, 1);
+    r.add(K::label, panel_companion('e', 'l', vf::typed_unit), 15, unit_top + 3, 0, 0, -1, "Jednostka");
+    r.add(K::edit, panel_name('e', vf::typed_unit), 154, unit_top, 121, 21, 6);
+    r.add(K::label, panel_companion('d', 'l', vf::type), 15, 49, 0, 0, -1, "Tryb");
+    r.add(K::combo_box, panel_name('d', vf::type), 91, 46, 184, 21, 2);
+    r.add(K::label, panel_companion('d', 'l', vf::unit_list), 15, unit_top + 3, 0, 0, -1, "Jednostka");
+    r.add(K::combo_box, panel_name('d', vf::unit_list), 154, unit_top, 121, 21, 7);
     if (computed) {
-        r.add(K::label, "dl_ss000009d", 15, 78, 0, 0, -1, "Uwzględnianie jednostek___");
-        r.add(K::combo_box, "dd_ss000009d", 157, 75, 118, 21, 3);
-        r.add(K::memo, "ee_ss00000Ae", 17, 104, 257, 73, 4, "", "font=Tahoma;font-size=16;scroll=vertical");
-        r.add(K::button, "gg_ss00000Bg", 45, 182, 200, 25, 5, "ZMIEŃ FORMUŁĘ");
+        r.add(K::label, panel_companion('d', 'l', vf::ignore_units), 15, 78, 0, 0, -1, "Uwzględnianie jednostek___");
+        r.add(K::combo_box, panel_name('d', vf::ignore_units), 157, 75, 118, 21, 3);
+        r.add(K::memo, panel_name('e', vf::formula), 17, 104, 257, 73, 4, "",
+              "font=Tahoma;font-size=16;scroll=vertical");
+        r.add(K::button, panel_name('g', vf::change_formula), 45, 182, 200, 25, 5, "ZMIEŃ FORMUŁĘ");
     } else {
         add_inputs(r, 102, 19, 8);
     }
@@ -127,18 +154,18 @@ void value_panel::answer(int code, const answer_slots& used)
 }
 
 Tfr_sekcja_34::Tfr_sekcja_34(screen_window& child, sett& model)
-    : value_panel(child, model, section_number, {box_rows, title_34, tag_rows, unit_rows, measured_inputs_rows()})
+    : value_panel(child, model, section_number, {box_rows, title_34, tag_rows(), unit_rows(), measured_inputs_rows()})
 {
 }
 
 Tfr_sekcja_35::Tfr_sekcja_35(screen_window& child, sett& model)
-    : value_panel(child, model, section_number, {box_rows, title_35, tag_rows, unit_rows})
+    : value_panel(child, model, section_number, {box_rows, title_35, tag_rows(), unit_rows()})
 {
 }
 
 Tfr_sekcja_36::Tfr_sekcja_36(screen_window& child, sett& model)
     : value_panel(child, model, section_number,
-                  {box_rows, title_36, saturation_caption_rows, unit_rows, saturation_note_rows})
+                  {box_rows, title_36, saturation_caption_rows(), unit_rows(), saturation_note_rows()})
 {
 }
 

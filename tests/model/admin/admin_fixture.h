@@ -13,29 +13,19 @@
 #include "model/admin/par_madm.h"
 #include "model/admin/popup6x.h"
 #include "model/document/sett_qr7.h"
+#include "model/sett_fields_media_admin.h"
 #include "tests/model/capturing_presenter.h"
 #include "tests/model/shown_item.h"
 
 namespace admin_test {
-
-// Fields of section 56.
-enum : int {
-    intro_field = 1,
-    command_field = 3,
-    log_out_field = 4,
-    password_length_field = 5,
-    admin_password_field = 6,
-    users_field = 7,
-    new_user_field = 8,
-};
 
 constexpr std::uint32_t admin_item(int field, int instance = 0, int cell = 0)
 {
     return item_id{56, std::uint8_t(cell), std::uint8_t(instance), std::uint8_t(field)};
 }
 // The name of the user in row `row` (a link), and right r of that user (an item of the row's check list).
-constexpr std::uint32_t name_item(int row) { return admin_item(users_field, 0, row); }
-constexpr std::uint32_t right_item(int row, int r) { return admin_item(users_field, r, row); }
+constexpr std::uint32_t name_item(int row) { return admin_item(admin_field::users, 0, row); }
+constexpr std::uint32_t right_item(int row, int r) { return admin_item(admin_field::users, r, row); }
 
 // The users area's administration settings: log-out, password length, then commands 1 to 9.
 constexpr std::size_t command_byte(int r) { return 1 + std::size_t(r); }
@@ -78,7 +68,7 @@ struct admin_fixture : ::testing::Test {
     shown_item show(std::uint32_t item) { return show_item(*s, item); }
     std::uint8_t flags(std::uint32_t item) { return show(item).flags; }
     std::uint32_t rights_of(int slot) { return users().users[std::size_t(slot)].rights; }
-    bool is_protected(int r) { return flags(admin_item(command_field, r)) & item_checked; }
+    bool is_protected(int r) { return flags(admin_item(admin_field::command, r)) & item_checked; }
     popup6X* open_popup() { return dynamic_cast<popup6X*>(doc().popups.top()); }
 };
 

@@ -17,26 +17,27 @@ TEST_F(AdminMenu, NewSettingsShowTheMenuWithNothingProtectedAndNoUsers)
     EXPECT_EQ(users().admin_settings, (std::array<std::uint8_t, admin_settings_size>{}));
     EXPECT_TRUE(std::all_of(users().users.begin(), users().users.end(), [](const user_slot& u) { return u.name[0] == 0; }));
 
-    EXPECT_EQ(show(admin_item(command_field, 3)).caption, "3. Resetting min,max");
-    EXPECT_EQ(show(admin_item(command_field, 9)).caption, "9. Archiving settings");
+    EXPECT_EQ(show(admin_item(admin_field::command, 3)).caption, "3. Resetting min,max");
+    EXPECT_EQ(show(admin_item(admin_field::command, 9)).caption, "9. Archiving settings");
     for (int r = 1; r <= 9; ++r) EXPECT_FALSE(is_protected(r)) << r;
-    const shown_item log_out = show(admin_item(log_out_field));
+    const shown_item log_out = show(admin_item(admin_field::log_out));
     EXPECT_EQ(log_out.caption, "Log out after");
     EXPECT_EQ(log_out.options, (string_list{"3 mins", "5 mins", "10 mins", "30 secs"}));
     EXPECT_EQ(log_out.chosen, 0);
-    const shown_item length = show(admin_item(password_length_field));
+    const shown_item length = show(admin_item(admin_field::password_length));
     EXPECT_EQ(length.caption, "Min pass length");
     EXPECT_EQ(length.options, (string_list{"3 digs", "4 digs", "5 digs"}));
-    EXPECT_EQ(show(admin_item(admin_password_field)).caption, "CHANGE THE ADMIN PASSWORD");
-    EXPECT_EQ(show(admin_item(new_user_field)).caption, "ADD A NEW USER");
-    show(admin_item(users_field));
+    EXPECT_EQ(show(admin_item(admin_field::admin_password)).caption, "CHANGE THE ADMIN PASSWORD");
+    EXPECT_EQ(show(admin_item(admin_field::new_user)).caption, "ADD A NEW USER");
+    show(admin_item(admin_field::users));
     EXPECT_EQ(s->get_grid_layout(), byte_list{0});
 
     // Help texts: a command's own (command 4 has none), the users list's and the log-out time's.
-    EXPECT_EQ(s->get_item_hint(admin_item(command_field, 2)), "Copy and remove files from the internal memory.");
-    EXPECT_EQ(s->get_item_hint(admin_item(command_field, 4)), "");
-    EXPECT_EQ(s->get_item_hint(admin_item(users_field)), "Define users and grant them their respective entitlements.");
-    EXPECT_EQ(s->get_item_hint(admin_item(log_out_field)),
+    EXPECT_EQ(s->get_item_hint(admin_item(admin_field::command, 2)), "Copy and remove files from the internal memory.");
+    EXPECT_EQ(s->get_item_hint(admin_item(admin_field::command, 4)), "");
+    EXPECT_EQ(s->get_item_hint(admin_item(admin_field::users)),
+              "Define users and grant them their respective entitlements.");
+    EXPECT_EQ(s->get_item_hint(admin_item(admin_field::log_out)),
               "Idle time, after which the user is automatically logged out.");
 }
 
@@ -52,11 +53,12 @@ TEST_F(AdminMenu, AnEditWritesItsByteAtOnceIntoTheFileAndIsOneUndoStep)
         int answer;
     };
     const edit_case cases[] = {
-        {"log out after 30 secs", [](sett& d) { return d.choose_option(admin_item(log_out_field), 3); }, 0, 3,
+        {"log out after 30 secs", [](sett& d) { return d.choose_option(admin_item(admin_field::log_out), 3); }, 0, 3,
          answer_value_changed},
-        {"passwords of 5 digits", [](sett& d) { return d.choose_option(admin_item(password_length_field), 2); }, 1,
+        {"passwords of 5 digits",
+         [](sett& d) { return d.choose_option(admin_item(admin_field::password_length), 2); }, 1,
          2, answer_value_changed},
-        {"copying files protected", [](sett& d) { return d.press_item(admin_item(command_field, 2)); },
+        {"copying files protected", [](sett& d) { return d.press_item(admin_item(admin_field::command, 2)); },
          command_byte(2), 1, answer_items_changed},
     };
     constexpr std::size_t admin_settings_in_file = 10 + 1 + 1 + 2 + 2 + 381;   // version, NUL, check, N, checksum
@@ -98,7 +100,7 @@ TEST_F(AdminMenu, CommandSixGoesWithSevenToNineAndProtectingThoseProtectsSix)
         std::array<std::uint8_t, admin_settings_size> bytes{};
         for (int r : c.protected_before) bytes[command_byte(r)] = 1;
         put_admin_settings(bytes);
-        EXPECT_EQ(s->press_item(admin_item(command_field, c.pressed)), answer_items_changed);
+        EXPECT_EQ(s->press_item(admin_item(admin_field::command, c.pressed)), answer_items_changed);
         std::set<int> shown, stored;
         for (int r = 1; r <= 9; ++r) {
             if (is_protected(r)) shown.insert(r);
@@ -122,13 +124,13 @@ TEST_F(AdminMenu, OddBytesFromAFileReadAsProtectedAndCanBeChanged)
     EXPECT_TRUE(is_protected(4));
     EXPECT_FALSE(is_protected(2));
     EXPECT_EQ(users().admin_settings, bytes);   // read, not rewritten
-    EXPECT_EQ(s->press_item(admin_item(command_field, 4)), answer_items_changed);
+    EXPECT_EQ(s->press_item(admin_item(admin_field::command, 4)), answer_items_changed);
     EXPECT_FALSE(is_protected(4));
     EXPECT_EQ(users().admin_settings[command_byte(4)], 0);
     EXPECT_EQ(users().admin_settings[command_byte(1)], 1);
 
-    EXPECT_EQ(show(admin_item(log_out_field)).chosen, 255);
-    EXPECT_EQ(s->choose_option(admin_item(log_out_field), 1), answer_value_changed);
+    EXPECT_EQ(show(admin_item(admin_field::log_out)).chosen, 255);
+    EXPECT_EQ(s->choose_option(admin_item(admin_field::log_out), 1), answer_value_changed);
     EXPECT_EQ(users().admin_settings[0], 1);
 }
 

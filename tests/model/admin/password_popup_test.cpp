@@ -26,14 +26,14 @@ struct PasswordPopup : admin_fixture {
     {
         switch (mode) {
         case password_mode_new_user:
-            EXPECT_EQ(s->press_item(admin_item(new_user_field)), popup_new_user);
+            EXPECT_EQ(s->press_item(admin_item(admin_field::new_user)), popup_new_user);
             break;
         case password_mode_user:
             EXPECT_EQ(s->click_item(name_item(olga_row()), false), answer_question);
             EXPECT_EQ(s->run_command(answer_command(1)), popup_user_password);
             break;
         case password_mode_admin:
-            EXPECT_EQ(s->press_item(admin_item(admin_password_field)), popup_admin_password);
+            EXPECT_EQ(s->press_item(admin_item(admin_field::admin_password)), popup_admin_password);
             break;
         default:
             EXPECT_EQ(s->press_item(website_item), popup_website_password);

@@ -12,7 +12,7 @@ using UsersList = admin_fixture;
 std::vector<std::string> row_names(sett& s)
 {
     std::uint8_t flags = 0;
-    s.query_item(admin_item(users_field), flags);
+    s.query_item(admin_item(admin_field::users), flags);
     const byte_list layout = s.get_grid_layout();
     std::vector<std::string> names;
     for (int row = 1; !layout.empty() && row <= layout[0]; ++row) names.push_back(s.query_item(name_item(row), flags));
@@ -32,11 +32,11 @@ TEST_F(UsersList, RowsFollowTheNamesAndANewUserTakesTheLowestFreeSlot)
         EXPECT_EQ(s->click_item(beyond, false), answer_nothing);
     }
 
-    EXPECT_EQ(s->press_item(admin_item(new_user_field)), popup_new_user);
+    EXPECT_EQ(s->press_item(admin_item(admin_field::new_user)), popup_new_user);
     ASSERT_NE(open_popup(), nullptr);
     EXPECT_EQ(open_popup()->mode, password_mode_new_user);
     EXPECT_EQ(open_popup()->user_slot, 1);
-    EXPECT_EQ(open_popup()->opening_item, admin_item(new_user_field));
+    EXPECT_EQ(open_popup()->opening_item, admin_item(admin_field::new_user));
     EXPECT_EQ(s->run_command(command_close_popup), answer_popup_closed);
     EXPECT_EQ(doc().popups.count(), 0);
     EXPECT_FALSE(s->is_modified());
@@ -45,7 +45,7 @@ TEST_F(UsersList, RowsFollowTheNamesAndANewUserTakesTheLowestFreeSlot)
 TEST_F(UsersList, ATwentySixthUserIsRefused)
 {
     for (int slot = 0; slot < user_slot_count; ++slot) put_user(slot, "User" + std::string(1, char('a' + slot)));
-    EXPECT_EQ(s->press_item(admin_item(new_user_field)), answer_nothing);
+    EXPECT_EQ(s->press_item(admin_item(admin_field::new_user)), answer_nothing);
     EXPECT_EQ(presenter.texts, (std::vector<std::string>{"Only up to 25 users can be defined."}));
     EXPECT_EQ(doc().popups.count(), 0);
     EXPECT_FALSE(s->is_modified());
@@ -151,9 +151,9 @@ TEST_F(UsersList, AFinishedPopupOfTheListRefreshesTheFrame)
     };
     put_user(0, "Ida");
     const std::pair<std::uint32_t, int> openers[] = {
-        {admin_item(new_user_field), answer_popup_refresh},
+        {admin_item(admin_field::new_user), answer_popup_refresh},
         {name_item(1), answer_popup_refresh},
-        {admin_item(admin_password_field), answer_popup_closed},
+        {admin_item(admin_field::admin_password), answer_popup_closed},
     };
     for (const auto& [opener, answer] : openers) {
         {
@@ -167,7 +167,7 @@ TEST_F(UsersList, AFinishedPopupOfTheListRefreshesTheFrame)
 
 TEST_F(UsersList, TheAdministratorPasswordButtonOpensItsPopup)
 {
-    EXPECT_EQ(s->press_item(admin_item(admin_password_field)), popup_admin_password);
+    EXPECT_EQ(s->press_item(admin_item(admin_field::admin_password)), popup_admin_password);
     ASSERT_NE(open_popup(), nullptr);
     EXPECT_EQ(open_popup()->mode, password_mode_admin);
     EXPECT_EQ(s->run_command(command_close_popup), answer_popup_closed);

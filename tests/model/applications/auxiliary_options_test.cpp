@@ -15,6 +15,7 @@
 #include "model/values/par_jedn.h"
 #include "model/values/par_symb.h"
 #include "model/values/quantities.h"
+#include "model/sett_fields_values.h"
 #include "tests/model/applications/auxiliary_fixture.h"
 #include "tests/model/image_bytes.h"
 #include "tests/model/relay_recount.h"
@@ -23,16 +24,7 @@ namespace {
 
 using namespace auxiliary_test;
 
-// Fields of sections 37 and 38 (the value's details), of 39 (a threshold) and of 40 (a totaliser).
-enum : std::uint8_t {
-    detail_tag = 3,
-    detail_symbol = 4,
-    detail_unit_list = 5,
-    detail_typed_unit = 6,
-    detail_type = 8,
-    detail_ignore_units = 9,
-    detail_formula = 10,
-};
+// Sections 37 and 38: the value's details.
 constexpr std::uint32_t detail(std::uint8_t field) { return item_id{37, 0, 0, field}; }
 
 struct AuxiliaryOptions : ::testing::Test, auxiliary_document {
@@ -47,9 +39,9 @@ struct AuxiliaryOptions : ::testing::Test, auxiliary_document {
     // The unit the screen shows: the chosen entry of its list, else the typed text.
     std::string shown_unit()
     {
-        const shown_item list = show(detail(detail_unit_list));
+        const shown_item list = show(detail(value_field::unit_list));
         if (list.flags & item_shown) return list.chosen < list.options.size() ? list.options[list.chosen] : "?";
-        return show(detail(detail_typed_unit)).text;
+        return show(detail(value_field::typed_unit)).text;
     }
     int choose_detail(std::uint8_t field, std::uint8_t index) { return owner->choose_option(detail(field), index); }
     int type_detail(std::uint8_t field, const std::string& text) { return owner->set_item_text(detail(field), text, 0, 0); }
@@ -60,7 +52,7 @@ TEST_F(AuxiliaryOptions, TheTypeSetsTheUnitAndAMeasuredTypeTakesTheFormulaAway)
     const int v = add_value(0, "x", type_computed);
     show_value(v);
     EXPECT_EQ(owner->get_screen_sections(), (byte_list{33, 38, 39}));
-    EXPECT_EQ(type_detail(detail_formula, "A.pD + 1"), answer_structure);
+    EXPECT_EQ(type_detail(value_field::formula, "A.pD + 1"), answer_structure);
     EXPECT_EQ(value(v).unit().text(), "MPa|a");
 
     struct type_case {
@@ -77,7 +69,7 @@ TEST_F(AuxiliaryOptions, TheTypeSetsTheUnitAndAMeasuredTypeTakesTheFormulaAway)
     };
     for (const type_case& c : cases) {
         SCOPED_TRACE(int{c.type});
-        EXPECT_EQ(choose_detail(detail_type, c.type), c.answer);
+        EXPECT_EQ(choose_detail(value_field::type, c.type), c.answer);
         EXPECT_EQ(value(v).type(), c.type);
         EXPECT_EQ(shown_unit(), c.unit);
         EXPECT_EQ(value(v).input_category(), c.category);
@@ -100,16 +92,16 @@ TEST_F(AuxiliaryOptions, IgnoringUnitsKeepsTheUnitAsATextAndAsksBeforeAFormulaGo
 
     const int v = add_value(0, "y", type_computed);
     show_value(v);
-    EXPECT_EQ(type_detail(detail_formula, "A.pD + 1"), answer_structure);
-    EXPECT_EQ(choose_detail(detail_ignore_units, units_ignored), answer_items_changed);
+    EXPECT_EQ(type_detail(value_field::formula, "A.pD + 1"), answer_structure);
+    EXPECT_EQ(choose_detail(value_field::ignore_units, units_ignored), answer_items_changed);
     EXPECT_EQ(value(v).unit().unit, typed_unit);
     EXPECT_EQ(value(v).unit().text(), "MPa|a");
     EXPECT_EQ(value(v).value_flags() & value_formula_with_units, 0);
-    EXPECT_EQ(type_detail(detail_formula, "A.n + A.pD"), answer_structure);
+    EXPECT_EQ(type_detail(value_field::formula, "A.n + A.pD"), answer_structure);
 
     // Back to units: the formula cannot be checked; No keeps units ignored, Yes removes the formula.
     presenter.answer = false;
-    EXPECT_EQ(choose_detail(detail_ignore_units, units_checked), answer_nothing);
+    EXPECT_EQ(choose_detail(value_field::ignore_units, units_checked), answer_nothing);
     ASSERT_FALSE(presenter.texts.empty());
     EXPECT_EQ(presenter.texts.back(), "The current formula cannot be used in this mode. Do you want to remove the formula?");
     EXPECT_EQ(presenter.kinds.back(), message_yes_no);
@@ -118,16 +110,16 @@ TEST_F(AuxiliaryOptions, IgnoringUnitsKeepsTheUnitAsATextAndAsksBeforeAFormulaGo
     EXPECT_TRUE(doc.formulas.used_in_formula(54));
 
     presenter.answer = true;
-    EXPECT_EQ(choose_detail(detail_ignore_units, units_checked), answer_items_changed);
+    EXPECT_EQ(choose_detail(value_field::ignore_units, units_checked), answer_items_changed);
     EXPECT_EQ(value(v).option(auxiliary_ignore_units).value, units_checked);
     EXPECT_EQ(value(v).formula().text(), "0");
     EXPECT_EQ(value(v).unit().unit, 0);
     EXPECT_FALSE(doc.formulas.used_in_formula(54));
 
     // A formula that units can check gives the value its unit when they are no longer ignored.
-    EXPECT_EQ(choose_detail(detail_ignore_units, units_ignored), answer_items_changed);
-    EXPECT_EQ(type_detail(detail_formula, "A.pD + 1"), answer_structure);
-    EXPECT_EQ(choose_detail(detail_ignore_units, units_checked), answer_items_changed);
+    EXPECT_EQ(choose_detail(value_field::ignore_units, units_ignored), answer_items_changed);
+    EXPECT_EQ(type_detail(value_field::formula, "A.pD + 1"), answer_structure);
+    EXPECT_EQ(choose_detail(value_field::ignore_units, units_checked), answer_items_changed);
     EXPECT_EQ(value(v).unit().text(), "MPa|a");
     EXPECT_TRUE(doc.formulas.used_in_formula(4));
 }
@@ -136,36 +128,36 @@ TEST_F(AuxiliaryOptions, AUnitOfAnotherQuantityIsRefusedUnderAFormulaAndSwitches
 {
     const int flow = add_value(0, "f", type_other);
     show_value(flow);
-    EXPECT_EQ(type_detail(detail_typed_unit, "l/h"), answer_value_changed);   // a rate of the table
+    EXPECT_EQ(type_detail(value_field::typed_unit, "l/h"), answer_value_changed);   // a rate of the table
     EXPECT_EQ(owner->get_screen_sections(), (byte_list{33, 37, 39, 40}));
     ASSERT_EQ(owner->choose_option(item_id{40, 0, 1, 3}, totaliser_unresettable), answer_structure);
     ASSERT_EQ(doc.groups.totaliser_menu->totaliser_mask(flow), 1);
 
     // The totalisers would go: No keeps the unit, Yes switches them off.
     presenter.answer = false;
-    EXPECT_EQ(type_detail(detail_typed_unit, "kg"), answer_nothing);
+    EXPECT_EQ(type_detail(value_field::typed_unit, "kg"), answer_nothing);
     EXPECT_EQ(presenter.texts.back(), "Changing the unit will cause switching the totalisers of this process value off. "
                                       "Do you want to continue?");
     EXPECT_EQ(value(flow).unit().text(), "l/h");
     EXPECT_EQ(doc.groups.totaliser_menu->totaliser_mask(flow), 1);
     presenter.answer = true;
-    EXPECT_EQ(type_detail(detail_typed_unit, "m3/h"), answer_structure);
+    EXPECT_EQ(type_detail(value_field::typed_unit, "m3/h"), answer_structure);
     EXPECT_EQ(doc.groups.totaliser_menu->totaliser_mask(flow), 0);
 
     // Used in a formula (on numbers: a typed unit has no quantity to check), its quantity stays.
     add_value(0, "g", type_computed);
     show_value(first_auxiliary_value + 1);
-    ASSERT_EQ(choose_detail(detail_ignore_units, units_ignored), answer_items_changed);
-    ASSERT_EQ(type_detail(detail_formula, "A.f * 2"), answer_structure);
+    ASSERT_EQ(choose_detail(value_field::ignore_units, units_ignored), answer_items_changed);
+    ASSERT_EQ(type_detail(value_field::formula, "A.f * 2"), answer_structure);
     show_value(flow);
     presenter.texts.clear();
-    EXPECT_EQ(choose_detail(detail_type, type_temperature), answer_nothing);
+    EXPECT_EQ(choose_detail(value_field::type, type_temperature), answer_nothing);
     EXPECT_EQ(presenter.texts, std::vector<std::string>{"The type of physical quantity cannot be changed, for this "
                                                         "process value is already used in a formula."});
     EXPECT_EQ(value(flow).type(), type_other);
     EXPECT_EQ(value(flow).unit().text(), "m3/h");
     // The same quantity is another unit.
-    EXPECT_EQ(type_detail(detail_typed_unit, "m3/s"), answer_value_changed);
+    EXPECT_EQ(type_detail(value_field::typed_unit, "m3/s"), answer_value_changed);
 }
 
 TEST_F(AuxiliaryOptions, AFormulaFromTheFormulaPopUpMayNotChangeTheQuantityOfAUsedValue)
@@ -173,11 +165,11 @@ TEST_F(AuxiliaryOptions, AFormulaFromTheFormulaPopUpMayNotChangeTheQuantityOfAUs
     // p is computed in MPa and used by q's formula; its formula pop-up is opened from its own screen.
     const int p = add_value(0, "p", type_computed);
     show_value(p);
-    ASSERT_EQ(type_detail(detail_formula, "A.pD + 1"), answer_structure);
+    ASSERT_EQ(type_detail(value_field::formula, "A.pD + 1"), answer_structure);
     const int q = add_value(0, "q", type_computed);
     show_value(q);
-    ASSERT_EQ(choose_detail(detail_ignore_units, units_ignored), answer_items_changed);
-    ASSERT_EQ(type_detail(detail_formula, "A.p * 2"), answer_structure);
+    ASSERT_EQ(choose_detail(value_field::ignore_units, units_ignored), answer_items_changed);
+    ASSERT_EQ(type_detail(value_field::formula, "A.p * 2"), answer_structure);
     show_value(p);
 
     const std::uint32_t formula_text = item_id{popup_formula, 0, 0, 3}, formula_ok = item_id{popup_formula, 0, 0, 5};
@@ -194,7 +186,7 @@ TEST_F(AuxiliaryOptions, AFormulaFromTheFormulaPopUpMayNotChangeTheQuantityOfAUs
     for (const formula_case& c : cases) {
         SCOPED_TRACE(c.formula);
         presenter.texts.clear();
-        ASSERT_EQ(owner->press_item(detail(detail_formula + 1)), popup_formula);
+        ASSERT_EQ(owner->press_item(detail(value_field::formula + 1)), popup_formula);
         ASSERT_EQ(owner->set_item_text(formula_text, c.formula, 0, 0), answer_value_changed);
         EXPECT_EQ(owner->press_item(formula_ok), c.answer);
         EXPECT_EQ(doc.popups.count(), 0);
@@ -218,15 +210,15 @@ TEST_F(AuxiliaryOptions, AChangedValueIsReadFromItsInputAgainWhenTheInputStillTa
     EXPECT_EQ(input_of(b), 6);
 
     // In kelvin the value keeps its input, and the other value on it takes the unit.
-    EXPECT_EQ(choose_detail(detail_unit_list, 1), answer_value_changed);
+    EXPECT_EQ(choose_detail(value_field::unit_list, 1), answer_value_changed);
     EXPECT_EQ(input_of(b), 6);
     EXPECT_EQ(value(a).unit().text(), "K");
     // A pressure may not be read from a thermometer input: it is released. Computed, it has none.
-    EXPECT_EQ(choose_detail(detail_type, type_pressure), answer_items_changed);
+    EXPECT_EQ(choose_detail(value_field::type, type_pressure), answer_items_changed);
     EXPECT_EQ(input_of(b), no_input);
     EXPECT_EQ(input_of(a), 6);
     show_value(a);
-    EXPECT_EQ(choose_detail(detail_type, type_computed), answer_structure);
+    EXPECT_EQ(choose_detail(value_field::type, type_computed), answer_structure);
     EXPECT_EQ(input_of(a), no_input);
     current_document = &doc;
     EXPECT_EQ(input_assignment_of_document()->category_of(6), 0);
@@ -264,7 +256,7 @@ TEST_F(AuxiliaryOptions, ARemovedValueLosesItsThresholdsTotalisersAndInput)
 {
     const int v = add_value(0, "f", type_other);
     show_value(v);
-    ASSERT_EQ(type_detail(detail_typed_unit, "l/h"), answer_value_changed);
+    ASSERT_EQ(type_detail(value_field::typed_unit, "l/h"), answer_value_changed);
     ASSERT_EQ(owner->choose_option(item_id{37, 0, 0, 7}, 0), answer_value_changed);   // IN1
     ASSERT_EQ(owner->choose_option(item_id{39, 0, 1, 3}, 0), answer_items_changed);   // threshold 1 high
     ASSERT_EQ(owner->choose_option(item_id{39, 0, 1, 7}, 2), answer_structure);       // its control relay RL2

@@ -19,25 +19,14 @@
 #include "model/values/par_kanu.h"
 #include "model/values/quantities.h"
 #include "model/values/value_links.h"
+#include "model/sett_fields_systems.h"
 #include "tests/model/applications/configured_document.h"
 #include "tests/model/steam/if97_reference.h"
 
 namespace {
 
-// Fields of the element panel 28 (30 for the second point).
-enum panel_field : int {
-    field_element = 3,
-    field_type = 4,
-    field_design_pressure = 5,
-    field_design_temperature = 6,
-    field_factor_pressure = 7,
-    field_factor_flow = 8,
-    field_orifice = 9,
-    field_orifice_expansion = 10,
-    field_pipe = 11,
-    field_pipe_expansion = 12,
-    field_first_code = 15,
-};
+namespace ef = flow_element_field;   // the fields of an element panel
+
 
 const std::vector<std::uint8_t> water_with_element = {1, 0, 2, 0};   // water, one point, DP, pressure measured
 const std::vector<std::uint8_t> steam_with_element = {4, 0, 2};      // superheated steam, DP
@@ -60,7 +49,7 @@ struct element_document : configured_document {
     void set(flow_element_child i, float value) { element().number(i)->number = value; }
 
     int type_in(int field, const std::string& text) { return configured_document::type_in(panel_item(28, field), text); }
-    int set_type(std::uint8_t type) { return choose(panel_item(28, field_type), type); }
+    int set_type(std::uint8_t type) { return choose(panel_item(28, ef::type), type); }
 
     std::vector<std::uint8_t> element_bytes() const
     {
@@ -106,7 +95,7 @@ TEST(FlowElement, LimitsOfUseOfEachStandardTypeAtBothSidesOfEveryBound)
             d.set(element_orifice, static_cast<float>(orifice));
             d.set(element_pipe, static_cast<float>(pipe == l.pipe_min ? l.pipe_max : l.pipe_min));
             d.presenter.texts.clear();
-            const int answer = d.type_in(field_pipe, number_text(c.pipe));
+            const int answer = d.type_in(ef::pipe, number_text(c.pipe));
             if (c.accepted) {
                 EXPECT_EQ(answer, answer_items_changed);
                 EXPECT_FLOAT_EQ(d.number(element_pipe), static_cast<float>(c.pipe));
@@ -128,9 +117,9 @@ TEST(FlowElement, LimitsOfUseOfEachStandardTypeAtBothSidesOfEveryBound)
             d.set(element_pipe, 100);
             d.set(element_orifice, 60);
             d.presenter.texts.clear();
-            EXPECT_EQ(d.type_in(field_orifice, number_text(l.orifice_min)), answer_items_changed);
+            EXPECT_EQ(d.type_in(ef::orifice, number_text(l.orifice_min)), answer_items_changed);
             EXPECT_TRUE(d.presenter.texts.empty());
-            EXPECT_EQ(d.type_in(field_orifice, number_text(l.orifice_min - 0.1)), answer_nothing);
+            EXPECT_EQ(d.type_in(ef::orifice, number_text(l.orifice_min - 0.1)), answer_nothing);
             EXPECT_FLOAT_EQ(d.number(element_orifice), static_cast<float>(l.orifice_min));
             EXPECT_EQ(d.last_message(), orifice_message + (l.orifice_min == 50 ? "50.0" : "12.5"));
         }
@@ -138,18 +127,18 @@ TEST(FlowElement, LimitsOfUseOfEachStandardTypeAtBothSidesOfEveryBound)
         // beta at its bounds is taken; beyond them the other diameter follows: D after an edit of d, d after
         // an edit of D.
         struct beta_case {
-            panel_field field;
+            std::uint8_t field;
             double typed;
             double orifice, pipe;   // expected
         };
         const double pipe = std::max(l.pipe_min, 200.0);
         const beta_case beta_cases[] = {
-            {field_orifice, pipe * l.beta_max, pipe * l.beta_max, pipe},
-            {field_orifice, pipe * l.beta_min, pipe * l.beta_min, pipe},
-            {field_orifice, pipe * l.beta_max + 2, pipe * l.beta_max + 2, (pipe * l.beta_max + 2) / l.beta_max},
-            {field_orifice, pipe * l.beta_min - 2, pipe * l.beta_min - 2, (pipe * l.beta_min - 2) / l.beta_min},
-            {field_pipe, 100 / l.beta_max - 2, (100 / l.beta_max - 2) * l.beta_max, 100 / l.beta_max - 2},
-            {field_pipe, 100 / l.beta_min + 2, (100 / l.beta_min + 2) * l.beta_min, 100 / l.beta_min + 2},
+            {ef::orifice, pipe * l.beta_max, pipe * l.beta_max, pipe},
+            {ef::orifice, pipe * l.beta_min, pipe * l.beta_min, pipe},
+            {ef::orifice, pipe * l.beta_max + 2, pipe * l.beta_max + 2, (pipe * l.beta_max + 2) / l.beta_max},
+            {ef::orifice, pipe * l.beta_min - 2, pipe * l.beta_min - 2, (pipe * l.beta_min - 2) / l.beta_min},
+            {ef::pipe, 100 / l.beta_max - 2, (100 / l.beta_max - 2) * l.beta_max, 100 / l.beta_max - 2},
+            {ef::pipe, 100 / l.beta_min + 2, (100 / l.beta_min + 2) * l.beta_min, 100 / l.beta_min + 2},
         };
         int expansion = 10;   // an edit of another leaf checks the element again
         for (const beta_case& c : beta_cases) {
@@ -162,13 +151,13 @@ TEST(FlowElement, LimitsOfUseOfEachStandardTypeAtBothSidesOfEveryBound)
             d.presenter.texts.clear();
             EXPECT_EQ(d.type_in(c.field, number_text(typed)), answer_items_changed);
             const double scale = typed / c.typed;   // the typed value is rounded to two decimals
-            const double orifice = c.field == field_orifice ? typed : c.orifice * scale;
-            const double expected_pipe = c.field == field_pipe ? typed : c.pipe * scale;
+            const double orifice = c.field == ef::orifice ? typed : c.orifice * scale;
+            const double expected_pipe = c.field == ef::pipe ? typed : c.pipe * scale;
             EXPECT_NEAR(d.number(element_orifice), orifice, orifice * 1e-5);
             EXPECT_NEAR(d.number(element_pipe), expected_pipe, expected_pipe * 1e-5);
             EXPECT_TRUE(d.presenter.texts.empty());
             // The corrected diameters are inside the limits at the next edit.
-            EXPECT_EQ(d.type_in(field_orifice_expansion, std::to_string(++expansion)), answer_items_changed);
+            EXPECT_EQ(d.type_in(ef::orifice_expansion, std::to_string(++expansion)), answer_items_changed);
             EXPECT_TRUE(d.presenter.texts.empty());
         }
     }
@@ -180,12 +169,12 @@ TEST(FlowElement, BetaCorrectionAndRefusalsAsTheDeviceMakesThem)
     d.set_type(2);   // orifice with flange taps
 
     // D = 100: d = 80 (beta 0.8) makes D 80 / 0.75; D = 60 with d = 50 makes d 45.
-    EXPECT_EQ(d.type_in(field_pipe, "100"), answer_items_changed);
+    EXPECT_EQ(d.type_in(ef::pipe, "100"), answer_items_changed);
     EXPECT_FLOAT_EQ(d.number(element_orifice), 75.0f);
-    EXPECT_EQ(d.type_in(field_orifice, "80"), answer_items_changed);
+    EXPECT_EQ(d.type_in(ef::orifice, "80"), answer_items_changed);
     EXPECT_NEAR(d.number(element_pipe), 106.6667, 1e-3);
     d.set(element_orifice, 50);
-    EXPECT_EQ(d.type_in(field_pipe, "60"), answer_items_changed);
+    EXPECT_EQ(d.type_in(ef::pipe, "60"), answer_items_changed);
     EXPECT_FLOAT_EQ(d.number(element_orifice), 45.0f);
     EXPECT_TRUE(d.presenter.texts.empty());
 
@@ -193,9 +182,9 @@ TEST(FlowElement, BetaCorrectionAndRefusalsAsTheDeviceMakesThem)
     // would make D 1066.67.
     d.set(element_pipe, 1000);
     d.set(element_orifice, 500);
-    d.type_in(field_pipe_expansion, "1");
+    d.type_in(ef::pipe_expansion, "1");
     const std::vector<std::uint8_t> before = d.element_bytes();
-    EXPECT_EQ(d.type_in(field_orifice, "800"), answer_nothing);
+    EXPECT_EQ(d.type_in(ef::orifice, "800"), answer_nothing);
     EXPECT_EQ(d.last_message(), "ERROR For this type of flowmeter, the diameter D must be in the range of 50 ... 1000");
     EXPECT_EQ(d.element_bytes(), before);
     EXPECT_FLOAT_EQ(d.number(element_orifice), 500.0f);
@@ -204,15 +193,15 @@ TEST(FlowElement, BetaCorrectionAndRefusalsAsTheDeviceMakesThem)
     d.set(element_pipe, 200);
     d.set(element_orifice, 100);
     ASSERT_EQ(d.set_type(7), answer_structure);
-    d.type_in(field_pipe_expansion, "2");
+    d.type_in(ef::pipe_expansion, "2");
     const std::vector<std::uint8_t> nozzle = d.element_bytes();
-    EXPECT_EQ(d.type_in(field_pipe, "1000"), answer_nothing);
+    EXPECT_EQ(d.type_in(ef::pipe, "1000"), answer_nothing);
     EXPECT_NE(d.last_message().find("range of 65 ... 500"), std::string::npos);
     EXPECT_EQ(d.element_bytes(), nozzle);
 
     // d = 10 for an orifice.
     d.set_type(3);
-    EXPECT_EQ(d.type_in(field_orifice, "10"), answer_nothing);
+    EXPECT_EQ(d.type_in(ef::orifice, "10"), answer_nothing);
     EXPECT_EQ(d.last_message(), "ERROR For this type of flowmeter, the diameter d must not be less than 12.5");
     EXPECT_FLOAT_EQ(d.number(element_orifice), 100.0f);
 
@@ -220,7 +209,7 @@ TEST(FlowElement, BetaCorrectionAndRefusalsAsTheDeviceMakesThem)
     d.set_type(8);
     d.set(element_pipe, 100);
     d.set(element_orifice, 50);
-    EXPECT_EQ(d.type_in(field_orifice, "25"), answer_nothing);
+    EXPECT_EQ(d.type_in(ef::orifice, "25"), answer_nothing);
     EXPECT_NE(d.last_message().find("range of 100 ... 800"), std::string::npos);
 }
 
@@ -232,16 +221,16 @@ TEST(FlowElement, DesignStateOfWaterAndSteamFollowsTheSteamTables)
         const char* name;
         std::vector<std::uint8_t> installation;
         float pressure, temperature;   // the design state before the edit
-        panel_field field;
+        std::uint8_t field;
         const char* typed;
         bool pressure_follows;         // else the temperature follows
         double if97;                   // the followed value by IF97 (Pa or K), within the tables' accuracy
     };
     const state_case cases[] = {
-        {"water heated to 200 C", water_with_element, 500, 50, field_design_temperature, "200", true, 1.5549e6},
-        {"water at 150 C down to 200 kPa", water_with_element, 476.2f, 150, field_design_pressure, "200", false, 393.36},
-        {"steam cooled to 100 C", steam_with_element, 500, 350, field_design_temperature, "100", true, 101418},
-        {"steam at 100 C up to 2000 kPa", steam_with_element, 101.42f, 100, field_design_pressure, "2000", false, 485.53},
+        {"water heated to 200 C", water_with_element, 500, 50, ef::design_temperature, "200", true, 1.5549e6},
+        {"water at 150 C down to 200 kPa", water_with_element, 476.2f, 150, ef::design_pressure, "200", false, 393.36},
+        {"steam cooled to 100 C", steam_with_element, 500, 350, ef::design_temperature, "100", true, 101418},
+        {"steam at 100 C up to 2000 kPa", steam_with_element, 101.42f, 100, ef::design_pressure, "2000", false, 485.53},
     };
     for (const state_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -261,7 +250,7 @@ TEST(FlowElement, DesignStateOfWaterAndSteamFollowsTheSteamTables)
         }
         // Consistent now: another edit changes nothing else.
         const float kept_p = d.number(element_design_pressure), kept_t = d.number(element_design_temperature);
-        EXPECT_EQ(d.type_in(field_factor_flow, "5"), answer_items_changed);
+        EXPECT_EQ(d.type_in(ef::mass_flow, "5"), answer_items_changed);
         EXPECT_EQ(d.number(element_design_pressure), kept_p);
         EXPECT_EQ(d.number(element_design_temperature), kept_t);
         EXPECT_TRUE(d.presenter.texts.empty());
@@ -270,7 +259,7 @@ TEST(FlowElement, DesignStateOfWaterAndSteamFollowsTheSteamTables)
     // A state on the right side of saturation is left as it is.
     element_document water;
     water.set_type(type_square_root);
-    EXPECT_EQ(water.type_in(field_design_temperature, "80"), answer_items_changed);
+    EXPECT_EQ(water.type_in(ef::design_temperature, "80"), answer_items_changed);
     EXPECT_FLOAT_EQ(water.number(element_design_pressure), 500.0f);
 }
 
@@ -292,24 +281,24 @@ TEST(FlowElement, WhatEachTypeAndMediumOffers)
     for (const offered_case& c : by_type) {
         SCOPED_TRACE(int(c.type));
         d.set_type(c.type);
-        for (int field = field_design_pressure; field <= 19; ++field) {
+        for (int field = ef::design_pressure; field <= 19; ++field) {
             const bool offered = std::find(c.fields.begin(), c.fields.end(), field) != c.fields.end();
             const bool panel_28 = c.type > type_korvex;
             EXPECT_EQ((d.flags(panel_item(panel_28 ? 28 : 45, field)) & item_enabled) != 0, offered) << field;
         }
     }
     // The element itself: its name with its differential pressure's symbol, never enabled.
-    EXPECT_EQ(d.caption(panel_item(28, field_element)), std::string("Diff pres device for \x1A\x1Ep\x1FW"));
-    EXPECT_FALSE(d.flags(panel_item(28, field_element)) & item_enabled);
-    EXPECT_EQ(d.owner->click_item(panel_item(28, field_element), false), answer_nothing);
+    EXPECT_EQ(d.caption(panel_item(28, ef::element)), std::string("Diff pres device for \x1A\x1Ep\x1FW"));
+    EXPECT_FALSE(d.flags(panel_item(28, ef::element)) & item_enabled);
+    EXPECT_EQ(d.owner->click_item(panel_item(28, ef::element), false), answer_nothing);
 
     // A water point offers all twelve types; a gas point only the approximation, with its design pressure.
     std::uint8_t chosen = 255;
-    EXPECT_EQ(d.options(panel_item(28, field_type), chosen).size(), 12u);
+    EXPECT_EQ(d.options(panel_item(28, ef::type), chosen).size(), 12u);
     element_document gas(gas_with_element);
     EXPECT_EQ(gas.element().type(), type_square_root);
-    EXPECT_EQ(gas.options(panel_item(28, field_type), chosen), (string_list{"Square root approx"}));
-    EXPECT_TRUE(gas.flags(panel_item(28, field_design_pressure)) & item_enabled);
+    EXPECT_EQ(gas.options(panel_item(28, ef::type), chosen), (string_list{"Square root approx"}));
+    EXPECT_TRUE(gas.flags(panel_item(28, ef::design_pressure)) & item_enabled);
 
     // A user liquid has no design pressure, and keeps its design temperature inside its medium's range.
     configured_document user;
@@ -319,9 +308,9 @@ TEST(FlowElement, WhatEachTypeAndMediumOffers)
     Par_Zwezka& element = *user.application(0).flow_element(0);
     EXPECT_EQ(element.type(), type_square_root);
     EXPECT_FLOAT_EQ(element.number(element_design_temperature)->number, 0.0f);   // moved to the range's start
-    EXPECT_FALSE(user.flags(panel_item(28, field_design_pressure)) & item_enabled);
-    EXPECT_EQ(user.type_in(panel_item(28, field_design_temperature), "300"), answer_items_changed);
-    EXPECT_EQ(user.type_in(panel_item(28, field_design_temperature), "301"), answer_nothing);
+    EXPECT_FALSE(user.flags(panel_item(28, ef::design_pressure)) & item_enabled);
+    EXPECT_EQ(user.type_in(panel_item(28, ef::design_temperature), "300"), answer_items_changed);
+    EXPECT_EQ(user.type_in(panel_item(28, ef::design_temperature), "301"), answer_nothing);
     EXPECT_EQ(user.presenter.texts.back(),
               "ERROR The design temperature falls outside the range defined for this medium.");
     EXPECT_FLOAT_EQ(element.number(element_design_temperature)->number, 300.0f);
@@ -332,7 +321,7 @@ TEST(FlowElement, NewInstallationsGiveTheElementWhatTheirMediumAllows)
     // Water with a TERVIN, then a gas: the element becomes the approximation with its defaults.
     element_document d;
     d.set_type(type_tervin);
-    d.type_in(field_first_code, "123456");
+    d.type_in(ef::first_code, "123456");
     EXPECT_EQ(d.configure(0, gas_with_element), answer_popup_rebuild);
     EXPECT_EQ(d.element().type(), type_square_root);
     EXPECT_FLOAT_EQ(d.number(element_design_pressure), 500.0f);
@@ -340,7 +329,7 @@ TEST(FlowElement, NewInstallationsGiveTheElementWhatTheirMediumAllows)
     // Water in a consistent state, then steam: the design state becomes steam's default.
     element_document w;
     w.set_type(type_square_root);
-    w.type_in(field_design_temperature, "60");
+    w.type_in(ef::design_temperature, "60");
     EXPECT_EQ(w.configure(0, steam_with_element), answer_popup_rebuild);
     EXPECT_FLOAT_EQ(w.number(element_design_pressure), 500.0f);
     EXPECT_FLOAT_EQ(w.number(element_design_temperature), 350.0f);
@@ -389,7 +378,8 @@ TEST(FlowElement, MaterialsGiveTheirExpansionCoefficient)
         std::memcpy(&stored, d.doc.image.data() + at, 4);
         EXPECT_NEAR(stored, c.coefficient, 1e-4);
         EXPECT_EQ(d.doc.image[at + 5], 0);
-        EXPECT_EQ(d.edit_text(panel_item(28, field_pipe_expansion)), c.type == settings_type_metric ? (c.material == 2 ? "11.20" : "22.40") : "6.22");
+        EXPECT_EQ(d.edit_text(panel_item(28, ef::pipe_expansion)),
+                  c.type == settings_type_metric ? (c.material == 2 ? "11.20" : "22.40") : "6.22");
     }
 }
 
@@ -397,18 +387,18 @@ TEST(FlowElement, CharacteristicCodesAreSixDigits)
 {
     element_document d;
     d.set_type(type_korvex);
-    EXPECT_EQ(d.caption(panel_item(45, field_first_code)), "A");
-    EXPECT_EQ(d.caption(panel_item(45, field_first_code + 4)), "E");
-    EXPECT_EQ(d.edit_text(panel_item(45, field_first_code)), "000000");
-    EXPECT_EQ(d.configured_document::type_in(panel_item(45, field_first_code), "012345"), answer_items_changed);
+    EXPECT_EQ(d.caption(panel_item(45, ef::first_code)), "A");
+    EXPECT_EQ(d.caption(panel_item(45, ef::first_code + 4)), "E");
+    EXPECT_EQ(d.edit_text(panel_item(45, ef::first_code)), "000000");
+    EXPECT_EQ(d.configured_document::type_in(panel_item(45, ef::first_code), "012345"), answer_items_changed);
     for (const char* refused : {"12345", "1234567", "12a456", "", "-12345"}) {
-        EXPECT_EQ(d.configured_document::type_in(panel_item(45, field_first_code), refused), answer_nothing) << refused;
-        EXPECT_EQ(d.edit_text(panel_item(45, field_first_code)), "012345");
+        EXPECT_EQ(d.configured_document::type_in(panel_item(45, ef::first_code), refused), answer_nothing) << refused;
+        EXPECT_EQ(d.edit_text(panel_item(45, ef::first_code)), "012345");
     }
     EXPECT_TRUE(d.presenter.texts.empty());
     d.set_type(type_tervin);
-    EXPECT_EQ(d.caption(panel_item(45, field_first_code)), "V");
-    EXPECT_EQ(d.caption(panel_item(45, field_first_code + 4)), "Z");
+    EXPECT_EQ(d.caption(panel_item(45, ef::first_code)), "V");
+    EXPECT_EQ(d.caption(panel_item(45, ef::first_code + 4)), "Z");
     const std::string report = d.owner->export_text();
     EXPECT_NE(report.find("Type -> TERVIN\r\n"), std::string::npos) << report;
     EXPECT_NE(report.find("V -> 012345\r\n"), std::string::npos);
@@ -526,8 +516,8 @@ TEST(FlowElement, ElementsWriteTheirDefaultsAndKeepEveryByte)
     // Every byte of an element survives a file, and the element reads them back.
     element_document d;
     d.set_type(5);
-    d.type_in(field_pipe, "123.4");
-    d.type_in(field_orifice_expansion, "7.25");
+    d.type_in(ef::pipe, "123.4");
+    d.type_in(ef::orifice_expansion, "7.25");
     const byte_list file = d.owner->save_file();
     auto again = read_settings_file(file);
     ASSERT_NE(again, nullptr);
@@ -553,6 +543,6 @@ TEST(FlowElement, FactorInCorrectedVolumeUnitsTakesThatValuesUnit)
     EXPECT_NE(report.find("        1 kPa = 0.00 Nm3/h\r\n"), std::string::npos) << report;
 
     element_document mass(gas_with_element);
-    EXPECT_EQ(mass.caption(panel_item(28, field_factor_flow)), std::string("q\x1Em"));
+    EXPECT_EQ(mass.caption(panel_item(28, ef::mass_flow)), std::string("q\x1Em"));
     EXPECT_NE(mass.owner->export_text().find("1 kPa = 0.00 kg/h\r\n"), std::string::npos);
 }

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "model/archives/archive_lists.h"
+#include "model/tree/presentation.h"
 #include "tests/model/functions/functions_fixture.h"
 
 namespace functions_test {
 namespace {
 
-constexpr std::uint8_t layout_kind = 248;
-constexpr std::uint8_t this_value_kind = 255;
-constexpr std::uint8_t this_totaliser_kind(int variant) { return static_cast<std::uint8_t>(252 + variant); }
+constexpr std::uint8_t this_totaliser_kind(int variant)
+{
+    return static_cast<std::uint8_t>(presentation_totaliser_variant + 1 + variant);
+}
 constexpr int description = 558;   // "Record this process value in the main archive."
 constexpr std::uint8_t checked = item_highlighted | item_checked;
 
@@ -36,7 +38,7 @@ struct ArchiveListsTest : functions_fixture {
     byte_list layout(Par_ArPola& list)
     {
         doc().grid_layout.clear();
-        fill(list, layout_kind);
+        fill(list, presentation_grid_layout);
         return doc().grid_layout;
     }
     std::uint8_t apply(Par_ArPola& list, std::uint8_t kind)
@@ -107,14 +109,14 @@ TEST_F(ArchiveListsTest, ValuesGridSwitchesItemsUpToTheLimit)
 
     // The current value's check box: the description as caption; an inactive value has none.
     show_value(mass_flow);
-    const shown current = fill(values, this_value_kind);
+    const shown current = fill(values, presentation_current_value);
     EXPECT_EQ(current.caption, "Record this process value in the main archive.");
     EXPECT_EQ(current.flags & checked, checked);
-    EXPECT_EQ(apply(values, this_value_kind), answer_value_changed);
+    EXPECT_EQ(apply(values, presentation_current_value), answer_value_changed);
     EXPECT_FALSE(values.holds(mass_flow));
     doc().where.value = 8;   // A's enthalpy, absent here (the editor never goes there)
-    EXPECT_EQ(fill(values, this_value_kind).flags, 0);
-    EXPECT_EQ(apply(values, this_value_kind), answer_nothing);
+    EXPECT_EQ(fill(values, presentation_current_value).flags, 0);
+    EXPECT_EQ(apply(values, presentation_current_value), answer_nothing);
 }
 
 TEST_F(ArchiveListsTest, ReportNamesTheItemsSetInListOrder)
@@ -127,10 +129,10 @@ TEST_F(ArchiveListsTest, ReportNamesTheItemsSetInListOrder)
 
 TEST_F(ArchiveListsTest, TotaliserGridFollowsTheTotalisersThatAreOn)
 {
-    constexpr int instance_1 = 1, instance_h = 3, mode_field = 3, unresettable = 1;
+    constexpr int instance_1 = 1, instance_h = 3, unresettable = 1;
     show_value(volume_flow);
-    ASSERT_EQ(choose(totaliser_item(instance_1, mode_field), unresettable), answer_structure);
-    ASSERT_EQ(choose(totaliser_item(instance_h, mode_field), unresettable), answer_structure);
+    ASSERT_EQ(choose(totaliser_item(instance_1, totaliser_field::mode), unresettable), answer_structure);
+    ASSERT_EQ(choose(totaliser_item(instance_h, totaliser_field::mode), unresettable), answer_structure);
     EXPECT_EQ(layout(totalisers), (byte_list{2}));
     EXPECT_EQ(fill(totalisers, 1).caption, "A.\x1B\x1EHq\x1Ev");
     EXPECT_EQ(fill(totalisers, 2).flags, 0);
@@ -150,7 +152,7 @@ TEST_F(ArchiveListsTest, TotaliserGridFollowsTheTotalisersThatAreOn)
     EXPECT_EQ(report(totalisers), "Totalisers -> A.Tot1:qv, A.TotH:qv");
 
     // Switched off, totaliser H leaves the list at the clean-up.
-    ASSERT_EQ(choose(totaliser_item(instance_h, mode_field), 0), answer_structure);
+    ASSERT_EQ(choose(totaliser_item(instance_h, totaliser_field::mode), 0), answer_structure);
     clean();
     EXPECT_FALSE(totalisers.holds(totaliser_code(volume_flow, 2)));
     EXPECT_TRUE(totalisers.holds(totaliser_code(volume_flow, 0)));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/archives/archives.h"
+#include "model/sett_fields_functions.h"
+#include "model/sett_fields_values.h"
 #include "tests/model/functions/functions_fixture.h"
 #include "tests/model/image_bytes.h"
 
@@ -12,25 +14,18 @@ constexpr std::size_t main_values_offset = main_archive_offset + 2;
 constexpr std::size_t hourly_totalisers_offset = 10796;
 constexpr std::size_t hourly_values_offset = hourly_totalisers_offset + archive_list_bytes;
 
-// Section 52 and its fields; a grid cell's item names its row in the instance byte.
-enum : int {
-    interval_1_field = 3,
-    interval_2_field = 4,
-    main_values_field = 5,
-    mode_field = 6,
-    file_size_field = 7,
-    archive_screen_field = 8,
-    hourly_totalisers_field = 9,
-    hourly_values_field = 10,
-};
+// Section 52; a grid cell's item names its row in the instance byte.
 constexpr std::uint32_t archive_item(int field, int row = 0, int cell = 0)
 {
     return item_id{52, std::uint8_t(cell), std::uint8_t(row), std::uint8_t(field)};
 }
 // The check boxes of a value's own screens: the value in each archive, and its totalisers hourly.
-constexpr std::uint32_t main_archive_box = item_id{33, 0, 0, 35};
-constexpr std::uint32_t hourly_archive_box = item_id{33, 0, 0, 36};
-constexpr std::uint32_t hourly_totaliser_box(int variant) { return totaliser_item(variant + 1, 7); }
+constexpr std::uint32_t main_archive_box = item_id{33, 0, 0, value_screens_field::main_archive};
+constexpr std::uint32_t hourly_archive_box = item_id{33, 0, 0, value_screens_field::hourly_archive};
+constexpr std::uint32_t hourly_totaliser_box(int variant)
+{
+    return totaliser_item(variant + 1, totaliser_field::hourly_archive);
+}
 
 constexpr std::uint8_t checked = item_highlighted | item_checked;
 
@@ -61,21 +56,21 @@ TEST_F(ArchivesTest, NewSettingsRecordNothing)
         EXPECT_TRUE(writes_itself_again(*fresh));
     }
 
-    const shown_item interval = show(archive_item(interval_1_field));
+    const shown_item interval = show(archive_item(archive_field::interval_1));
     ASSERT_EQ(interval.options.size(), std::size_t{archive_interval_count});
     EXPECT_EQ(interval.options[interval.chosen], "5 s");
     EXPECT_EQ(interval.options[11], "1 min");
     EXPECT_EQ(interval.options[12], "2 mins");
     EXPECT_EQ(interval.options.back(), "PAUSE");
-    EXPECT_EQ(chosen_text(archive_item(interval_2_field)), "5 s");
-    EXPECT_EQ(chosen_text(archive_item(mode_field)), "Overwrite");
-    const shown_item size = show(archive_item(file_size_field));
+    EXPECT_EQ(chosen_text(archive_item(archive_field::interval_2)), "5 s");
+    EXPECT_EQ(chosen_text(archive_item(archive_field::mode)), "Overwrite");
+    const shown_item size = show(archive_item(archive_field::file_size));
     EXPECT_EQ(size.options.size(), 12u);
     EXPECT_EQ(size.options[size.chosen], "Entire memory");
     EXPECT_EQ(size.options.back(), "Month");
 
-    EXPECT_EQ(choose(archive_item(interval_2_field), 30), answer_value_changed);
-    EXPECT_EQ(choose(archive_item(file_size_field), 9), answer_value_changed);
+    EXPECT_EQ(choose(archive_item(archive_field::interval_2), 30), answer_value_changed);
+    EXPECT_EQ(choose(archive_item(archive_field::file_size), 9), answer_value_changed);
     EXPECT_EQ(doc().image[main_archive_offset + 1], 30);
     EXPECT_EQ(doc().image[main_archive_offset + 19], 9);
 }
@@ -98,7 +93,7 @@ TEST(ArchiveIntervals, FollowTheDeviceLanguageOfTheNewSettings)
         auto s = new_settings(settings_type_metric);
         select_device_language(1);
         std::uint8_t flags = 0, chosen = 255;
-        s->query_item(archive_item(interval_1_field), flags);
+        s->query_item(archive_item(archive_field::interval_1), flags);
         const string_list options = s->get_option_list(chosen);
         ASSERT_EQ(options.size(), std::size_t{archive_interval_count}) << c.language;
         EXPECT_EQ(options[chosen], c.five_seconds);
@@ -116,23 +111,24 @@ TEST_F(ArchivesTest, HourlyTotalisersTakeFifteen)
     ASSERT_EQ(switch_totaliser_on(heat_power, 2), answer_structure);
     ASSERT_EQ(switch_totaliser_on(mass_flow, 2), answer_structure);
     ASSERT_EQ(doc().go_to_position(group_archives, keep_position, keep_position), answer_structure);
-    EXPECT_EQ(layout(hourly_totalisers_field), (byte_list{7, 7, 2}));
-    EXPECT_EQ(show(archive_item(hourly_totalisers_field, 1, 3)).caption, "A.\x1B\x1EHP");
+    EXPECT_EQ(layout(archive_field::hourly_totalisers), (byte_list{7, 7, 2}));
+    EXPECT_EQ(show(archive_item(archive_field::hourly_totalisers, 1, 3)).caption, "A.\x1B\x1EHP");
 
     for (int k = 0; k < 15; ++k)
-        ASSERT_EQ(s->click_item(archive_item(hourly_totalisers_field, 1 + k / 7, 1 + k % 7), false), answer_value_changed)
+        ASSERT_EQ(s->click_item(archive_item(archive_field::hourly_totalisers, 1 + k / 7, 1 + k % 7), false),
+                  answer_value_changed)
             << k;
     const byte_list full(doc().image.begin() + hourly_totalisers_offset, doc().image.begin() + hourly_values_offset);
-    EXPECT_EQ(s->click_item(archive_item(hourly_totalisers_field, 3, 2), false), answer_nothing);
+    EXPECT_EQ(s->click_item(archive_item(archive_field::hourly_totalisers, 3, 2), false), answer_nothing);
     ASSERT_EQ(presenter.texts.size(), 1u);
     EXPECT_NE(presenter.texts[0].find("No more than 15 totalisers"), std::string::npos);
-    EXPECT_EQ(show(archive_item(hourly_totalisers_field, 3, 2)).flags & checked, 0);
+    EXPECT_EQ(show(archive_item(archive_field::hourly_totalisers, 3, 2)).flags & checked, 0);
     EXPECT_EQ(byte_list(doc().image.begin() + hourly_totalisers_offset, doc().image.begin() + hourly_values_offset),
               full);
 
-    EXPECT_EQ(s->click_item(archive_item(hourly_totalisers_field, 1, 1), false), answer_value_changed);
-    EXPECT_EQ(s->click_item(archive_item(hourly_totalisers_field, 3, 2), false), answer_value_changed);
-    EXPECT_EQ(show(archive_item(hourly_totalisers_field, 3, 2)).flags & checked, checked);
+    EXPECT_EQ(s->click_item(archive_item(archive_field::hourly_totalisers, 1, 1), false), answer_value_changed);
+    EXPECT_EQ(s->click_item(archive_item(archive_field::hourly_totalisers, 3, 2), false), answer_value_changed);
+    EXPECT_EQ(show(archive_item(archive_field::hourly_totalisers, 3, 2)).flags & checked, checked);
     EXPECT_EQ(presenter.texts.size(), 1u);
 }
 
@@ -154,9 +150,9 @@ TEST_F(ArchivesTest, AValuesOwnScreensSwitchItsArchiving)
 
     // The archives screen shows the same items set.
     ASSERT_EQ(doc().go_to_position(group_archives, keep_position, keep_position), answer_structure);
-    EXPECT_EQ(show(archive_item(main_values_field, 1, 4)).caption, "A.q\x1Ev");
-    EXPECT_EQ(show(archive_item(main_values_field, 1, 4)).flags & checked, checked);
-    EXPECT_EQ(show(archive_item(hourly_totalisers_field, 1, 1)).flags & checked, checked);
+    EXPECT_EQ(show(archive_item(archive_field::main_values, 1, 4)).caption, "A.q\x1Ev");
+    EXPECT_EQ(show(archive_item(archive_field::main_values, 1, 4)).flags & checked, checked);
+    EXPECT_EQ(show(archive_item(archive_field::hourly_totalisers, 1, 1)).flags & checked, checked);
 
     const std::string report = s->export_text();
     EXPECT_NE(report.find("\r\n    Archived process values -> A.qv\r\n    Mode -> Overwrite"), std::string::npos)
@@ -186,10 +182,10 @@ TEST_F(ArchivesTest, ItemsOfAFileThatNoLongerExistLeaveAtTheNextEdit)
     ASSERT_EQ(doc().go_to_position(group_archives, keep_position, keep_position), answer_structure);
 
     // They show nowhere and are not reported, and do not fill the list.
-    EXPECT_EQ(layout(hourly_totalisers_field), byte_list{});
+    EXPECT_EQ(layout(archive_field::hourly_totalisers), byte_list{});
     const std::string report = s->export_text();
     EXPECT_NE(report.find("\r\n    Archived process values -> A.P\r\n"), std::string::npos) << report;
-    EXPECT_EQ(s->click_item(archive_item(hourly_values_field, 1, 3), false), answer_value_changed);
+    EXPECT_EQ(s->click_item(archive_item(archive_field::hourly_values, 1, 3), false), answer_value_changed);
     EXPECT_TRUE(presenter.texts.empty());
     EXPECT_EQ(doc().image[at], 1 << heat_power | 1 << mass_flow);
     EXPECT_EQ(doc().image[at + 2], 0);

@@ -9,6 +9,7 @@
 #include "model/communication/rs485_port.h"
 #include "model/communication/text_messages.h"
 #include "model/document/sett_qr7.h"
+#include "model/sett_fields_functions.h"
 #include "tests/model/capturing_presenter.h"
 #include "tests/model/image_bytes.h"
 #include "tests/model/shown_item.h"
@@ -21,13 +22,11 @@ constexpr std::size_t ethernet_offset = 10838;
 constexpr std::size_t text_messages_offset = 10862;
 
 // Section 54: the RS-485 port's children are fields 16 to 22, the Ethernet port's 32 to 37.
+namespace of = other_settings_field;
 constexpr std::uint32_t port_item(int field) { return item_id{54, 0, 0, std::uint8_t(field)}; }
-constexpr int protocol_field = 16, baud_field = 18, crc7_field = 20, max_delay_field = 22;
-constexpr int ip_field = 32, mask_field = 34, password_field = 38;
 // Section 49.
+namespace mf = text_message_field;
 constexpr std::uint32_t message_item(int field, int instance = 0) { return item_id{49, 0, std::uint8_t(instance), std::uint8_t(field)}; }
-constexpr int pin_check_field = 3, pin_field = 4, number_field = 5, send_field = 11, week_day_field = 12,
-              day_field = 13, hour_field = 14;
 
 struct CommunicationTest : ::testing::Test {
     capturing_presenter presenter;
@@ -49,8 +48,8 @@ struct CommunicationTest : ::testing::Test {
     std::string report() { return s->export_text(); }
     bool reported(const std::string& line) { return report().find("    " + line + "\r\n") != std::string::npos; }
 
-    void use_gsm() { ASSERT_EQ(choose(port_item(protocol_field), protocol_gsm), answer_items_changed); }
-    std::string number(int slot) { return show(message_item(number_field, slot + 1)).text; }
+    void use_gsm() { ASSERT_EQ(choose(port_item(of::protocol), protocol_gsm), answer_items_changed); }
+    std::string number(int slot) { return show(message_item(mf::phone_number, slot + 1)).text; }
 };
 
 TEST_F(CommunicationTest, ProtocolDecidesTheLinesOfThePortAndTheBaudRates)
@@ -67,12 +66,12 @@ TEST_F(CommunicationTest, ProtocolDecidesTheLinesOfThePortAndTheBaudRates)
     };
     for (const line_case& c : cases) {
         SCOPED_TRACE(int{c.protocol});
-        choose(port_item(protocol_field), c.protocol);
-        EXPECT_EQ(enabled(port_item(crc7_field)), c.crc7);
-        EXPECT_EQ(enabled(port_item(max_delay_field)), c.max_delay);
-        EXPECT_EQ(enabled(port_item(baud_field)), c.baud);
-        EXPECT_TRUE(enabled(port_item(protocol_field)));
-        const shown_item baud = show(port_item(baud_field));
+        choose(port_item(of::protocol), c.protocol);
+        EXPECT_EQ(enabled(port_item(of::crc7)), c.crc7);
+        EXPECT_EQ(enabled(port_item(of::max_delay)), c.max_delay);
+        EXPECT_EQ(enabled(port_item(of::baud_rate)), c.baud);
+        EXPECT_TRUE(enabled(port_item(of::protocol)));
+        const shown_item baud = show(port_item(of::baud_rate));
         ASSERT_EQ(baud.options.size(), c.baud_rates);
         EXPECT_EQ(baud.options.front(), "2400");   // lists start at 2400
         EXPECT_EQ(baud.options.back(), c.baud_rates == 8 ? "230400" : "115200");
@@ -84,11 +83,11 @@ TEST_F(CommunicationTest, ProtocolDecidesTheLinesOfThePortAndTheBaudRates)
 
 TEST_F(CommunicationTest, LeavingAsciiTakesTheBaudRateDownFrom230400)
 {
-    ASSERT_EQ(choose(port_item(baud_field), 7), answer_value_changed);   // the last entry of the list
+    ASSERT_EQ(choose(port_item(of::baud_rate), 7), answer_value_changed);   // the last entry of the list
     EXPECT_EQ(doc().image[rs485_offset + 5], 1);                         // option 1: 230400
-    choose(port_item(protocol_field), protocol_modbus_rtu);
+    choose(port_item(of::protocol), protocol_modbus_rtu);
     EXPECT_EQ(doc().image[rs485_offset + 5], 0);   // 115200
-    EXPECT_EQ(show(port_item(baud_field)).options[show(port_item(baud_field)).chosen], "115200");
+    EXPECT_EQ(show(port_item(of::baud_rate)).options[show(port_item(of::baud_rate)).chosen], "115200");
     EXPECT_TRUE(presenter.texts.empty());
     // Undo brings both back.
     s->run_command(command_undo);
@@ -111,26 +110,26 @@ TEST_F(CommunicationTest, IpAddressEntry)
     for (const ip_case& c : cases) {
         SCOPED_TRACE(c.typed);
         presenter.texts.clear();
-        type(port_item(ip_field), "1.0.0.1");
-        const int answer = type(port_item(ip_field), c.typed);
+        type(port_item(of::ip), "1.0.0.1");
+        const int answer = type(port_item(of::ip), c.typed);
         if (c.stored) {
             EXPECT_TRUE(presenter.texts.empty());
-            EXPECT_EQ(show(port_item(ip_field)).text, c.stored);
+            EXPECT_EQ(show(port_item(of::ip)).text, c.stored);
             EXPECT_EQ(answer, std::string(c.stored) == "1.0.0.1" ? answer_nothing : answer_value_changed);
         } else {
             EXPECT_EQ(presenter.texts, std::vector<std::string>{"Bad format"});
             EXPECT_EQ(answer, answer_nothing);
-            EXPECT_EQ(show(port_item(ip_field)).text, "1.0.0.1");
+            EXPECT_EQ(show(port_item(of::ip)).text, "1.0.0.1");
         }
     }
-    type(port_item(mask_field), "255.255.0.0");
+    type(port_item(of::mask), "255.255.0.0");
     EXPECT_EQ(image_at(doc(), ethernet_offset + 8, 4), (image_bytes{255, 255, 0, 0}));
     EXPECT_TRUE(reported("Mask -> 255.255.0.0"));
 }
 
 TEST_F(CommunicationTest, WebsitePasswordButtonAndItsStore)
 {
-    EXPECT_EQ(show(port_item(password_field)).caption, "Password");
+    EXPECT_EQ(show(port_item(of::website_password)).caption, "Password");
     EXPECT_TRUE(reported("Password"));
     // What the name and password pop-up stores: three bytes, least significant first, at once in the image.
     {
@@ -144,12 +143,12 @@ TEST_F(CommunicationTest, WebsitePasswordButtonAndItsStore)
 TEST_F(CommunicationTest, PinIsFourDigitsAndNeverShown)
 {
     use_gsm();
-    EXPECT_FALSE(show(message_item(pin_check_field)).flags & item_checked);
-    EXPECT_FALSE(enabled(message_item(pin_field)));
-    EXPECT_EQ(show(message_item(pin_field)).text, "");
-    EXPECT_EQ(s->press_item(message_item(pin_check_field)), answer_items_changed);
-    EXPECT_TRUE(show(message_item(pin_check_field)).flags & item_checked);
-    EXPECT_TRUE(enabled(message_item(pin_field)));
+    EXPECT_FALSE(show(message_item(mf::pin_check)).flags & item_checked);
+    EXPECT_FALSE(enabled(message_item(mf::pin)));
+    EXPECT_EQ(show(message_item(mf::pin)).text, "");
+    EXPECT_EQ(s->press_item(message_item(mf::pin_check)), answer_items_changed);
+    EXPECT_TRUE(show(message_item(mf::pin_check)).flags & item_checked);
+    EXPECT_TRUE(enabled(message_item(mf::pin)));
 
     struct pin_case {
         const char* typed;
@@ -159,8 +158,8 @@ TEST_F(CommunicationTest, PinIsFourDigitsAndNeverShown)
     for (const pin_case& c : cases) {
         SCOPED_TRACE(c.typed);
         presenter.texts.clear();
-        type(message_item(pin_field), "4321");
-        const int answer = type(message_item(pin_field), c.typed);
+        type(message_item(mf::pin), "4321");
+        const int answer = type(message_item(mf::pin), c.typed);
         float stored;
         std::memcpy(&stored, doc().image.data() + text_messages_offset, sizeof stored);
         if (c.stored >= 0) {
@@ -171,7 +170,7 @@ TEST_F(CommunicationTest, PinIsFourDigitsAndNeverShown)
             EXPECT_EQ(presenter.texts, std::vector<std::string>{"The PIN number must contain 4 digits."});
             EXPECT_EQ(stored, 4321.0f);
         }
-        EXPECT_EQ(show(message_item(pin_field)).text, "****");
+        EXPECT_EQ(show(message_item(mf::pin)).text, "****");
     }
     EXPECT_EQ(doc().image[text_messages_offset + 4], 1);   // a PIN is used
 }
@@ -181,13 +180,13 @@ TEST_F(CommunicationTest, PinIsFourDigitsAndNeverShown)
 TEST_F(CommunicationTest, ThePinsMaskSentBackIsNoEdit)
 {
     use_gsm();
-    ASSERT_EQ(s->press_item(message_item(pin_check_field)), answer_items_changed);
-    ASSERT_EQ(type(message_item(pin_field), "4321"), answer_value_changed);
-    const std::string shown = show(message_item(pin_field)).text;
+    ASSERT_EQ(s->press_item(message_item(mf::pin_check)), answer_items_changed);
+    ASSERT_EQ(type(message_item(mf::pin), "4321"), answer_value_changed);
+    const std::string shown = show(message_item(mf::pin)).text;
     ASSERT_EQ(shown, "****");
     const byte_list saved = s->save_file();
     presenter.texts.clear();
-    for (int leave = 0; leave < 2; ++leave) EXPECT_EQ(type(message_item(pin_field), shown), answer_nothing);
+    for (int leave = 0; leave < 2; ++leave) EXPECT_EQ(type(message_item(mf::pin), shown), answer_nothing);
     EXPECT_TRUE(presenter.texts.empty());
     EXPECT_EQ(s->save_file(), saved);
     float stored;
@@ -198,13 +197,14 @@ TEST_F(CommunicationTest, ThePinsMaskSentBackIsNoEdit)
 TEST_F(CommunicationTest, MobileNumbersFillTheFirstFreeSlotAndCloseUp)
 {
     use_gsm();
-    EXPECT_TRUE(enabled(message_item(number_field, 1)));
-    EXPECT_FALSE(enabled(message_item(number_field, 2)));
-    EXPECT_EQ(type(message_item(number_field, 2), "123"), answer_nothing);   // not the first free slot
+    EXPECT_TRUE(enabled(message_item(mf::phone_number, 1)));
+    EXPECT_FALSE(enabled(message_item(mf::phone_number, 2)));
+    EXPECT_EQ(type(message_item(mf::phone_number, 2), "123"), answer_nothing);   // not the first free slot
     const char* numbers[] = {"+48111", "222", "333"};
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(type(message_item(number_field, k + 1), numbers[k]), answer_items_changed);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(type(message_item(mf::phone_number, k + 1), numbers[k]), answer_items_changed);
     EXPECT_EQ(doc().image[text_messages_offset + 5 + 170], 3);   // the count
-    EXPECT_EQ(type(message_item(number_field, 2), "2222"), answer_value_changed);
+    EXPECT_EQ(type(message_item(mf::phone_number, 2), "2222"), answer_value_changed);
     EXPECT_TRUE(reported("Mobile numbers -> +48111, 2222, 333"));
 
     // Refusals keep the number.
@@ -221,21 +221,21 @@ TEST_F(CommunicationTest, MobileNumbersFillTheFirstFreeSlotAndCloseUp)
     for (const refusal& r : refusals) {
         SCOPED_TRACE(r.typed);
         presenter.texts.clear();
-        EXPECT_EQ(type(message_item(number_field, 2), r.typed), answer_nothing);
+        EXPECT_EQ(type(message_item(mf::phone_number, 2), r.typed), answer_nothing);
         EXPECT_EQ(presenter.texts, std::vector<std::string>{r.message});
         EXPECT_EQ(number(1), "2222");
     }
-    EXPECT_EQ(type(message_item(number_field, 1), "+123456789012345"), answer_nothing);   // 16 characters
-    EXPECT_EQ(type(message_item(number_field, 1), "+12345678901234"), answer_value_changed);
+    EXPECT_EQ(type(message_item(mf::phone_number, 1), "+123456789012345"), answer_nothing);   // 16 characters
+    EXPECT_EQ(type(message_item(mf::phone_number, 1), "+12345678901234"), answer_value_changed);
 
     // Clearing number 1 moves 2 and 3 up; the slot they leave is cleared.
-    EXPECT_EQ(type(message_item(number_field, 1), ""), answer_items_changed);
+    EXPECT_EQ(type(message_item(mf::phone_number, 1), ""), answer_items_changed);
     EXPECT_EQ(number(0), "2222");
     EXPECT_EQ(number(1), "333");
     EXPECT_EQ(number(2), "");
     EXPECT_EQ(image_at(doc(), text_messages_offset + 5 + 32, 16), image_bytes(16, 0));
     EXPECT_EQ(doc().image[text_messages_offset + 5 + 170], 2);
-    EXPECT_EQ(type(message_item(number_field, 3), ""), answer_nothing);   // the free slot stays free
+    EXPECT_EQ(type(message_item(mf::phone_number, 3), ""), answer_nothing);   // the free slot stays free
 }
 
 // The screen shows three slots; the device's menu reaches all ten.
@@ -274,14 +274,14 @@ TEST_F(CommunicationTest, ReportLinesFollowHowOftenItIsSent)
     };
     for (const sending_case& c : cases) {
         SCOPED_TRACE(int{c.send});
-        choose(message_item(send_field), c.send);
-        EXPECT_EQ(enabled(message_item(week_day_field)), c.week_day);
-        EXPECT_EQ(enabled(message_item(day_field)), c.day);
-        EXPECT_EQ(enabled(message_item(hour_field)), c.hour);
+        choose(message_item(mf::report_sending), c.send);
+        EXPECT_EQ(enabled(message_item(mf::report_weekday)), c.week_day);
+        EXPECT_EQ(enabled(message_item(mf::report_day)), c.day);
+        EXPECT_EQ(enabled(message_item(mf::report_hour)), c.hour);
     }
-    EXPECT_EQ(choose(message_item(send_field), send_daily), answer_items_changed);   // the floor of the field
-    EXPECT_EQ(show(message_item(day_field)).options[show(message_item(day_field)).chosen], "01");
-    const shown_item week_day = show(message_item(week_day_field));
+    EXPECT_EQ(choose(message_item(mf::report_sending), send_daily), answer_items_changed);   // the floor of the field
+    EXPECT_EQ(show(message_item(mf::report_day)).options[show(message_item(mf::report_day)).chosen], "01");
+    const shown_item week_day = show(message_item(mf::report_weekday));
     EXPECT_EQ(week_day.options.front(), "Monday");
     EXPECT_EQ(week_day.options.back(), "Sunday");
 }
@@ -313,11 +313,10 @@ struct ReportListsTest : CommunicationTest {
 TEST_F(ReportListsTest, TheReportSendsTheValuesChosenInItsList)
 {
     use_gsm();
-    constexpr int values_field = 9;
     std::uint8_t flags = 0;
-    s->query_item(message_item(values_field), flags);
+    s->query_item(message_item(mf::report_values), flags);
     EXPECT_EQ(s->get_grid_layout(), (byte_list{8, 2}));
-    const std::uint32_t first_cell = item_id{49, 1, 1, values_field};
+    const std::uint32_t first_cell = item_id{49, 1, 1, mf::report_values};
     EXPECT_EQ(show(first_cell).caption, "A.P");
     EXPECT_EQ(s->click_item(first_cell, false), answer_value_changed);
     EXPECT_TRUE(show(first_cell).flags & item_highlighted);
@@ -334,14 +333,14 @@ TEST_F(CommunicationTest, HostileBytesReadAsNone)
     doc().image[text_messages_offset + 5 + 170] = 200;      // a count of numbers out of range
     std::memset(doc().image.data() + text_messages_offset + 5, 'x', 160);   // slots without their zero
     open_image();
-    EXPECT_TRUE(enabled(port_item(max_delay_field)));
-    EXPECT_EQ(show(port_item(baud_field)).options.size(), 8u);
+    EXPECT_TRUE(enabled(port_item(of::max_delay)));
+    EXPECT_EQ(show(port_item(of::baud_rate)).options.size(), 8u);
     use_gsm();
     EXPECT_EQ(doc().image[rs485_offset + 5], 0);   // 115200
     EXPECT_EQ(number(0), "");
-    EXPECT_TRUE(enabled(message_item(number_field, 1)));
+    EXPECT_TRUE(enabled(message_item(mf::phone_number, 1)));
     EXPECT_TRUE(reported("Mobile numbers -> "));
-    EXPECT_EQ(type(message_item(number_field, 1), "5"), answer_items_changed);
+    EXPECT_EQ(type(message_item(mf::phone_number, 1), "5"), answer_items_changed);
     EXPECT_EQ(doc().image[text_messages_offset + 5 + 170], 1);
     EXPECT_EQ(number(0), "5");
 }

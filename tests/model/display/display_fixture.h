@@ -11,34 +11,15 @@
 #include "model/display/row_codes.h"
 #include "model/display/value_screens.h"
 #include "model/root/param.h"
+#include "model/sett_fields_main_screen.h"
+#include "model/sett_fields_values.h"
 #include "tests/model/functions/functions_fixture.h"
 #include "tests/model/image_bytes.h"
 
 namespace display_test {
 
-// Fields of section 33, the screens of the position's value.
-enum : int {
-    format_field = 3,
-    bar_full_field = 4,
-    bar_zero_field = 5,
-    primary_field = 6,
-    auto_browse_field = 7,
-};
-// The first of the variants' check boxes; a plain number, because the fields add a variant to it.
-constexpr int first_variant_field = 16;
 constexpr std::uint32_t value_item(int field) { return item_id{33, 0, 0, std::uint8_t(field)}; }
 
-// Fields of section 53, the display screens of the position's system.
-enum : int {
-    print_field = 3,
-    table_field = 4,
-    grid_field = 5,
-    main_auto_browse_field = 7,
-    thresholds_screen_field = 8,
-    relay_outputs_field = 9,
-    auto_interval_field = 12,
-    first_lcd_field = 65,
-};
 constexpr std::uint32_t screen_item(int field, int instance = 0, int cell = 0)
 {
     return item_id{53, std::uint8_t(cell), std::uint8_t(instance), std::uint8_t(field)};
@@ -74,7 +55,8 @@ struct display_fixture : functions_test::functions_fixture {
     // A click on table t's picture (1-based) at device pixel (x, y).
     int click_table(int t, int y, bool secondary = false, int x = 60)
     {
-        return s->click_picture(screen_item(table_field, t), secondary, std::uint8_t(x), std::uint8_t(y));
+        return s->click_picture(screen_item(main_screen_field::table_picture, t), secondary, std::uint8_t(x),
+                                std::uint8_t(y));
     }
     bool checked(std::uint32_t item) { return (show(item).flags & item_checked) != 0; }
 

@@ -26,18 +26,19 @@ TEST_F(HostileDisplayBytes, EveryByteValueIsDrawnReportedClickedAndWrittenBack)
         show_main_screen(0);
         std::uint8_t flags = 0;
         for (int t = 1; t <= main_screen_table_count; ++t) {
-            s->query_item(screen_item(table_field, t), flags);
+            s->query_item(screen_item(main_screen_field::table_picture, t), flags);
             EXPECT_EQ(s->get_lcd_picture().size(), 160u * 80u);
         }
         report();
         for (int y : {0, 20, 40, 79}) {
             if (click_table(1, y, true) == answer_question) s->run_command(answer_command(0));
-            ASSERT_EQ(click(screen_item(grid_field, 1, 1)), answer_items_changed);
+            ASSERT_EQ(click(screen_item(main_screen_field::main_screen_grid, 1, 1)), answer_items_changed);
             click_table(2, y);
         }
         show_screens_of(heat_power);
-        for (int field = 3; field < first_variant_field + screen_variant_count; ++field) show(value_item(field));
-        choose(value_item(primary_field), 1);
+        for (int field = 3; field < value_screens_field::first_variant + screen_variant_count; ++field)
+            show(value_item(field));
+        choose(value_item(value_screens_field::primary), 1);
         ASSERT_TRUE(writes_itself_again(*s));
     }
 }

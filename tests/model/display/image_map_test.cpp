@@ -74,9 +74,9 @@ struct DisplayCopiesTest : display_fixture {};
 TEST_F(DisplayCopiesTest, EditsOfSeveralCopiesAllReachTheImage)
 {
     show_screens_of(heat_power);
-    ASSERT_EQ(choose(value_item(format_field), 3), answer_value_changed);
+    ASSERT_EQ(choose(value_item(value_screens_field::format), 3), answer_value_changed);
     show_screens_of(mass_flow);
-    ASSERT_EQ(type(value_item(bar_full_field), "250"), answer_value_changed);
+    ASSERT_EQ(type(value_item(value_screens_field::bar_full), "250"), answer_value_changed);
     show_screens_of(volume_flow);
     EXPECT_EQ(doc().image[value_screens_at(heat_power)], 3);
     EXPECT_EQ(image_at(doc(), value_screens_at(mass_flow) + 1, 4), expected_bytes{}.f32(250).b);
@@ -89,7 +89,7 @@ TEST_F(DisplayCopiesTest, EditsOfSeveralCopiesAllReachTheImage)
     doc().read_trees();
     EXPECT_EQ(doc().values[40].display_format, 4);
     show_main_screen(0);
-    ASSERT_EQ(choose(screen_item(print_field, 1), print_small), answer_items_changed);
+    ASSERT_EQ(choose(screen_item(main_screen_field::print, 1), print_small), answer_items_changed);
     EXPECT_EQ(doc().image[main_screen_at(0) + 1], print_small);
     EXPECT_EQ(doc().image[value_screens_at(40)], 4);
     EXPECT_EQ(doc().image[main_screen_at(5)], 0);

@@ -31,7 +31,7 @@ struct MainScreenTest : display_fixture {
     {
         const derived_tables& d = doc().derived;
         for (int c = 0; c < d.row_length[0]; ++c)
-            if (d.value_rows[0][c] == v) return screen_item(grid_field, 1, c + 1);
+            if (d.value_rows[0][c] == v) return screen_item(main_screen_field::main_screen_grid, 1, c + 1);
         ADD_FAILURE() << "value " << v << " is not in the grid";
         return 0;
     }
@@ -45,7 +45,7 @@ struct MainScreenTest : display_fixture {
     byte_list picture(int t)
     {
         std::uint8_t flags = 0;
-        s->query_item(screen_item(table_field, t), flags);
+        s->query_item(screen_item(main_screen_field::table_picture, t), flags);
         return s->get_lcd_picture();
     }
 };
@@ -61,7 +61,7 @@ TEST_F(MainScreenTest, AClickOnACellThenOnARowPlacesTheItem)
     const placing_case cases[] = {
         {"a value of the application", value_cell(heat_power), 1, 0, std::uint8_t(heat_power)},
         {"an auxiliary value", value_cell(57), 2, 2, 21},
-        {"a totaliser", screen_item(grid_field, 2, 1), 3, 1, std::uint8_t(heat_power + 32)},
+        {"a totaliser", screen_item(main_screen_field::main_screen_grid, 2, 1), 3, 1, std::uint8_t(heat_power + 32)},
     };
     for (const placing_case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -85,12 +85,12 @@ TEST_F(MainScreenTest, ClicksOffTheRowsChangeNothingAndPrintDecidesTheRows)
     EXPECT_EQ(click_table(1, large_row_y(3)), answer_nothing);
     EXPECT_EQ(image_at(doc(), main_screen_at(0), 25), before);
     // Small print shows five rows: the fifth takes the item.
-    ASSERT_EQ(choose(screen_item(print_field, 1), print_small), answer_items_changed);
+    ASSERT_EQ(choose(screen_item(main_screen_field::print, 1), print_small), answer_items_changed);
     EXPECT_EQ(click_table(1, small_row_y(4)), answer_items_changed);
     EXPECT_EQ(row_code(1, 4), std::uint8_t(mass_flow));
     EXPECT_NE(report().find("Row 5 -> A.q"), std::string::npos);
     // Back to large print the fifth row keeps its code but is not listed.
-    ASSERT_EQ(choose(screen_item(print_field, 1), print_large), answer_items_changed);
+    ASSERT_EQ(choose(screen_item(main_screen_field::print, 1), print_large), answer_items_changed);
     EXPECT_EQ(row_code(1, 4), std::uint8_t(mass_flow));
     EXPECT_EQ(report().find("Row 5 -> "), std::string::npos);
     EXPECT_NE(report().find("Row 3 -> Empty"), std::string::npos);
@@ -143,7 +143,7 @@ TEST_F(MainScreenTest, OnlyTheTopBitsOfAValueOrItsTotaliserNameAnItem)
 TEST_F(MainScreenTest, TablesAreDrawnAsTheDisplayShowsThem)
 {
     place(value_cell(heat_power), 1, 0);
-    place(screen_item(grid_field, 2, 1), 1, 2);
+    place(screen_item(main_screen_field::main_screen_grid, 2, 1), 1, 2);
     lcd_buffer lcd{};
     auto golden = [&](int t, const char* name) {
         const byte_list drawn = picture(t);
@@ -152,7 +152,7 @@ TEST_F(MainScreenTest, TablesAreDrawnAsTheDisplayShowsThem)
         expect_lcd_golden(lcd, golden_dir, name);
     };
     golden(1, "large_table");
-    ASSERT_EQ(choose(screen_item(print_field, 1), print_small), answer_items_changed);
+    ASSERT_EQ(choose(screen_item(main_screen_field::print, 1), print_small), answer_items_changed);
     ASSERT_EQ(click(value_cell(57)), answer_items_changed);
     ASSERT_EQ(click_table(1, small_row_y(4)), answer_items_changed);
     ASSERT_EQ(click(value_cell(mass_flow)), answer_items_changed);
@@ -167,7 +167,8 @@ TEST_F(MainScreenTest, BacklightLevelsAreOfferedInTheirHalves)
         for (int level = from; level <= to; ++level) texts.push_back(std::to_string(level * 5) + "%");
         return texts;
     };
-    const std::uint32_t full = screen_item(first_lcd_field + 2), dimmed = screen_item(first_lcd_field + 3);
+    const std::uint32_t full = screen_item(main_screen_field::first_lcd + 2);
+    const std::uint32_t dimmed = screen_item(main_screen_field::first_lcd + 3);
     EXPECT_EQ(show(full).options, percents(10, 20));
     EXPECT_EQ(show(full).chosen, 8);
     EXPECT_EQ(show(dimmed).options, percents(0, 9));

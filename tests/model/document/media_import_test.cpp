@@ -11,6 +11,7 @@
 #include "model/document/sett_qr7.h"
 #include "model/file/media_chain.h"
 #include "model/texts/device_texts.h"
+#include "model/sett_fields_media_admin.h"
 #include "tests/model/applications/configured_document.h"
 #include "tests/model/capturing_presenter.h"
 #include "tests/model/file/media_record.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr std::uint8_t media_section = 55;
-enum media_field : std::uint8_t { media_list = 3, add_medium = 4, characteristics_list = 5, add_characteristic = 6, free_bytes = 7 };
 constexpr std::uint32_t media_item(std::uint8_t field, std::uint8_t row = 0, std::uint8_t column = 0)
 {
     return item_id{media_section, row, column, field};
@@ -60,7 +60,8 @@ struct MediaImportTest : ::testing::Test {
     // Presses the screen's button for the kind and hands the file to the request.
     int import(bool medium, const std::string& text)
     {
-        EXPECT_EQ(s->press_item(media_item(medium ? add_medium : add_characteristic)), answer_import);
+        EXPECT_EQ(s->press_item(media_item(medium ? media_field::add_medium : media_field::add_characteristic)),
+                  answer_import);
         return s->import_file(bytes(text));
     }
     std::string caption(std::uint32_t item) { return show_item(*s, item).caption; }
@@ -94,7 +95,7 @@ struct MediaImportTest : ::testing::Test {
 
 TEST_F(MediaImportTest, AMediumFromTheMediaScreenIsAskedForThenAppendedAndCanBeUndone)
 {
-    EXPECT_EQ(caption(media_item(free_bytes)), "65472");
+    EXPECT_EQ(caption(media_item(media_field::free_bytes)), "65472");
     EXPECT_EQ(import(true, oil), answer_items_changed);
     ASSERT_EQ(presenter.texts.size(), 1u);
     EXPECT_EQ(presenter.kinds[0], message_yes_no);
@@ -109,12 +110,12 @@ TEST_F(MediaImportTest, AMediumFromTheMediaScreenIsAskedForThenAppendedAndCanBeU
     EXPECT_FLOAT_EQ(float_at(rec + 22), 293.15f);   // kelvin
     EXPECT_FLOAT_EQ(float_at(rec + 26), 900.0f);
     EXPECT_FLOAT_EQ(float_at(rec + 40 + 8 + 4), 200.0f);
-    EXPECT_EQ(caption(media_item(free_bytes)), "65408");
-    show_item(*s, media_item(media_list));
+    EXPECT_EQ(caption(media_item(media_field::free_bytes)), "65408");
+    show_item(*s, media_item(media_field::media_list));
     EXPECT_EQ(s->get_grid_layout(), byte_list{1});
-    EXPECT_EQ(caption(media_item(media_list, 1, 1)), "Oil");
-    EXPECT_EQ(caption(media_item(media_list, 1, 2)), "Q");
-    EXPECT_EQ(caption(media_item(media_list, 1, 3)), "64");
+    EXPECT_EQ(caption(media_item(media_field::media_list, 1, 1)), "Oil");
+    EXPECT_EQ(caption(media_item(media_field::media_list, 1, 2)), "Q");
+    EXPECT_EQ(caption(media_item(media_field::media_list, 1, 3)), "64");
     EXPECT_TRUE(s->is_modified());
 
     // Undo takes it away, redo brings it back, and the file keeps it.
@@ -137,8 +138,8 @@ TEST_F(MediaImportTest, NoWritesNothingAndTheRequestIsUsedUp)
     EXPECT_FALSE(s->is_modified());
     // The file goes only to the request that asked for it.
     EXPECT_EQ(s->import_file(bytes(oil)), answer_nothing);
-    ASSERT_EQ(s->press_item(media_item(add_medium)), answer_import);
-    EXPECT_EQ(s->click_item(media_item(free_bytes), false), answer_nothing);   // the next action ends it
+    ASSERT_EQ(s->press_item(media_item(media_field::add_medium)), answer_import);
+    EXPECT_EQ(s->click_item(media_item(media_field::free_bytes), false), answer_nothing);   // the next action ends it
     EXPECT_EQ(s->import_file(bytes(oil)), answer_nothing);
     EXPECT_EQ(presenter.texts.size(), 1u);
 }
@@ -218,8 +219,8 @@ TEST_F(MediaImportTest, ACharacteristicTakesTheLowestFreeIdentifierAndItsNameIsN
     EXPECT_EQ(name_of(index().characteristics[1]), "Second");
     EXPECT_EQ(index().characteristics[1].identifier, 129);
     EXPECT_EQ(index().characteristics[1].offset, 128u);
-    EXPECT_EQ(caption(media_item(characteristics_list, 2, 1)), "Second");
-    EXPECT_EQ(caption(media_item(characteristics_list, 2, 2)), "64");
+    EXPECT_EQ(caption(media_item(media_field::characteristics_list, 2, 1)), "Second");
+    EXPECT_EQ(caption(media_item(media_field::characteristics_list, 2, 2)), "64");
 }
 
 TEST_F(MediaImportTest, NationalLettersTakeTheCaseOfTheirBaseLetters)
@@ -229,19 +230,19 @@ TEST_F(MediaImportTest, NationalLettersTakeTheCaseOfTheirBaseLetters)
     EXPECT_EQ(import(false, "#chka \xB3\xD3\x44\x8F 0 0 1 1"), answer_items_changed);
     ASSERT_EQ(index().characteristics.size(), 1u);
     EXPECT_EQ(name_of(index().characteristics[0]), "\xCC\xEF" "d\xF8");   // display characters
-    EXPECT_EQ(caption(media_item(characteristics_list, 1, 1)), "\xA3\xF3" "d\x9F");
+    EXPECT_EQ(caption(media_item(media_field::characteristics_list, 1, 1)), "\xA3\xF3" "d\x9F");
 }
 
 TEST_F(MediaImportTest, ARecordThatDoesNotFitIsRefusedAndOneThatJustFitsIsTaken)
 {
     opened_with([](auto block) { put_media_record(block, 0, 'A', "Big", media_block_size - 64, true); });
-    EXPECT_EQ(caption(media_item(free_bytes)), "64");
+    EXPECT_EQ(caption(media_item(media_field::free_bytes)), "64");
     EXPECT_EQ(import(false, "#chka Six 0 0 1 1 2 2 3 3 4 4 5 5"), answer_nothing);   // 24 + 48 bytes
     EXPECT_EQ(presenter.texts.back(), "Char: Six\nRequired memory: 128\nAvailable memory: 64\nData cannot be "
                                       "entered. No enough free memory.");
     EXPECT_EQ(presenter.kinds.back(), message_ok);
     EXPECT_EQ(import(false, "#chka Five 0 0 1 1 2 2 3 3 4 4"), answer_items_changed);
-    EXPECT_EQ(caption(media_item(free_bytes)), "0");
+    EXPECT_EQ(caption(media_item(media_field::free_bytes)), "0");
     EXPECT_EQ(index().length, media_block_size);
 }
 
@@ -267,19 +268,20 @@ TEST_F(MediaImportTest, RemovingARecordMovesTheOthersDownAndCanBeUndone)
         put_media_record(block, 128, 128, "Valve", 64, false);
         put_medium_record(block, 192, 'B', "Brine", 250, 300);
     });
-    EXPECT_EQ(caption(media_item(free_bytes)), "65216");
-    EXPECT_EQ(remove(media_list, 1), answer_items_changed);   // Air, the first of the list and of the block
+    EXPECT_EQ(caption(media_item(media_field::free_bytes)), "65216");
+    // Air, the first of the list and of the block.
+    EXPECT_EQ(remove(media_field::media_list, 1), answer_items_changed);
     EXPECT_EQ(index().length, 128u);
     ASSERT_EQ(index().media.size(), 1u);
     EXPECT_EQ(name_of(index().media[0]), "Brine");
     EXPECT_EQ(index().media[0].offset, 64u);
     EXPECT_EQ(index().characteristics[0].offset, 0u);
-    EXPECT_EQ(caption(media_item(free_bytes)), "65344");
+    EXPECT_EQ(caption(media_item(media_field::free_bytes)), "65344");
     EXPECT_TRUE(s->is_modified());
-    EXPECT_EQ(remove(characteristics_list, 1), answer_items_changed);
+    EXPECT_EQ(remove(media_field::characteristics_list, 1), answer_items_changed);
     EXPECT_EQ(index().length, 64u);
     // A row past the list asks nothing.
-    EXPECT_EQ(s->click_item(media_item(media_list, 2, 1), false), answer_nothing);
+    EXPECT_EQ(s->click_item(media_item(media_field::media_list, 2, 1), false), answer_nothing);
     s->run_command(command_undo);
     s->run_command(command_undo);
     EXPECT_EQ(index().length, 256u);
@@ -341,7 +343,7 @@ TEST_F(ConfiguratorImportTest, AnImportedMediumBecomesTheAnswerAndTheInstallatio
 
     // The medium is in use: it cannot be removed.
     d.owner->run_command(go_to_group_command(group_media));
-    ASSERT_EQ(d.owner->click_item(media_item(media_list, 1, 1), false), answer_question);
+    ASSERT_EQ(d.owner->click_item(media_item(media_field::media_list, 1, 1), false), answer_question);
     EXPECT_EQ(d.owner->run_command(answer_command(0)), answer_nothing);
     EXPECT_EQ(d.presenter.texts.back(), "This medium cannot be removed, for it is currently in use.");
     EXPECT_EQ(d.doc.media_index.media.size(), 1u);
@@ -390,7 +392,11 @@ using namespace measuring;
 
 struct CharacteristicImportTest : inputs_fixture {
     CharacteristicImportTest() { assign(a_flow, 1); }
-    int from_file() { return choose(input_item(1, characteristic_field), int(show(input_item(1, characteristic_field)).options.size()) - 1); }
+    int from_file()
+    {
+        const std::uint32_t characteristic = input_item(1, input_field::characteristic);
+        return choose(characteristic, int(show(characteristic).options.size()) - 1);
+    }
 };
 
 }  // namespace
@@ -406,7 +412,7 @@ TEST_F(CharacteristicImportTest, TheImportedCharacteristicBecomesTheInputsAndCan
     ASSERT_EQ(from_file(), answer_import);
     EXPECT_EQ(s->import_file(bytes(valve)), answer_structure);
     EXPECT_EQ(input(1).characteristic()->stored, 128);
-    const shown_item shown = show(input_item(1, characteristic_field));
+    const shown_item shown = show(input_item(1, input_field::characteristic));
     EXPECT_EQ(shown.options, (string_list{"Linear", "Valve", "From file..."}));
     EXPECT_EQ(shown.chosen, 1);
     // The image holds it: a file written now reads back with it.
@@ -416,7 +422,7 @@ TEST_F(CharacteristicImportTest, TheImportedCharacteristicBecomesTheInputsAndCan
     EXPECT_EQ(static_cast<Par_Wej1&>(*input_of_document(0)).characteristic()->stored, 128);
 
     s->run_command(go_to_group_command(group_media));
-    ASSERT_EQ(s->click_item(media_item(characteristics_list, 1, 1), false), answer_question);
+    ASSERT_EQ(s->click_item(media_item(media_field::characteristics_list, 1, 1), false), answer_question);
     EXPECT_EQ(s->run_command(answer_command(0)), answer_nothing);
     EXPECT_EQ(presenter.texts.back(), "This characteristic cannot be removed, for it is currently in use.");
     s->run_command(command_undo);   // the import

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "model/document/sett_qr7.h"
+#include "model/sett_fields.h"
 #include "tests/model/capturing_presenter.h"
 #include "tests/model/relay_recount.h"
 #include "tests/model/saved_report.h"
@@ -42,9 +43,6 @@ byte_list typical_file(const char* name)
 
 const char* const typed_texts[] = {"", "0", "1", "12.5", "-3", "2,75", "99999999", "abc", "RL4", "1+2"};
 
-constexpr std::uint8_t relay_mode_field = 3, relay_active_field = 4;
-constexpr std::uint8_t threshold_mode_field = 3, threshold_alarm_field = 6, threshold_control_field = 7;
-constexpr std::uint8_t installation_field = 5;
 
 class random_use {
 public:
@@ -60,8 +58,8 @@ public:
     {
         ++steps;
         switch (pick(8)) {
-        case 0: relay(relay_mode_field, 4); break;
-        case 1: relay(relay_active_field, 3); break;
+        case 0: relay(relay_field::mode, 4); break;
+        case 1: relay(relay_field::active_state, 3); break;
         case 2: case 3: threshold(); break;
         case 4: configurator(); break;
         case 5: new_value(); break;
@@ -113,8 +111,8 @@ private:
         const byte_list sections = s_.get_screen_sections();
         if (std::find(sections.begin(), sections.end(), 39) == sections.end()) return;
         const auto t = std::uint8_t(1 + pick(4));
-        const std::uint8_t field = pick(3) == 0 ? threshold_mode_field
-                                                : (pick(2) ? threshold_alarm_field : threshold_control_field);
+        const std::uint8_t field = pick(3) == 0 ? threshold_field::mode
+                                                : (pick(2) ? threshold_field::alarm : threshold_field::control);
         const std::uint32_t id = item_id{39, 0, t, field};
         std::uint8_t flags = 0, chosen = 255;
         s_.query_item(id, flags);
@@ -128,7 +126,7 @@ private:
         go_to(group_application, std::uint8_t(pick(main_application_count)));
         const byte_list sections = s_.get_screen_sections();
         if (sections.empty()) return;
-        press(item_id{sections.front(), 0, 0, installation_field});
+        press(item_id{sections.front(), 0, 0, system_field::installation});
     }
 
     // The pop-up of a new auxiliary value of an application, opened by its button on the systems screen.

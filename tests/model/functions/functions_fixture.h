@@ -14,6 +14,8 @@
 #include "model/values/par_form.h"
 #include "model/functions/thresholds.h"
 #include "model/functions/totalisers.h"
+#include "model/sett_fields_functions.h"
+#include "model/sett_fields_values.h"
 #include "tests/model/capturing_presenter.h"
 #include "tests/model/relay_recount.h"
 #include "tests/model/shown_item.h"
@@ -39,14 +41,6 @@ constexpr std::uint32_t other_item(int field, int instance = 0, int cell = 0)
     return item_id{54, std::uint8_t(cell), std::uint8_t(instance), std::uint8_t(field)};
 }
 
-// Fields of section 50 and 39.
-enum : int { relay_mode_field = 3, relay_active_field = 4, relay_totaliser_field = 5, relay_weight_field = 6 };
-enum : int {
-    threshold_mode_field = 3,
-    threshold_level_field = 4,
-    threshold_alarm_field = 6,
-    threshold_control_field = 7,
-};
 
 struct functions_fixture : ::testing::Test {
     capturing_presenter presenter;

@@ -53,25 +53,25 @@ TEST_F(RelaysTest, TwoThresholdsShareARelayAndUndoKeepsCountersAndModes)
     // Alarm list: None, Message only, RL1 .. RL4 (those that can be chosen); mode list: Off, Latched,
     // Non-latched, Pulse out.
     const step steps[] = {
-        {"threshold 1 of the heat power High", heat_power, threshold_item(1, threshold_mode_field), 0,
+        {"threshold 1 of the heat power High", heat_power, threshold_item(1, threshold_field::mode), 0,
          answer_items_changed, {0, 0, 0, 0}, {off, off, off, off}},
-        {"its alarm on RL2", heat_power, threshold_item(1, threshold_alarm_field), 3, answer_structure,
+        {"its alarm on RL2", heat_power, threshold_item(1, threshold_field::alarm), 3, answer_structure,
          {0, 1, 0, 0}, {off, latched, off, off}},
-        {"threshold 3 of the mass flow Low", mass_flow, threshold_item(3, threshold_mode_field), 1,
+        {"threshold 3 of the mass flow Low", mass_flow, threshold_item(3, threshold_field::mode), 1,
          answer_items_changed, {0, 1, 0, 0}, {off, latched, off, off}},
-        {"its alarm on RL2 as well", mass_flow, threshold_item(3, threshold_alarm_field), 3, answer_value_changed,
+        {"its alarm on RL2 as well", mass_flow, threshold_item(3, threshold_field::alarm), 3, answer_value_changed,
          {0, 2, 0, 0}, {off, latched, off, off}},
-        {"its control on RL1", mass_flow, threshold_item(3, threshold_control_field), 1, answer_structure,
+        {"its control on RL1", mass_flow, threshold_item(3, threshold_field::control), 1, answer_structure,
          {1, 2, 0, 0}, {non_latched, latched, off, off}},
-        {"RL2 may not become non-latched", -1, relay_item(2, relay_mode_field), 2, answer_nothing, {1, 2, 0, 0},
+        {"RL2 may not become non-latched", -1, relay_item(2, relay_field::mode), 2, answer_nothing, {1, 2, 0, 0},
          {non_latched, latched, off, off}},
-        {"nor RL1 latched", -1, relay_item(1, relay_mode_field), 1, answer_nothing, {1, 2, 0, 0},
+        {"nor RL1 latched", -1, relay_item(1, relay_field::mode), 1, answer_nothing, {1, 2, 0, 0},
          {non_latched, latched, off, off}},
-        {"threshold 1 of the heat power off", heat_power, threshold_item(1, threshold_mode_field), 0,
+        {"threshold 1 of the heat power off", heat_power, threshold_item(1, threshold_field::mode), 0,
          answer_items_changed, {1, 1, 0, 0}, {non_latched, latched, off, off}},
-        {"threshold 3 of the mass flow off", mass_flow, threshold_item(3, threshold_mode_field), 1,
+        {"threshold 3 of the mass flow off", mass_flow, threshold_item(3, threshold_field::mode), 1,
          answer_items_changed, {0, 0, 0, 0}, {non_latched, latched, off, off}},
-        {"RL2 free: now non-latched", -1, relay_item(2, relay_mode_field), 2, answer_items_changed, {0, 0, 0, 0},
+        {"RL2 free: now non-latched", -1, relay_item(2, relay_field::mode), 2, answer_items_changed, {0, 0, 0, 0},
          {non_latched, non_latched, off, off}},
     };
     std::vector<relay_state> states = {state_of(*this)};
@@ -113,20 +113,20 @@ TEST_F(RelaysTest, TwoThresholdsShareARelayAndUndoKeepsCountersAndModes)
 TEST_F(RelaysTest, ARelayTakenByOneKindOfSelectorIsOfferedToThatKindOnly)
 {
     show_value(heat_power);
-    ASSERT_EQ(choose(threshold_item(1, threshold_mode_field), 0), answer_items_changed);
-    ASSERT_EQ(choose(threshold_item(2, threshold_mode_field), 0), answer_items_changed);
-    ASSERT_EQ(choose(threshold_item(1, threshold_alarm_field), 3), answer_structure);   // RL2 latched
-    EXPECT_EQ(show(threshold_item(2, threshold_alarm_field)).options,
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::mode), 0), answer_items_changed);
+    ASSERT_EQ(choose(threshold_item(2, threshold_field::mode), 0), answer_items_changed);
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::alarm), 3), answer_structure);   // RL2 latched
+    EXPECT_EQ(show(threshold_item(2, threshold_field::alarm)).options,
               (string_list{"None", "Message only", "RL1", "RL2", "RL3", "RL4"}));
-    EXPECT_EQ(show(threshold_item(2, threshold_control_field)).options, (string_list{"None", "RL1", "RL3", "RL4"}));
+    EXPECT_EQ(show(threshold_item(2, threshold_field::control)).options, (string_list{"None", "RL1", "RL3", "RL4"}));
     // A pulse output serves no event, and a formula-driven relay is not taken from its formula.
     doc().image[relay_offset(2)] = relay_pulse_out;
     doc().image[relay_offset(3)] = relay_formula;
     open_image();
     show_value(heat_power);
-    EXPECT_EQ(show(threshold_item(2, threshold_alarm_field)).options,
+    EXPECT_EQ(show(threshold_item(2, threshold_field::alarm)).options,
               (string_list{"None", "Message only", "RL1", "RL2"}));
-    EXPECT_EQ(show(threshold_item(2, threshold_control_field)).options, (string_list{"None", "RL1"}));
+    EXPECT_EQ(show(threshold_item(2, threshold_field::control)).options, (string_list{"None", "RL1"}));
     EXPECT_TRUE(relay_usage_holds(doc()));
 }
 
@@ -136,11 +136,11 @@ TEST_F(RelaysTest, ChoosingARelayRunsOnlyItsActiveStateRule)
     doc().image[relay_offset(0) + 1] = active_pulsing;
     open_image();
     show_value(pressure);
-    ASSERT_EQ(choose(threshold_item(1, threshold_mode_field), 0), answer_items_changed);
-    EXPECT_EQ(choose(threshold_item(1, threshold_control_field), 1), answer_structure);
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::mode), 0), answer_items_changed);
+    EXPECT_EQ(choose(threshold_item(1, threshold_field::control), 1), answer_structure);
     EXPECT_EQ(relay_mode(0), relay_non_latched);
     EXPECT_EQ(relays().relay(0)->active_state()->value, active_closed);
-    EXPECT_EQ(show(relay_item(1, relay_active_field)).options, (string_list{"Closed", "Open"}));
+    EXPECT_EQ(show(relay_item(1, relay_field::active_state)).options, (string_list{"Closed", "Open"}));
     EXPECT_TRUE(presenter.texts.empty());
     EXPECT_TRUE(relay_usage_holds(doc()));
 }
@@ -150,24 +150,24 @@ TEST_F(RelaysTest, ChoosingARelayRunsOnlyItsActiveStateRule)
 // report beside a saved file names its active state as the file holds it.
 TEST_F(RelaysTest, UndoBringsBackAPulsingLatchedRelayWithItsThreeActiveStates)
 {
-    ASSERT_EQ(choose(relay_item(4, relay_mode_field), 1), answer_items_changed);   // Latched
-    ASSERT_NE(choose(relay_item(4, relay_active_field), active_pulsing), answer_nothing);
+    ASSERT_EQ(choose(relay_item(4, relay_field::mode), 1), answer_items_changed);   // Latched
+    ASSERT_NE(choose(relay_item(4, relay_field::active_state), active_pulsing), answer_nothing);
     show_value(pressure);
-    ASSERT_EQ(choose(threshold_item(1, threshold_mode_field), 0), answer_items_changed);
-    ASSERT_EQ(show(threshold_item(1, threshold_control_field)).options.back(), "RL4");
-    ASSERT_EQ(choose(threshold_item(1, threshold_control_field), 4), answer_structure);
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::mode), 0), answer_items_changed);
+    ASSERT_EQ(show(threshold_item(1, threshold_field::control)).options.back(), "RL4");
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::control), 4), answer_structure);
     ASSERT_EQ(relay_mode(3), relay_non_latched);
 
     ASSERT_EQ(s->run_command(command_undo), answer_structure);
     EXPECT_EQ(relay_mode(3), relay_latched);
     EXPECT_NE(s->export_text().find("Active -> Pulsing"), std::string::npos);
     EXPECT_TRUE(report_matches_saved_file(*s, [this](sett_qr7& read) { installation.serve(read); }));
-    EXPECT_EQ(show(relay_item(4, relay_active_field)).options, (string_list{"Closed", "Open", "Pulsing"}));
+    EXPECT_EQ(show(relay_item(4, relay_field::active_state)).options, (string_list{"Closed", "Open", "Pulsing"}));
 }
 
 TEST_F(RelaysTest, RelayModeListAndItsActiveStates)
 {
-    const shown_item mode = show(relay_item(1, relay_mode_field));
+    const shown_item mode = show(relay_item(1, relay_field::mode));
     EXPECT_EQ(mode.options, (string_list{"Off", "Latched", "Non-latched", "Pulse out"}));
     EXPECT_EQ(mode.chosen, 0);
     struct mode_case {
@@ -183,17 +183,17 @@ TEST_F(RelaysTest, RelayModeListAndItsActiveStates)
     };
     for (const mode_case& c : cases) {
         SCOPED_TRACE(c.index);
-        EXPECT_EQ(choose(relay_item(1, relay_mode_field), c.index), answer_items_changed);
+        EXPECT_EQ(choose(relay_item(1, relay_field::mode), c.index), answer_items_changed);
         EXPECT_EQ(relay_mode(0), c.mode);
-        const shown_item active = show(relay_item(1, relay_active_field));
+        const shown_item active = show(relay_item(1, relay_field::active_state));
         EXPECT_EQ(active.options, c.active_states);
         EXPECT_EQ((active.flags & item_enabled) != 0, !c.totaliser_shown);
-        EXPECT_EQ((show(relay_item(1, relay_totaliser_field)).flags & item_enabled) != 0, c.totaliser_shown);
+        EXPECT_EQ((show(relay_item(1, relay_field::totaliser)).flags & item_enabled) != 0, c.totaliser_shown);
     }
     // A file that holds the formula mode selects no entry.
     doc().image[relay_offset(0)] = relay_formula;
     open_image();
-    EXPECT_EQ(show(relay_item(1, relay_mode_field)).chosen, 255);
+    EXPECT_EQ(show(relay_item(1, relay_field::mode)).chosen, 255);
 }
 
 TEST_F(RelaysTest, LeavingTheFormulaModeAsksOnlyForAFormulaOfItsOwn)
@@ -206,7 +206,7 @@ TEST_F(RelaysTest, LeavingTheFormulaModeAsksOnlyForAFormulaOfItsOwn)
     EXPECT_NE(s->export_text().find("\r\n    Output RL2 [---]\r\n      Mode -> ---\r\n      Formula -> 0\r\n"),
               std::string::npos);
     // The default formula "0" goes without a question.
-    EXPECT_EQ(choose(relay_item(2, relay_mode_field), 1), answer_items_changed);
+    EXPECT_EQ(choose(relay_item(2, relay_field::mode), 1), answer_items_changed);
     EXPECT_EQ(relay_mode(1), relay_latched);
     EXPECT_TRUE(presenter.texts.empty());
 
@@ -225,7 +225,7 @@ TEST_F(RelaysTest, LeavingTheFormulaModeAsksOnlyForAFormulaOfItsOwn)
         presenter.texts.clear();
         presenter.kinds.clear();
         presenter.answer = c.yes;
-        EXPECT_EQ(choose(relay_item(2, relay_mode_field), 3), c.answer);
+        EXPECT_EQ(choose(relay_item(2, relay_field::mode), 3), c.answer);
         ASSERT_EQ(presenter.kinds, std::vector<int>{message_yes_no});
         EXPECT_EQ(presenter.texts[0], "Changing the mode will result in removing the formula. Continue?");
         EXPECT_EQ(relay_mode(1), c.mode);
@@ -284,8 +284,8 @@ TEST_F(RelaysTest, ReadingAnyImageLeavesTheSameCountsWhateverCameBefore)
     for (const auto& [v, control, alarm] : {std::tuple{heat_power, "RL2", "Message only"},
                                             std::tuple{mass_flow, "None", "Message only"}}) {
         show_value(v);
-        EXPECT_EQ(chosen_text(threshold_item(1, threshold_control_field)), control) << v;
-        EXPECT_EQ(chosen_text(threshold_item(1, threshold_alarm_field)), alarm) << v;
+        EXPECT_EQ(chosen_text(threshold_item(1, threshold_field::control)), control) << v;
+        EXPECT_EQ(chosen_text(threshold_item(1, threshold_field::alarm)), alarm) << v;
     }
 
     // Another history: RL2 used by alarms before the same image is read again.
@@ -293,8 +293,8 @@ TEST_F(RelaysTest, ReadingAnyImageLeavesTheSameCountsWhateverCameBefore)
     installation.serve(doc());
     open_image();
     show_value(volume_flow);
-    ASSERT_EQ(choose(threshold_item(1, threshold_mode_field), 0), answer_items_changed);
-    ASSERT_EQ(choose(threshold_item(1, threshold_alarm_field), 3), answer_structure);
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::mode), 0), answer_items_changed);
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::alarm), 3), answer_structure);
     inconsistent();
     doc().image[threshold_offset(volume_flow, 0)] = threshold_off;
     open_image();
@@ -306,8 +306,8 @@ TEST_F(RelaysTest, ResettingAValuesThresholdsGivesTheirRelaysBack)
 {
     // What a new installation does to the thresholds of a value that changed (through its link).
     show_value(pressure);
-    ASSERT_EQ(choose(threshold_item(4, threshold_mode_field), 1), answer_items_changed);
-    ASSERT_EQ(choose(threshold_item(4, threshold_control_field), 3), answer_structure);   // RL3
+    ASSERT_EQ(choose(threshold_item(4, threshold_field::mode), 1), answer_items_changed);
+    ASSERT_EQ(choose(threshold_item(4, threshold_field::control), 3), answer_structure);   // RL3
     ASSERT_EQ(usage(2), 1u);
     show_value(heat_power);   // another copy is current
     {
@@ -318,7 +318,7 @@ TEST_F(RelaysTest, ResettingAValuesThresholdsGivesTheirRelaysBack)
     EXPECT_EQ(relay_mode(2), relay_non_latched);
     EXPECT_TRUE(relay_usage_holds(doc()));
     show_value(pressure);
-    EXPECT_EQ(show(threshold_item(4, threshold_mode_field)).chosen, 255);
+    EXPECT_EQ(show(threshold_item(4, threshold_field::mode)).chosen, 255);
 }
 
 TEST_F(RelaysTest, TheWizardStopsAtTheRelaysOnceOneIsSwitchedOn)
@@ -341,8 +341,8 @@ TEST_F(RelaysTest, TheWizardStopsAtTheRelaysOnceOneIsSwitchedOn)
     // A threshold of the heat power signals on RL1 from the value's step.
     while (s->run_command(command_wizard_back) == answer_structure) {}
     while (doc().where != position{3, 0, heat_power}) ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
-    ASSERT_EQ(choose(threshold_item(1, threshold_mode_field), 0), answer_items_changed);
-    ASSERT_EQ(choose(threshold_item(1, threshold_alarm_field), 2), answer_structure);
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::mode), 0), answer_items_changed);
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::alarm), 2), answer_structure);
     EXPECT_EQ(steps_visited(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10}));
     while (doc().where.group != group_relays) ASSERT_EQ(s->run_command(command_wizard_back), answer_structure);
     EXPECT_EQ(s->get_screen_sections(), byte_list{50});

@@ -12,7 +12,6 @@ constexpr std::size_t threshold_offset(int v, int i)
 {
     return 5093 + 68 * static_cast<std::size_t>(v) + 17 * static_cast<std::size_t>(i);
 }
-constexpr int event_crossing_field = 8, event_releasing_field = 9;
 
 struct ThresholdsTest : functions_fixture {
     float level_in_image(int v, int i)
@@ -42,19 +41,19 @@ TEST_F(ThresholdsTest, CopiesOfTwoValuesKeepTheirOwnSettings)
     const edit edits[] = {{heat_power, 1, "85.5"}, {mass_flow, 1, "12"}, {heat_power, 4, "-3.25"}};
     for (const edit& e : edits) {
         show_value(e.value);
-        ASSERT_EQ(choose(threshold_item(e.threshold, threshold_mode_field), 0), answer_items_changed);
-        ASSERT_EQ(type(threshold_item(e.threshold, threshold_level_field), e.level), answer_value_changed);
+        ASSERT_EQ(choose(threshold_item(e.threshold, threshold_field::mode), 0), answer_items_changed);
+        ASSERT_EQ(type(threshold_item(e.threshold, threshold_field::level), e.level), answer_value_changed);
         EXPECT_TRUE(relay_usage_holds(doc()));
     }
     show_value(heat_power);
-    EXPECT_EQ(show(threshold_item(1, threshold_level_field)).text, "85.5");
-    EXPECT_EQ(show(threshold_item(4, threshold_level_field)).text, "-3.25");
-    EXPECT_EQ(unit_shown(threshold_item(1, threshold_level_field)), "kW");
-    EXPECT_FALSE(show(threshold_item(2, threshold_level_field)).flags & item_enabled);   // off: only its mode
+    EXPECT_EQ(show(threshold_item(1, threshold_field::level)).text, "85.5");
+    EXPECT_EQ(show(threshold_item(4, threshold_field::level)).text, "-3.25");
+    EXPECT_EQ(unit_shown(threshold_item(1, threshold_field::level)), "kW");
+    EXPECT_FALSE(show(threshold_item(2, threshold_field::level)).flags & item_enabled);   // off: only its mode
     show_value(mass_flow);
-    EXPECT_EQ(show(threshold_item(1, threshold_level_field)).text, "12");
-    EXPECT_EQ(unit_shown(threshold_item(1, threshold_level_field)), "kg/h");
-    EXPECT_EQ(show(threshold_item(4, threshold_mode_field)).chosen, 255);   // off: neither High nor Low
+    EXPECT_EQ(show(threshold_item(1, threshold_field::level)).text, "12");
+    EXPECT_EQ(unit_shown(threshold_item(1, threshold_field::level)), "kg/h");
+    EXPECT_EQ(show(threshold_item(4, threshold_field::mode)).chosen, 255);   // off: neither High nor Low
     EXPECT_EQ(level_in_image(heat_power, 0), 85.5f);
     EXPECT_EQ(level_in_image(heat_power, 3), -3.25f);
     EXPECT_EQ(level_in_image(mass_flow, 0), 12.0f);
@@ -91,38 +90,38 @@ TEST_F(ThresholdsTest, WhichValuesHaveThresholds)
 TEST_F(ThresholdsTest, ADistanceToSaturationIsWatchedFromBelowOnly)
 {
     show_value(saturation);
-    const shown_item mode = show(threshold_item(1, threshold_mode_field));
+    const shown_item mode = show(threshold_item(1, threshold_field::mode));
     EXPECT_EQ(mode.options, (string_list{"~", "On"}));   // the set's first member is not offered
-    EXPECT_EQ(s->get_item_hint(threshold_item(1, threshold_mode_field)).rfind("This threshold activates as", 0), 0u);
-    ASSERT_EQ(choose(threshold_item(1, threshold_mode_field), 1), answer_items_changed);
-    EXPECT_EQ(show(threshold_item(1, threshold_mode_field)).chosen, 1);
-    EXPECT_EQ(type(threshold_item(1, threshold_level_field), "-1"), answer_nothing);
+    EXPECT_EQ(s->get_item_hint(threshold_item(1, threshold_field::mode)).rfind("This threshold activates as", 0), 0u);
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::mode), 1), answer_items_changed);
+    EXPECT_EQ(show(threshold_item(1, threshold_field::mode)).chosen, 1);
+    EXPECT_EQ(type(threshold_item(1, threshold_field::level), "-1"), answer_nothing);
     ASSERT_EQ(presenter.texts.size(), 1u);
     EXPECT_EQ(presenter.texts[0], "VALUE OUT OF RANGE The value must range from 0 to 99999.");
-    EXPECT_EQ(s->get_item_hint(threshold_item(1, threshold_level_field)).rfind("A distance to the saturation", 0), 0u);
+    EXPECT_EQ(s->get_item_hint(threshold_item(1, threshold_field::level)).rfind("A distance to the saturation", 0), 0u);
     // Another value's thresholds go back to High and Low, with their own help and no minimum.
     show_value(heat_power);
-    EXPECT_EQ(show(threshold_item(1, threshold_mode_field)).options, (string_list{"High", "Low"}));
-    EXPECT_EQ(s->get_item_hint(threshold_item(1, threshold_level_field)), "");
-    ASSERT_EQ(choose(threshold_item(1, threshold_mode_field), 1), answer_items_changed);
-    EXPECT_EQ(type(threshold_item(1, threshold_level_field), "-1"), answer_value_changed);
+    EXPECT_EQ(show(threshold_item(1, threshold_field::mode)).options, (string_list{"High", "Low"}));
+    EXPECT_EQ(s->get_item_hint(threshold_item(1, threshold_field::level)), "");
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::mode), 1), answer_items_changed);
+    EXPECT_EQ(type(threshold_item(1, threshold_field::level), "-1"), answer_value_changed);
 }
 
 TEST_F(ThresholdsTest, AThresholdThatAFormulaUsesStaysOn)
 {
     show_value(pressure);
-    ASSERT_EQ(choose(threshold_item(2, threshold_mode_field), 1), answer_items_changed);
-    ASSERT_EQ(choose(threshold_item(2, threshold_control_field), 2), answer_structure);   // RL2
+    ASSERT_EQ(choose(threshold_item(2, threshold_field::mode), 1), answer_items_changed);
+    ASSERT_EQ(choose(threshold_item(2, threshold_field::control), 2), answer_structure);   // RL2
     threshold_in_formula formulas(pressure, 1);
     formula_usage* const document_formulas = doc().groups.formulas;
     doc().groups.formulas = &formulas;
-    EXPECT_EQ(choose(threshold_item(2, threshold_mode_field), 1), answer_nothing);
+    EXPECT_EQ(choose(threshold_item(2, threshold_field::mode), 1), answer_nothing);
     ASSERT_EQ(presenter.texts.size(), 1u);
     EXPECT_EQ(presenter.texts[0], "This treshold cannot be turned off, for it is already used in a formula.");
-    EXPECT_EQ(show(threshold_item(2, threshold_mode_field)).chosen, 1);
+    EXPECT_EQ(show(threshold_item(2, threshold_field::mode)).chosen, 1);
     EXPECT_EQ(usage(1), 1u);
     // Another mode is no switching off.
-    EXPECT_EQ(choose(threshold_item(2, threshold_mode_field), 0), answer_items_changed);
+    EXPECT_EQ(choose(threshold_item(2, threshold_field::mode), 0), answer_items_changed);
     EXPECT_TRUE(relay_usage_holds(doc()));
     doc().groups.formulas = document_formulas;
 }
@@ -130,9 +129,9 @@ TEST_F(ThresholdsTest, AThresholdThatAFormulaUsesStaysOn)
 TEST_F(ThresholdsTest, EventsAreTwoCheckBoxesOverOneOption)
 {
     show_value(heat_power);
-    ASSERT_EQ(choose(threshold_item(1, threshold_mode_field), 0), answer_items_changed);
-    const std::uint32_t crossing = threshold_item(1, event_crossing_field);
-    const std::uint32_t releasing = threshold_item(1, event_releasing_field);
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::mode), 0), answer_items_changed);
+    const std::uint32_t crossing = threshold_item(1, threshold_field::crossing);
+    const std::uint32_t releasing = threshold_item(1, threshold_field::releasing);
     EXPECT_EQ(show(crossing).caption, "Crossing");
     EXPECT_EQ(show(releasing).caption, "Releasing");
     struct press {
@@ -153,13 +152,13 @@ TEST_F(ThresholdsTest, ReportListsTheThresholdsThatAreOn)
     EXPECT_NE(nothing_on.find("\r\n  Alarms and control\r\n    A.[No tag]\r\n  Totalisers\r\n"), std::string::npos);
 
     show_value(heat_power);
-    ASSERT_EQ(choose(threshold_item(2, threshold_mode_field), 0), answer_items_changed);
-    ASSERT_EQ(type(threshold_item(2, threshold_level_field), "85.5"), answer_value_changed);
-    ASSERT_EQ(choose(threshold_item(2, threshold_alarm_field), 3), answer_structure);
-    ASSERT_EQ(s->press_item(threshold_item(2, event_crossing_field)), answer_value_changed);
-    ASSERT_EQ(s->press_item(threshold_item(2, event_releasing_field)), answer_value_changed);
+    ASSERT_EQ(choose(threshold_item(2, threshold_field::mode), 0), answer_items_changed);
+    ASSERT_EQ(type(threshold_item(2, threshold_field::level), "85.5"), answer_value_changed);
+    ASSERT_EQ(choose(threshold_item(2, threshold_field::alarm), 3), answer_structure);
+    ASSERT_EQ(s->press_item(threshold_item(2, threshold_field::crossing)), answer_value_changed);
+    ASSERT_EQ(s->press_item(threshold_item(2, threshold_field::releasing)), answer_value_changed);
     show_value(saturation);
-    ASSERT_EQ(choose(threshold_item(1, threshold_mode_field), 1), answer_items_changed);
+    ASSERT_EQ(choose(threshold_item(1, threshold_field::mode), 1), answer_items_changed);
     const std::string report = s->export_text();
     const std::string expected =
         "\r\n  Alarms and control"

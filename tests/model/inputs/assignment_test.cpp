@@ -98,10 +98,11 @@ TEST_F(AssignmentTest, APressureOnTwoApplicationsSharesItsUnitAndItsInput)
     EXPECT_EQ(assignment().assigned_value(1), c_pressure);
     EXPECT_EQ(assignment().application_mask(1), 0b101);
     // The input's unit line changes the unit of both.
-    const shown_item unit = show(input_item(2, unit_field));
+    const shown_item unit = show(input_item(2, input_field::unit_list));
     const auto kilopascal = std::find(unit.options.begin(), unit.options.end(), "kPa|a");
     ASSERT_NE(kilopascal, unit.options.end());
-    EXPECT_EQ(choose(input_item(2, unit_field), int(kilopascal - unit.options.begin())), answer_items_changed);
+    EXPECT_EQ(choose(input_item(2, input_field::unit_list), int(kilopascal - unit.options.begin())),
+              answer_items_changed);
     EXPECT_EQ(unit_of(a_pressure).unit, 32);
     EXPECT_EQ(unit_of(c_pressure).unit, 32);
     // So does a unit chosen among the value's own units.
@@ -116,21 +117,21 @@ TEST_F(AssignmentTest, ReleasingKeepsTheOthersAndTheLastFreesTheInputAndItsRelay
 {
     assign(a_pressure, 2);
     assign(c_pressure, 2);
-    ASSERT_EQ(choose(input_item(2, failure_alarm_field), 3), answer_structure);   // RL2
+    ASSERT_EQ(choose(input_item(2, input_field::failure_alarm), 3), answer_structure);   // RL2
     EXPECT_EQ(doc().groups.relay_outputs->usage_of(1), 1u);
 
     EXPECT_EQ(click_input(c_pressure, 2), answer_structure);
     EXPECT_EQ(assignment().category_of(1), input_pressure);
     EXPECT_EQ(assignment().application_mask(1), 0b001);
     EXPECT_EQ(assignment().assigned_value(1), a_pressure);
-    EXPECT_TRUE(enabled(input_item(2, mode_field)));
+    EXPECT_TRUE(enabled(input_item(2, input_field::mode)));
     EXPECT_EQ(doc().groups.relay_outputs->usage_of(1), 1u);
 
     EXPECT_EQ(click_input(a_pressure, 2), answer_structure);
     EXPECT_EQ(assignment().category_of(1), 0);
     EXPECT_EQ(assignment().application_mask(1), 0);
     EXPECT_EQ(assignment().assigned_value(1), no_value);
-    EXPECT_FALSE(enabled(input_item(2, mode_field)));
+    EXPECT_FALSE(enabled(input_item(2, input_field::mode)));
     EXPECT_EQ(doc().groups.relay_outputs->usage_of(1), 0u);
     EXPECT_TRUE(relay_usage_holds(doc()));
     // The relay's mode stays as the selector made it; the relay is free for any selector again.

@@ -61,8 +61,8 @@ using ImageMapTest = inputs_fixture;
 TEST_F(ImageMapTest, AnAssignmentAndAnInputsSettingsReachTheirBytes)
 {
     assign(measuring::c_temperature, 8);
-    choose(input_item(8, mode_field), 1);            // Ni100
-    choose(input_item(8, failure_alarm_field), 3);   // RL2
+    choose(input_item(8, input_field::mode), 1);            // Ni100
+    choose(input_item(8, input_field::failure_alarm), 3);   // RL2
     EXPECT_EQ(doc().image[measuring::c_temperature], 7);
     const std::size_t input_8 = 4025 + 89 * 7;
     EXPECT_EQ(doc().image[input_8], mode_ni100);

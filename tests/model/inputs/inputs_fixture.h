@@ -17,32 +17,20 @@
 #include "tests/model/capturing_presenter.h"
 #include "tests/model/measured_applications.h"
 #include "model/values/value_names.h"
+#include "model/sett_fields_inputs.h"
 #include "tests/model/relay_recount.h"
 #include "tests/model/shown_item.h"
 
 namespace inputs_test {
 
-// Fields of section 42.
-enum : int {
-    mode_field = 0x03,
-    unit_field = 0x04,
-    characteristic_field = 0x06,
-    cutoff_field = 0x0B,
-    pulses_field = 0x0D,
-    amount_field = 0x0E,
-    amount_unit_field = 0x0F,
-    transmitter_field = 0x10,
-    low_end_field = 0x11,
-    full_scale_field = 0x12,
-    multiplier_field = 0x16,
-    failure_alarm_field = 0x20,
-    failure_control_field = 0x21,
-    closed_alarm_field = 0x30,
-    open_control_field = 0x41,
-};
+// The control line of an open two-state input's reaction.
+constexpr int open_control_field = input_field::open_reaction + 1;
 
 // The check-list row of the value in row `row` (0-based) of the assignment screen.
-constexpr std::uint32_t row_item(int row) { return item_id{41, std::uint8_t(row + 1), 2, 3}; }
+constexpr std::uint32_t row_item(int row)
+{
+    return item_id{41, std::uint8_t(row + 1), assignment_field::list_instance, assignment_field::rows};
+}
 // Field f of input n (1-based).
 constexpr std::uint32_t input_item(int n, int f) { return item_id{42, 0, std::uint8_t(n), std::uint8_t(f)}; }
 

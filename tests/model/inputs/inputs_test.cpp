@@ -34,13 +34,13 @@ TEST_F(InputsTest, EachKindOfInputOffersItsOwnModesAndStartsWithTheFirst)
         {9, {"Pt100", "Ni100"}},     {10, {"Frequency", "Pulse", "State"}}, {12, {"Frequency", "Pulse", "State"}},
     };
     for (const kind_case& c : cases) {
-        const shown_item mode = show(input_item(c.input, mode_field));
+        const shown_item mode = show(input_item(c.input, input_field::mode));
         EXPECT_EQ(mode.options, c.modes) << c.input;
         EXPECT_EQ(mode.chosen, 0) << c.input;
         // An input without a value cannot change its mode, and has no unit to show.
         EXPECT_FALSE(mode.flags & item_enabled) << c.input;
-        EXPECT_EQ(show(input_item(c.input, unit_field)).flags, 0) << c.input;
-        EXPECT_EQ(show(input_item(c.input, unit_field + 1)).flags, 0) << c.input;
+        EXPECT_EQ(show(input_item(c.input, input_field::unit_list)).flags, 0) << c.input;
+        EXPECT_EQ(show(input_item(c.input, input_field::unit_list + 1)).flags, 0) << c.input;
     }
     EXPECT_EQ(show(item_id{42, 0, 10, 0}).caption, "C");
     EXPECT_EQ(show(item_id{42, 0, 7, 0}).caption, "A");
@@ -72,7 +72,7 @@ TEST_F(InputsTest, AModeThatDoesNotSuitTheValueIsRefusedWithItsMessage)
         SCOPED_TRACE(c.input);
         presenter.texts.clear();
         const std::uint8_t before = input(c.input).mode();
-        const int answer = choose(input_item(c.input, mode_field), c.option);
+        const int answer = choose(input_item(c.input, input_field::mode), c.option);
         if (c.message) {
             EXPECT_EQ(answer, answer_nothing);
             EXPECT_EQ(input(c.input).mode(), before);
@@ -80,7 +80,7 @@ TEST_F(InputsTest, AModeThatDoesNotSuitTheValueIsRefusedWithItsMessage)
             EXPECT_EQ(presenter.texts[0], c.message);
         } else {
             EXPECT_EQ(answer, answer_items_changed);
-            EXPECT_EQ(show(input_item(c.input, mode_field)).chosen, c.option);
+            EXPECT_EQ(show(input_item(c.input, input_field::mode)).chosen, c.option);
             EXPECT_TRUE(presenter.texts.empty());
         }
     }
@@ -89,12 +89,12 @@ TEST_F(InputsTest, AModeThatDoesNotSuitTheValueIsRefusedWithItsMessage)
     ASSERT_EQ(assignment().assignment_refusal(54, 10), assignable);
     ASSERT_TRUE(assignment().assign_input(54, 10));
     EXPECT_EQ(assignment().assigned_value(10), 54);
-    EXPECT_EQ(choose(input_item(11, mode_field), 2), answer_nothing);
+    EXPECT_EQ(choose(input_item(11, input_field::mode), 2), answer_nothing);
     // A thermometer mode for a pressure that a file put on a thermometer input.
     doc().image[a_pressure] = 7;
     doc().read_trees();
     presenter.texts.clear();
-    EXPECT_EQ(choose(input_item(8, mode_field), 1), answer_nothing);
+    EXPECT_EQ(choose(input_item(8, input_field::mode), 1), answer_nothing);
     ASSERT_EQ(presenter.texts.size(), 1u);
     EXPECT_EQ(presenter.texts[0], text_rtd_only);
 }
@@ -128,7 +128,7 @@ TEST_F(InputsTest, AValuesSignalKindFollowsItsInputsMode)
         std::uint8_t signal_kind;
     };
     for (const kind_case c : {kind_case{1, 2}, kind_case{2, 3}, kind_case{0, 1}}) {
-        ASSERT_EQ(choose(input_item(10, mode_field), c.option), answer_items_changed);
+        ASSERT_EQ(choose(input_item(10, input_field::mode), c.option), answer_items_changed);
         current_document = &doc();
         EXPECT_EQ(process_value_object(55)->signal_kind(), c.signal_kind) << c.option;
     }
@@ -180,7 +180,7 @@ TEST_F(InputsTest, EachModeShowsItsLines)
     // no pulse weight.
     input(1).characteristic()->stored = 128;
     EXPECT_EQ(applying(input(1)), (std::set<int>{0, 1, 7, 10, 16, 17, 18}));
-    EXPECT_FALSE(enabled(input_item(1, low_end_field)));
+    EXPECT_FALSE(enabled(input_item(1, input_field::low_end)));
     unit_of(b_flow).unit = 64;   // Hz
     input(10).mode_line()->value = mode_frequency;
     EXPECT_EQ(applying(input(10)), (std::set<int>{0, 1, 7, 10}));
@@ -206,16 +206,16 @@ TEST_F(InputsTest, AFlowmeterGivesItsInputTheScaleInTheValuesUnit)
 {
     // B's flow element is a TERVIN: the input of its differential pressure spans 0 to 49.818 kPa.
     assign(b_differential_pressure, 4);
-    EXPECT_EQ(show(input_item(4, low_end_field)).text, "0");
-    const shown_item full_scale = show(input_item(4, full_scale_field));
+    EXPECT_EQ(show(input_item(4, input_field::low_end)).text, "0");
+    const shown_item full_scale = show(input_item(4, input_field::full_scale));
     EXPECT_EQ(full_scale.text, "49.818");
     EXPECT_EQ(full_scale.unit, "kPa");
     // In Pa through the input's unit line: 49818 without decimals.
-    const string_list units = show(input_item(4, unit_field)).options;
+    const string_list units = show(input_item(4, input_field::unit_list)).options;
     ASSERT_EQ(units.front(), "Pa");
-    EXPECT_EQ(choose(input_item(4, unit_field), 0), answer_items_changed);
-    EXPECT_EQ(show(input_item(4, full_scale_field)).text, "49818");
-    EXPECT_EQ(show(input_item(4, full_scale_field)).unit, "Pa");
+    EXPECT_EQ(choose(input_item(4, input_field::unit_list), 0), answer_items_changed);
+    EXPECT_EQ(show(input_item(4, input_field::full_scale)).text, "49818");
+    EXPECT_EQ(show(input_item(4, input_field::full_scale)).unit, "Pa");
 }
 
 TEST_F(InputsTest, ATransmitterFollowsTheUnitAndTheNumbersShowItsForm)
@@ -225,31 +225,31 @@ TEST_F(InputsTest, ATransmitterFollowsTheUnitAndTheNumbersShowItsForm)
     assign(a_pressure, 6);
     EXPECT_EQ(input(5).transmitter()->value, transmitter_gauge);
     EXPECT_EQ(input(6).transmitter()->value, transmitter_absolute);
-    EXPECT_EQ(show(input_item(5, full_scale_field)).unit, "bar|g");
-    EXPECT_EQ(choose(input_item(5, transmitter_field), 0), answer_items_changed);
-    EXPECT_EQ(show(input_item(5, full_scale_field)).unit, "bar|a");
-    EXPECT_EQ(show(input_item(6, full_scale_field)).unit, "MPa|a");
+    EXPECT_EQ(show(input_item(5, input_field::full_scale)).unit, "bar|g");
+    EXPECT_EQ(choose(input_item(5, input_field::transmitter), 0), answer_items_changed);
+    EXPECT_EQ(show(input_item(5, input_field::full_scale)).unit, "bar|a");
+    EXPECT_EQ(show(input_item(6, input_field::full_scale)).unit, "MPa|a");
     // A unit chosen on the input's line sets the transmitter again.
-    const string_list units = show(input_item(5, unit_field)).options;
+    const string_list units = show(input_item(5, input_field::unit_list)).options;
     const auto gauge = std::find(units.begin(), units.end(), "kPa|g");
     ASSERT_NE(gauge, units.end());
-    choose(input_item(5, unit_field), int(gauge - units.begin()));
+    choose(input_item(5, input_field::unit_list), int(gauge - units.begin()));
     EXPECT_EQ(input(5).transmitter()->value, transmitter_gauge);
-    EXPECT_EQ(show(input_item(5, low_end_field)).unit, "kPa|g");
+    EXPECT_EQ(show(input_item(5, input_field::low_end)).unit, "kPa|g");
     // The line applies to pressures only, the cutoff to flows only.
     assign(a_flow, 1);
-    EXPECT_FALSE(enabled(input_item(1, transmitter_field)));
-    EXPECT_TRUE(enabled(input_item(1, cutoff_field)));
-    EXPECT_TRUE(enabled(input_item(5, transmitter_field)));
-    EXPECT_FALSE(enabled(input_item(5, cutoff_field)));
+    EXPECT_FALSE(enabled(input_item(1, input_field::transmitter)));
+    EXPECT_TRUE(enabled(input_item(1, input_field::cutoff_on)));
+    EXPECT_TRUE(enabled(input_item(5, input_field::transmitter)));
+    EXPECT_FALSE(enabled(input_item(5, input_field::cutoff_on)));
 }
 
 TEST_F(InputsTest, TheLowEndIsNamedByTheCurrentRange)
 {
     assign(a_flow, 1);
-    EXPECT_EQ(show(input_item(1, low_end_field)).caption, "4 mA");
-    choose(input_item(1, mode_field), 1);
-    EXPECT_EQ(show(input_item(1, low_end_field)).caption, "0 mA");
+    EXPECT_EQ(show(input_item(1, input_field::low_end)).caption, "4 mA");
+    choose(input_item(1, input_field::mode), 1);
+    EXPECT_EQ(show(input_item(1, input_field::low_end)).caption, "0 mA");
     EXPECT_NE(s->export_text().find("0 mA = 0.00 kg/h"), std::string::npos);
 }
 
@@ -257,19 +257,19 @@ TEST_F(InputsTest, ThePulseWeightsUnitIsTheAmountOfTheValuesRate)
 {
     unit_of(a_flow).unit = 16;   // t/h
     assign(a_flow, 10);
-    ASSERT_EQ(choose(input_item(10, mode_field), 1), answer_items_changed);
-    const shown_item unit = show(input_item(10, amount_unit_field));
+    ASSERT_EQ(choose(input_item(10, input_field::mode), 1), answer_items_changed);
+    const shown_item unit = show(input_item(10, input_field::pulse_unit));
     EXPECT_EQ(unit.options, (string_list{"g", "kg", "t"}));
     EXPECT_EQ(unit.chosen, 0);
     EXPECT_EQ(input(10).pulse_weight()->unit, 17);
-    EXPECT_EQ(show(input_item(10, amount_field)).text, "1.00");
-    EXPECT_EQ(show(input_item(10, pulses_field)).text, "1");
+    EXPECT_EQ(show(input_item(10, input_field::pulse_amount)).text, "1.00");
+    EXPECT_EQ(show(input_item(10, input_field::pulses)).text, "1");
     // Tons stay tons while the value's unit changes within its rates.
-    EXPECT_EQ(choose(input_item(10, amount_unit_field), 2), answer_value_changed);
+    EXPECT_EQ(choose(input_item(10, input_field::pulse_unit), 2), answer_value_changed);
     EXPECT_EQ(input(10).pulse_weight()->unit, 19);
-    choose(input_item(10, unit_field), 2);   // kg/h
+    choose(input_item(10, input_field::unit_list), 2);   // kg/h
     EXPECT_EQ(unit_of(a_flow).unit, 15);
-    EXPECT_EQ(show(input_item(10, amount_unit_field)).chosen, 2);
+    EXPECT_EQ(show(input_item(10, input_field::pulse_unit)).chosen, 2);
     EXPECT_EQ(input(10).pulse_weight()->unit, 19);
     EXPECT_NE(s->export_text().find("1 imp = 1.00 t"), std::string::npos);
 }
@@ -277,12 +277,12 @@ TEST_F(InputsTest, ThePulseWeightsUnitIsTheAmountOfTheValuesRate)
 TEST_F(InputsTest, TheMultiplierIsAListUnderTheNumbersKind)
 {
     assign(c_temperature, 8);
-    const shown_item multiplier = show(input_item(8, multiplier_field));
+    const shown_item multiplier = show(input_item(8, input_field::multiplier));
     EXPECT_EQ(multiplier.options, (string_list{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}));
     EXPECT_EQ(multiplier.chosen, 0);
-    EXPECT_EQ(choose(input_item(8, multiplier_field), 2), answer_value_changed);
+    EXPECT_EQ(choose(input_item(8, input_field::multiplier), 2), answer_value_changed);
     EXPECT_EQ(input(8).number_child(input_multiplier)->number, 3.0f);
-    EXPECT_EQ(show(input_item(8, multiplier_field)).chosen, 2);
+    EXPECT_EQ(show(input_item(8, input_field::multiplier)).chosen, 2);
     EXPECT_TRUE(presenter.texts.empty());
 }
 
@@ -292,25 +292,26 @@ TEST_F(InputsTest, TheCharacteristicOffersTheSquareRootForPressuresAndTheStoredC
     doc().read_trees();
     assign(a_flow, 1);
     assign(a_pressure, 2);
-    EXPECT_EQ(show(input_item(1, characteristic_field)).options, (string_list{"Linear", "Valve", "From file..."}));
-    const string_list pressure = show(input_item(2, characteristic_field)).options;
+    EXPECT_EQ(show(input_item(1, input_field::characteristic)).options,
+              (string_list{"Linear", "Valve", "From file..."}));
+    const string_list pressure = show(input_item(2, input_field::characteristic)).options;
     ASSERT_EQ(pressure.size(), 4u);
     EXPECT_EQ(pressure[3], "From file...");
 
     // "From file..." asks for a file and changes nothing.
-    EXPECT_EQ(choose(input_item(1, characteristic_field), 2), answer_import);
+    EXPECT_EQ(choose(input_item(1, input_field::characteristic), 2), answer_import);
     EXPECT_EQ(input(1).characteristic()->stored, 0);
-    EXPECT_EQ(choose(input_item(1, characteristic_field), 1), answer_items_changed);
+    EXPECT_EQ(choose(input_item(1, input_field::characteristic), 1), answer_items_changed);
     EXPECT_EQ(input(1).characteristic()->stored, 128);
     EXPECT_TRUE(input(1).uses_characteristic(128));
     EXPECT_FALSE(input(2).uses_characteristic(128));
-    EXPECT_EQ(choose(input_item(2, characteristic_field), 1), answer_items_changed);
+    EXPECT_EQ(choose(input_item(2, input_field::characteristic), 1), answer_items_changed);
     EXPECT_EQ(input(2).characteristic()->stored, 1);
 
     // A characteristic that is gone shows as linear and becomes linear when the input gets a value again.
     std::fill(doc().media.begin(), doc().media.end(), 0);
     doc().read_trees();
-    EXPECT_EQ(show(input_item(1, characteristic_field)).chosen, 0);
+    EXPECT_EQ(show(input_item(1, input_field::characteristic)).chosen, 0);
     click_input(a_flow, 1);
     assign(a_flow, 1);
     EXPECT_EQ(input(1).characteristic()->stored, 0);
@@ -325,7 +326,7 @@ TEST_F(InputsTest, ReactionsChoosingRelaysKeepTheCountersRight)
     add_auxiliary_value(55, 4, input_flow_or_other, 0);
     assign(a_pressure, 1);
     assign(55, 12);
-    ASSERT_EQ(choose(input_item(12, mode_field), 2), answer_items_changed);   // State
+    ASSERT_EQ(choose(input_item(12, input_field::mode), 2), answer_items_changed);   // State
     Par_MPk& relays = *doc().groups.relay_outputs;
     struct step {
         const char* what;
@@ -333,10 +334,12 @@ TEST_F(InputsTest, ReactionsChoosingRelaysKeepTheCountersRight)
         std::array<std::uint32_t, relay_count> usage;
     };
     const step steps[] = {
-        {"failure alarm of input 1 on RL1", [&] { choose(input_item(1, failure_alarm_field), 2); }, {1, 0, 0, 0}},
-        {"closed alarm of input 12 on RL1", [&] { choose(input_item(12, closed_alarm_field), 2); }, {2, 0, 0, 0}},
+        {"failure alarm of input 1 on RL1", [&] { choose(input_item(1, input_field::failure_alarm), 2); },
+         {1, 0, 0, 0}},
+        {"closed alarm of input 12 on RL1", [&] { choose(input_item(12, input_field::closed_reaction), 2); },
+         {2, 0, 0, 0}},
         {"open control of input 12 on RL2", [&] { choose(input_item(12, open_control_field), 1); }, {2, 1, 0, 0}},
-        {"input 12 counts frequencies", [&] { choose(input_item(12, mode_field), 0); }, {1, 0, 0, 0}},
+        {"input 12 counts frequencies", [&] { choose(input_item(12, input_field::mode), 0); }, {1, 0, 0, 0}},
         {"undo", [&] { s->run_command(command_undo); }, {2, 1, 0, 0}},
         {"input 1 loses its value", [&] { click_input(a_pressure, 1); }, {1, 1, 0, 0}},
         {"undo", [&] { s->run_command(command_undo); }, {2, 1, 0, 0}},

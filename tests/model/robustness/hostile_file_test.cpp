@@ -18,6 +18,7 @@
 #include "model/file/users_block.h"
 #include "model/sett.h"
 #include "model/tree/par.h"
+#include "model/sett_fields_media_admin.h"
 #include "tests/model/control_answers.h"
 #include "tests/model/capturing_presenter.h"
 #include "tests/model/image_bytes.h"
@@ -479,7 +480,7 @@ TEST_P(HostileFileTest, HostileMediaRecordsOpenAndSurviveTheScreens)
 TEST_P(HostileFileTest, HostileMediaRecordsCanBeRemovedAndImportedBehind)
 {
     capturing_presenter presenter;   // Yes to every question
-    constexpr std::uint8_t media_section = 55, media_list = 3, characteristics_list = 5;
+    constexpr std::uint8_t media_section = 55;
     const std::string medium = "#medium Oil Q 20 900 100 850 # 20 40 100 200";
     const std::string characteristic = "#chka Valve 0 0 100 100";
     for (std::uint8_t fill : {0x00, 0x7F, 0xFF}) {
@@ -489,7 +490,7 @@ TEST_P(HostileFileTest, HostileMediaRecordsCanBeRemovedAndImportedBehind)
         auto& d = static_cast<sett_qr7&>(*document);
         d.start_editor();
         document->run_command(go_to_group_command(group_media));
-        for (std::uint8_t list : {media_list, characteristics_list})
+        for (std::uint8_t list : {media_field::media_list, media_field::characteristics_list})
             for (int record = 0; record < 4; ++record)
                 if (document->click_item(item_id{media_section, 1, 1, list}, true) == answer_question)
                     document->run_command(answer_command(0));

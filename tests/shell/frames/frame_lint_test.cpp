@@ -1,6 +1,7 @@
 // The lint of the frames catches each kind of fault: small frames that are wrong in one row each are
 // registered and linted as the screens' frames are.
 #include "model/message_presenter.h"
+#include "model/sett_fields.h"
 #include "tests/shell/support/frame_lint.h"
 #include "tests/shell/support/screen_fixture.h"
 #include "tests/shell/support/test_frames.h"
@@ -151,6 +152,25 @@ TEST_F(FrameLint, EachFaultOfARowIsFoundInEveryDocument)
         ASSERT_EQ(faults.size(), 4u) << c.what << "\n" << joined(faults);
         for (const char* document : {"metric wizard", "imperial wizard", "metric editor", "imperial editor"})
             EXPECT_NE(joined(faults).find(document + (", " + c.fault)), std::string::npos) << c.what << "\n" << joined(faults);
+    }
+}
+
+TEST_F(FrameLint, AFieldThatTheSectionLacksIsAFaultWhenFieldsAreChecked)
+{
+    // Field 0x0F lies in the gap of a main system's fields (between the saturation text and the reference
+    // pressure); every field of the clean rows is one of them.
+    const platform::layout_row unknown_field{K::edit, "ee_1B00010Fe", "", 0, 0, 10, 10, -1, "", ""};
+    const frame_lint::field_rule model_fields = [](int section, int field) { return section_has_field(section, field); };
+    for (const bool with_row : {false, true}) {
+        linted_frame::extra = with_row ? std::span(&unknown_field, 1) : std::span<const platform::layout_row>();
+        frame_registry registry;
+        registry.add<linted_frame>();
+        const std::vector<std::string> faults = frame_lint::lint_registry(registry, model_fields);
+        ASSERT_EQ(faults.size(), with_row ? 4u : 0u) << joined(faults);
+        for (const std::string& fault : faults)
+            EXPECT_NE(fault.find("frame 27: ee_1B00010Fe: field 0F is not one of section 1B's"), std::string::npos) << fault;
+        // Without the rule the framework binds any field.
+        EXPECT_EQ(joined(frame_lint::lint_registry(registry)), "");
     }
 }
 

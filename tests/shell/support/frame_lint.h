@@ -74,14 +74,20 @@ inline const bound_kind* kind_of_prefix(const std::string& name)
     return nullptr;
 }
 
+// Whether section `section` has field `field`; the lint of the screens' frames asks the model's field
+// families, the framework's own test frames bind any field.
+using field_rule = bool (*)(int section, int field);
+
 inline bool is_companion(const bound_kind& kind)
 {
     return kind.prefix[1] == 'l' || kind.prefix[1] == 'u';
 }
 
 // The faults of the components `holder` owns (a frame, sub-frame or dialog of section `section`), its
-// sub-frames' included; `where` opens every fault's text.
-inline void lint_components(QObject& holder, int section, const std::string& where, std::vector<std::string>& faults)
+// sub-frames' included; `where` opens every fault's text. With `has_field`, every bound field must be
+// one of the section's.
+inline void lint_components(QObject& holder, int section, const std::string& where, std::vector<std::string>& faults,
+                            field_rule has_field = nullptr)
 {
     auto fault = [&](const std::string& name, const std::string& what) { faults.push_back(where + ": " + name + ": " + what); };
     const std::vector<QObject*> owned = platform::owned_components(&holder);
@@ -96,7 +102,7 @@ inline void lint_components(QObject& holder, int section, const std::string& whe
         if (++seen[lower] == 2)
             fault(name, "the name is used twice");
         if (auto* sub = qobject_cast<sub_frame*>(component))
-            lint_components(*sub, section, where + ", " + name, faults);
+            lint_components(*sub, section, where + ", " + name, faults, has_field);
         const bound_kind* kind = kind_of_prefix(name);
         if (!kind)
             continue;   // decoration: plain labels, shapes, panels, timers
@@ -111,6 +117,9 @@ inline void lint_components(QObject& holder, int section, const std::string& whe
         }
         if (names::item_id_of(name).section != section)
             fault(name, "its section byte is not the frame's " + names::hex2(unsigned(section)));
+        else if (has_field && !has_field(section, names::item_id_of(name).field))
+            fault(name, "field " + names::hex2(names::item_id_of(name).field) + " is not one of section " +
+                            names::hex2(unsigned(section)) + "'s");
         const bool member = kind->prefix == "dd_" && name.size() == 14;
         if (kind->letter == 0) {
             if (name.size() != 11)
@@ -140,12 +149,12 @@ inline void lint_components(QObject& holder, int section, const std::string& whe
 
 // The faults of one built frame or dialog, its language rows included.
 inline std::vector<std::string> lint_frame(QObject& frame, int section, const std::string& language_form,
-                                           const std::string& where)
+                                           const std::string& where, field_rule has_field = nullptr)
 {
     std::vector<std::string> faults;
     if (names::frame_section(frame.objectName().toStdString()) != section)
         faults.push_back(where + ": the frame's name " + frame.objectName().toStdString() + " does not give its number");
-    lint_components(frame, section, where, faults);
+    lint_components(frame, section, where, faults, has_field);
     for (const text_row& row : language_rows(language_form))
         for (const char* target : {row.place == text_place::form_caption ? nullptr : row.target, row.reference, row.reference2})
             if (target && !platform::find_component(&frame, QString::fromUtf8(target)))
@@ -181,7 +190,7 @@ inline constexpr document_kind document_kinds[] = {
 
 // Builds every frame and dialog of `registry` on each of the four documents and lints it. A model
 // message shown while a frame is built is a fault too: a refresh shows none.
-inline std::vector<std::string> lint_registry(const frame_registry& registry)
+inline std::vector<std::string> lint_registry(const frame_registry& registry, field_rule has_field = nullptr)
 {
     std::vector<std::string> faults;
     for (const document_kind& kind : document_kinds) {
@@ -205,7 +214,7 @@ inline std::vector<std::string> lint_registry(const frame_registry& registry)
                     return;
                 made->refresh_frame();
                 auto* frame = dynamic_cast<QObject*>(made.get());
-                for (auto& f : lint_frame(*frame, made->section(), made->language_form(), where))
+                for (auto& f : lint_frame(*frame, made->section(), made->language_form(), where, has_field))
                     faults.push_back(std::move(f));
             } catch (const std::exception& error) {
                 faults.push_back(where + ": the layout does not build: " + error.what());
