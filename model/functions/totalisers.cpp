@@ -16,22 +16,6 @@ constexpr int text_no_place_left = 521;
 constexpr std::uint8_t first_place_answer = 58;
 constexpr std::uint8_t low_mark = 0x80;      // a place of an L totaliser
 
-// Children of a totaliser by variant: the mode first, H's algorithm, the limit of H and L, then the unit
-// and the format.
-struct totaliser_children {
-    std::uint8_t count;
-    int algorithm;   // -1: none
-    int limit;
-    int unit;
-    int format;
-};
-constexpr totaliser_children children_of[variant_count] = {
-    {3, -1, -1, 1, 2},
-    {3, -1, -1, 1, 2},
-    {5, 1, 2, 3, 4},
-    {4, -1, 1, 2, 3},
-};
-
 const text_ref* mode_options()
 {
     static const text_ref options[] = {device_ref(515), device_ref(516), device_ref(517), device_ref(518),
@@ -133,9 +117,9 @@ void Par_TrSum::on_change(std::uint8_t old)
 }
 
 Par_Sum::Par_Sum(Par_MSum& owner, std::uint8_t variant)
-    : Par_Gr(device_text(511), children_of[variant].count, totaliser_help(variant)), owner_(owner), variant_(variant)
+    : Par_Gr(device_text(511), totaliser_children_of[variant].count, totaliser_help(variant)), owner_(owner), variant_(variant)
 {
-    const totaliser_children& c = children_of[variant];
+    const totaliser_children& c = totaliser_children_of[variant];
     auto* unit = new Par_JednL(device_text(128));
     add(0, new Par_TrSum(owner, variant, *unit));
     if (c.algorithm >= 0) add(c.algorithm, new Par_Opcja("Algorytm", algorithm_options()));
@@ -148,15 +132,15 @@ std::uint8_t Par_Sum::mode() const { return static_cast<Par_Opcja*>(child(0))->v
 
 Par_Liczba* Par_Sum::limit() const
 {
-    const int c = children_of[variant_].limit;
+    const int c = totaliser_children_of[variant_].limit;
     return c >= 0 ? static_cast<Par_Liczba*>(child(c)) : nullptr;
 }
 
 void Par_Sum::keep_in_value_table()
 {
     process_value_entry& entry = current_document->values[owner_.selected()];
-    entry.totaliser_units[variant_] = static_cast<Par_JednL*>(child(children_of[variant_].unit))->unit;
-    entry.totaliser_decimals[variant_] = static_cast<Par_Opcja*>(child(children_of[variant_].format))->value;
+    entry.totaliser_units[variant_] = static_cast<Par_JednL*>(child(totaliser_children_of[variant_].unit))->unit;
+    entry.totaliser_decimals[variant_] = static_cast<Par_Opcja*>(child(totaliser_children_of[variant_].format))->value;
 }
 
 void Par_Sum::values_moved(transfer_mode) { keep_in_value_table(); }
@@ -169,7 +153,7 @@ void Par_Sum::name_text(std::string& buffer)
 
 bool Par_Sum::child_available(int c)
 {
-    if (c == children_of[variant_].algorithm) return false;
+    if (c == totaliser_children_of[variant_].algorithm) return false;
     return c == 0 || mode() != totaliser_off;
 }
 

@@ -21,6 +21,22 @@ class Par_MSum;
 
 enum totaliser_variant : std::uint8_t { variant_1 = 0, variant_2 = 1, variant_h = 2, variant_l = 3, variant_count = 4 };
 
+// Children of a totaliser by variant: the mode first (child 0), H's algorithm, the limit of H and L, then
+// the unit and the format. -1: the variant has no such child.
+struct totaliser_children {
+    std::uint8_t count;
+    int algorithm;
+    int limit;
+    int unit;
+    int format;
+};
+constexpr totaliser_children totaliser_children_of[variant_count] = {
+    {3, -1, -1, 1, 2},
+    {3, -1, -1, 1, 2},
+    {5, 1, 2, 3, 4},
+    {4, -1, 1, 2, 3},
+};
+
 enum totaliser_mode : std::uint8_t {
     totaliser_off = 0,
     totaliser_unresettable = 1,

@@ -175,14 +175,14 @@ void route_threshold(const screen_item& item, item_route& route)   // 39
     route_column(item, route, threshold_columns);
 }
 
-// Children of a totaliser below [root_totalisers_mirror, system, value, instance - 1] by instance, for
-// the fields mode, limit, unit, format and algorithm.
-constexpr int totaliser_children[variant_count][5] = {
-    {0, 0, 1, 2, none},
-    {0, 0, 1, 2, none},
-    {0, 2, 3, 4, 1},
-    {0, 1, 2, 3, 5},
-};
+// The child of a totaliser below [root_totalisers_mirror, system, value, instance - 1] for the fields
+// mode, limit, unit, format and algorithm (the column); none where the variant has no such child.
+constexpr int totaliser_child(int variant, int column)
+{
+    const totaliser_children& c = totaliser_children_of[variant];
+    const int children[5] = {0, c.limit, c.unit, c.format, c.algorithm};
+    return children[column] < 0 ? none : children[column];
+}
 constexpr presentation totaliser_kinds[5] = {presentation_list, presentation_number, presentation_list, presentation_list,
                                              presentation_list};
 constexpr std::uint8_t polish = 0;
@@ -209,11 +209,11 @@ void route_totaliser(const screen_item& item, item_route& route)   // 40
     case totaliser_field::algorithm: column = device_language() == polish ? 4 : none; break;
     default: break;
     }
-    if (column == none || totaliser_children[variant][column] == none) {
+    if (column == none || totaliser_child(variant, column) == none) {
         route.hide();
         return;
     }
-    route.to({root_totalisers_mirror, item.system(), item.value(), variant, totaliser_children[variant][column]})
+    route.to({root_totalisers_mirror, item.system(), item.value(), variant, totaliser_child(variant, column)})
         .as(totaliser_kinds[column])
         .at_least(item.field == totaliser_field::mode ? answer_structure : answer_nothing);
 }
