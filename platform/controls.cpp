@@ -247,22 +247,26 @@ label::label(QWidget* parent) : QLabel(parent)
     setMouseTracking(true);
 }
 
-void label::measure_ink() const
+void label::measure() const
 {
     // Measured again only when the text or the font changed: a refresh sets the same captions again.
     const QString shown = text();
-    if (ink_measured_ && shown == ink_text_ && font() == ink_font_) return;
+    if (measured_ && shown == measured_text_ && font() == measured_font_) return;
+    const QStringList lines = shown.split(u'\n');
+    int width = 0;
+    for (const QString& line : lines) width = std::max(width, text_width(font(), line));
     const line_metrics designed = designed_line_metrics(font());
     // The first line's ink above and the last line's below; a single line is measured once.
-    const qsizetype first_break = shown.indexOf(u'\n');
-    const line_metrics first = ink_line_metrics(font(), first_break < 0 ? shown : shown.left(first_break));
-    const line_metrics last =
-        first_break < 0 ? first : ink_line_metrics(font(), shown.mid(shown.lastIndexOf(u'\n') + 1));
+    const line_metrics first = ink_line_metrics(font(), lines.front());
+    const line_metrics last = lines.size() == 1 ? first : ink_line_metrics(font(), lines.back());
     ink_above_ = std::max(0, first.ascent - designed.ascent);
     ink_below_ = std::max(0, last.descent - designed.descent);
-    ink_text_ = shown;
-    ink_font_ = font();
-    ink_measured_ = true;
+    // Lines as high as designed, with room for the ink that reaches past them at the top of the first
+    // and the bottom of the last.
+    fitted_size_ = QSize(width, ink_above_ + (designed.ascent + designed.descent) * static_cast<int>(lines.size()) + ink_below_);
+    measured_text_ = shown;
+    measured_font_ = font();
+    measured_ = true;
 }
 
 int label::first_baseline() const
@@ -270,7 +274,7 @@ int label::first_baseline() const
     // The class library puts it the Windows ascent below the top. The accents of some capitals ("Ô")
     // reach higher than that ascent in the fonts we draw with: the label then keeps the room they need
     // above it and its baseline stands that much lower.
-    measure_ink();
+    measure();
     return designed_line_metrics(font()).ascent + ink_above_;
 }
 
@@ -302,23 +306,9 @@ void label::set_auto_size(bool on)
 
 void label::fit_to_text()
 {
-    const QString shown = text();
-    if (fit_measured_ && shown == fit_text_ && font() == fit_font_) {
-        resize(fit_size_);
-        return;
-    }
-    const QStringList lines = shown.split(u'\n');
-    int width = 0;
-    for (const QString& line : lines) width = std::max(width, text_width(font(), line));
-    // Lines as high as designed, with room for the ink that reaches past them at the top of the first
-    // and the bottom of the last.
-    const line_metrics designed = designed_line_metrics(font());
-    measure_ink();
-    fit_size_ = QSize(width, ink_above_ + (designed.ascent + designed.descent) * static_cast<int>(lines.size()) + ink_below_);
-    fit_text_ = shown;
-    fit_font_ = font();
-    fit_measured_ = true;
-    resize(fit_size_);
+    // A fit still resizes when nothing was measured again, so a label resized by hand fits again.
+    measure();
+    resize(fitted_size_);
 }
 
 void label::changeEvent(QEvent* event)

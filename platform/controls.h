@@ -91,22 +91,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The rows the ink of the text needs above its first line and below its last beyond the designed
-    // lines, for the text and font last measured.
-    void measure_ink() const;
+    // For the text and font last measured: the rows the ink of the text needs above its first line and
+    // below its last beyond the designed lines, and the size that fits the text.
+    void measure() const;
     bool auto_size_ = true;
     QString caption_;
-    mutable bool ink_measured_ = false;
-    mutable QString ink_text_;
-    mutable QFont ink_font_;
+    mutable bool measured_ = false;
+    mutable QString measured_text_;
+    mutable QFont measured_font_;
     mutable int ink_above_ = 0;
     mutable int ink_below_ = 0;
-    // The size last fitted and the text and font it was fitted to: a refresh sets most captions again
-    // unchanged, and measuring them is dear. A fit still resizes, so a label resized by hand fits again.
-    bool fit_measured_ = false;
-    QString fit_text_;
-    QFont fit_font_;
-    QSize fit_size_;
+    mutable QSize fitted_size_;
 };
 
 class edit_box : public QLineEdit {
