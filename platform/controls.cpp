@@ -62,7 +62,7 @@ bool key_swallowed(const key_handler<T>& handler, T& sender, QKeyEvent& event)
 QPalette::ColorRole background_role(const QWidget* control)
 {
     if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QTextEdit*>(control)
-        || qobject_cast<const QComboBox*>(control))
+        || qobject_cast<const combo_box*>(control))
         return QPalette::Base;
     return QPalette::Window;
 }
@@ -178,7 +178,7 @@ bool focus_out_is_exit(QWidget* control, const QFocusEvent& event)
 void set_background(QWidget* control, const QColor& color)
 {
     const QPalette::ColorRole role = background_role(control);
-    const bool combo = qobject_cast<QComboBox*>(control) != nullptr;
+    const bool combo = qobject_cast<combo_box*>(control) != nullptr;
     auto* area = qobject_cast<QAbstractScrollArea*>(control);
     // A refresh sets the colour each field already has: setting a palette is dear, and this one would
     // change nothing.
@@ -450,40 +450,6 @@ void radio_button::uncheck_siblings()
     if (!parentWidget()) return;
     for (QObject* child : parentWidget()->children())
         if (auto* other = qobject_cast<radio_button*>(child); other && other != this) other->setChecked(false);
-}
-
-combo_box::combo_box(QWidget* parent) : QComboBox(parent)
-{
-    setEditable(false);
-    setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QComboBox::activated, this, [this](int) { fire(on_change, *this); });
-}
-
-void combo_box::wheelEvent(QWheelEvent* event)
-{
-    if (hasFocus())
-        QComboBox::wheelEvent(event);
-    else
-        event->ignore();   // passed on to the parents: a scroll box scrolls
-}
-
-void combo_box::set_items(const QStringList& items)
-{
-    const QSignalBlocker block(this);
-    // A refresh gives most lists back unchanged; making the items again is dear.
-    bool same = count() == items.size();
-    for (int i = 0; same && i < count(); ++i) same = itemText(i) == items[i];
-    if (!same) {
-        if (count() > 0) clear();
-        addItems(items);
-    }
-    setCurrentIndex(-1);
-}
-
-void combo_box::set_item_index(int index)
-{
-    const QSignalBlocker block(this);
-    setCurrentIndex(index >= 0 && index < count() ? index : -1);
 }
 
 group_box::group_box(QWidget* parent) : QGroupBox(parent) {}

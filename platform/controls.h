@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -17,6 +16,7 @@
 
 #include <vector>
 
+#include "platform/combo_box.h"
 #include "platform/events.h"
 
 namespace platform {
@@ -182,23 +182,6 @@ protected:
 private:
     void uncheck_siblings();
     bool click_changed_ = false;
-};
-
-// A drop-down list without typing; Change is sent when the user picks an entry. The mouse wheel picks
-// only in a list that has the focus; over any other it scrolls what holds the list, and it never takes
-// the focus (which would end the entry of the focused edit box).
-class combo_box : public QComboBox {
-    Q_OBJECT
-public:
-    explicit combo_box(QWidget* parent = nullptr);
-    void set_items(const QStringList& items);
-    // -1 (or any index outside the list) leaves no entry selected.
-    void set_item_index(int index);
-    int item_index() const { return currentIndex(); }
-    event_handler<combo_box> on_change;
-
-protected:
-    void wheelEvent(QWheelEvent* event) override;
 };
 
 class group_box : public QGroupBox {

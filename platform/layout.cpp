@@ -263,7 +263,7 @@ void apply_props(const layout_row& row, QObject* component)
             else if (auto* l = qobject_cast<check_list_box*>(component)) l->set_items(items);
             else need(qobject_cast<radio_group*>(component))->set_items(items);
         }
-        else if (key == u"dropdown-count") need(qobject_cast<QComboBox*>(component))->setMaxVisibleItems(int_prop(row, value));
+        else if (key == u"dropdown-count") need(qobject_cast<combo_box*>(component))->set_max_visible_items(int_prop(row, value));
         else if (key == u"pen") {
             const qsizetype slash = value.indexOf(u'/');
             const QColor color = color_prop(row, value.left(slash));

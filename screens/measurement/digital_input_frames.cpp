@@ -181,7 +181,7 @@ void digital_input_frame::keep_made_states()
             state.text = edit->text();
         } else if (auto* combo = qobject_cast<platform::combo_box*>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
-                state.items.push_back(combo->itemText(i));
+                state.items.push_back(combo->item_text(i));
             state.index = combo->item_index();
         }
         made_states_.push_back(std::move(state));

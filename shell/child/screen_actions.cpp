@@ -84,7 +84,7 @@ QString press(QWidget& control, const screen_action& action)
     } else if (!where.isEmpty()) {
         if (!parse_pair(where, point) || !control.rect().contains(point))
             return QString("\"%1\" is no point of %2 (x,y in its pixels)").arg(where, action.control);
-    } else if (qobject_cast<QComboBox*>(&control) || qobject_cast<QLineEdit*>(&control) ||
+    } else if (qobject_cast<platform::combo_box*>(&control) || qobject_cast<QLineEdit*>(&control) ||
                qobject_cast<platform::memo*>(&control)) {
         return QString("%1 takes a choice or a text, not a press").arg(action.control);
     }
@@ -94,11 +94,10 @@ QString press(QWidget& control, const screen_action& action)
 
 QString choose(QWidget& control, const screen_action& action)
 {
-    if (auto* list = qobject_cast<QComboBox*>(&control)) {
+    if (auto* list = qobject_cast<platform::combo_box*>(&control)) {
         if (action.number >= list->count())
             return QString("%1 has %2 entries").arg(action.control).arg(list->count());
-        list->setCurrentIndex(action.number);
-        emit list->activated(action.number);   // the user's choice, which the list's Change answers
+        list->choose(action.number);
         return {};
     }
     if (auto* group = qobject_cast<platform::radio_group*>(&control)) {

@@ -129,12 +129,12 @@ TEST_F(ControlsTest, the_program_changing_a_control_sends_nothing_the_user_does)
     list->set_items({"4-20 mA", "0-20 mA", "Pt100"});
     list->set_item_index(2);
     list->set_item_index(255);   // none selected
-    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(list->item_index(), -1);
     EXPECT_EQ(changes, 0);
 
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_FALSE(box->isChecked());
-    emit list->activated(1);
+    list->choose(1);
     EXPECT_EQ(changes, 2);
 }
 
@@ -227,7 +227,7 @@ TEST_F(ControlsTest, a_field_takes_its_background_and_keeps_the_rest_of_its_pale
         const int at = int(&c - cases);
         EXPECT_EQ(background_of(c.field), c.color) << at;
         EXPECT_EQ(c.field->palette().color(QPalette::Active, QPalette::Text), c.text) << at;
-        if (qobject_cast<QComboBox*>(c.field))
+        if (qobject_cast<platform::combo_box*>(c.field))
             EXPECT_EQ(c.field->palette().color(QPalette::Button), c.color) << at;
     }
 }

@@ -300,8 +300,7 @@ TEST_F(InputsFrames, AModeChosenInASubFrameSwapsItForTheNewModesAfterItsHandlerR
         if (call == "choose_option 2A000B03 1")
             doc.item(input(11, 0)).caption = "D";
     };
-    mode->setCurrentIndex(1);
-    mode->on_change(*mode);
+    mode->choose(1);
     // Inside the handler and right after it, the sub-frame whose list was used still stands.
     EXPECT_EQ(frame_42()->input_frames[1], frequency.data());
     EXPECT_TRUE(frequency->isVisible());

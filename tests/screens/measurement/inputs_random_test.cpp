@@ -100,8 +100,7 @@ private:
         if (auto* combo = qobject_cast<platform::combo_box*>(control)) {
             if (combo->count() == 0)
                 return;
-            combo->setCurrentIndex(pick(combo->count()));
-            platform::fire(combo->on_change, *combo);
+            combo->choose(pick(combo->count()));
         } else if (auto* edit = qobject_cast<platform::edit_box*>(control)) {
             edit->setText(typed_texts[pick(int(std::size(typed_texts)))]);
             int enter = 13;

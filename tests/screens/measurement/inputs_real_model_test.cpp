@@ -52,8 +52,7 @@ protected:
         auto* mode = platform::find_component_as<platform::combo_box>(input_10(), "dd_2A000A03d");
         ASSERT_NE(mode, nullptr);
         ASSERT_TRUE(mode->isEnabled());
-        mode->setCurrentIndex(index);
-        mode->on_change(*mode);
+        mode->choose(index);
         run_event_loop_until_timers_fired(frame_42());
     }
     // A toolbar command as the main window gives it.
@@ -137,8 +136,7 @@ TEST_F(InputsRealModel, AReactionsRelayFollowsTheModeThroughUndo)
     choose_mode_10(2);
     auto* alarm = platform::find_component_as<platform::combo_box>(input_10(), "dd_2A000A30d");
     ASSERT_NE(alarm, nullptr);
-    alarm->setCurrentIndex(2);   // RL1
-    alarm->on_change(*alarm);
+    alarm->choose(2);   // RL1
     run_event_loop_until_timers_fired(frame_42());
     current_document = &model();
     Par_MPk& relays = *model().groups.relay_outputs;

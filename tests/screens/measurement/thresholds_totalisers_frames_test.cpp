@@ -158,8 +158,7 @@ TEST_F(ValueFrames, TotalisersRefreshInTheirOrderAndShiftTheirVariantsWithTheTit
     doc.take();
     doc.replies = {answer_structure};
     auto* mode = control<platform::combo_box>(40, "dd_28000203d");
-    mode->setCurrentIndex(1);
-    emit mode->activated(1);
+    mode->choose(1);
     const std::vector<std::string> log = doc.take();
     EXPECT_EQ(log.front(), "choose_option 28000203 1");
     EXPECT_NE(std::find(log.begin(), log.end(), "get_screen_sections"), log.end());
@@ -192,21 +191,19 @@ TEST_F(ValueFrames, WithTheRealModelAThresholdTakesARelay)
     EXPECT_TRUE(control(39, "ee_27000104e")->isEnabled());
     auto* alarm = control<platform::combo_box>(39, "dd_27000106d");
     ASSERT_EQ(alarm->count(), 6);
-    alarm->setCurrentIndex(2);
-    emit alarm->activated(2);   // RL1: the screen is rebuilt
+    alarm->choose(2);   // RL1: the screen is rebuilt
     ASSERT_NE(frame(39), nullptr);
-    EXPECT_EQ(control<platform::combo_box>(39, "dd_27000106d")->currentText(), "RL1");
+    EXPECT_EQ(control<platform::combo_box>(39, "dd_27000106d")->current_text(), "RL1");
     EXPECT_EQ(control<platform::combo_box>(39, "dd_27000107d")->count(), 4);   // RL1 is no control relay now
     EXPECT_EQ(d.groups.relay_outputs->usage_of(0), 1u);
     EXPECT_TRUE(relay_usage_holds(d));
 
     // A totaliser switched on rebuilds the screen with its unit.
     auto* mode = control<platform::combo_box>(40, "dd_28000103d");
-    mode->setCurrentIndex(1);
-    emit mode->activated(1);
+    mode->choose(1);
     ASSERT_NE(frame(40), nullptr);
-    EXPECT_EQ(control<platform::combo_box>(40, "dd_28000103d")->currentText(), "Unresettable");
-    EXPECT_EQ(control<platform::combo_box>(40, "dd_28000105d")->currentText(), "kJ");
+    EXPECT_EQ(control<platform::combo_box>(40, "dd_28000103d")->current_text(), "Unresettable");
+    EXPECT_EQ(control<platform::combo_box>(40, "dd_28000105d")->current_text(), "kJ");
     EXPECT_TRUE(ui->message_log.empty());
 }
 
@@ -253,8 +250,7 @@ TEST_F(ValueFrames, TheArchiveBoxOfATotaliserThatIsOffShowsDisabled)
     EXPECT_EQ(control<platform::label>(40, "cl_28000107c")->caption(), "Archive");
 
     auto* mode = control<platform::combo_box>(40, "dd_28000103d");
-    mode->setCurrentIndex(1);
-    emit mode->activated(1);
+    mode->choose(1);
     ASSERT_NE(frame(40), nullptr);
     ASSERT_TRUE(box(1)->isEnabled());
     EXPECT_FALSE(box(2)->isEnabled());

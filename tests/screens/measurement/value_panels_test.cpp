@@ -135,8 +135,7 @@ TEST_F(ValuePanels, ATypeChangeBetweenMeasuredAndComputedExchangesTheAuxiliaryPa
         doc.replies = {answer_structure};
         auto* list = control<platform::combo_box>(section, "dd_" + names_hex(section) + "000008d");
         ASSERT_NE(list, nullptr);
-        list->setCurrentIndex(type);
-        emit list->activated(type);
+        list->choose(type);
         run_event_loop();
     };
     // The panel whose list was used only hides: it goes at the next rebuild.

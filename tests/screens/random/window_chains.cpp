@@ -101,8 +101,7 @@ void window_walk::choose_in(TfrChild& window, const QString& name, int index)
     if (!combo || combo->count() == 0) return;
     index = std::clamp(index, 0, combo->count() - 1);
     note("choose " + std::to_string(index) + " in " + name.toStdString());
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    combo->choose(index);
     chain_settle();
 }
 

@@ -328,8 +328,7 @@ void window_walk::use(QWidget* control, const std::vector<QWidget*>& others)
         if (combo->count() == 0) return;
         const int index = pick(combo->count());
         note("choose " + std::to_string(index) + " in " + name);
-        combo->setCurrentIndex(index);
-        emit combo->activated(index);
+        combo->choose(index);
     } else if (auto* box = qobject_cast<QAbstractButton*>(control)) {
         note("click " + name + " \"" + box->text().toStdString() + "\"");
         box->click();

@@ -97,8 +97,7 @@ TEST_F(FillerHooks, TheUsedControlIsRefilledThroughItsKindsHook)
         {"combo", answer_nothing,
          [&] {
              auto* combo = control<platform::combo_box>("dd_16000102d");
-             combo->setCurrentIndex(1);
-             emit combo->activated(1);
+             combo->choose(1);
          },
          {"combo dd_16000102d"}},
         {"radio member", answer_value_changed, [&] { control<platform::radio_button>("dd_16000109d02")->click(); },

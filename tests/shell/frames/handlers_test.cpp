@@ -58,8 +58,7 @@ TEST_F(Handlers, EachHandlerSendsItsOperationWithTheItemId)
         {"combo pick",
          [&] {
              auto* combo = control<platform::combo_box>("dd_16000102d");
-             combo->setCurrentIndex(2);
-             emit combo->activated(2);
+             combo->choose(2);
          },
          {"choose_option 16000102 2"}},
         {"radio member 3", [&] { control<platform::radio_button>("dd_16000109d03")->click(); }, {"choose_option 16000109 2"}},
