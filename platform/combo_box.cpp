@@ -1,5 +1,7 @@
 #include "platform/combo_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDateTime>
 #include <QFocusEvent>
@@ -11,7 +13,6 @@
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
-#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -27,15 +28,12 @@ public:
     {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(1, 1, 1, 1);
         list_ = new QListWidget(this);
         list_->setFrameShape(QFrame::NoFrame);
         list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list_->setMouseTracking(true);
         list_->viewport()->installEventFilter(this);
         list_->installEventFilter(this);
-        column->addWidget(list_);
     }
 
     void open()
@@ -45,7 +43,10 @@ public:
         list_->addItems(owner_.items_);
         if (owner_.index_ >= 0) list_->setCurrentRow(owner_.index_);
         const int rows = std::clamp(owner_.count(), 1, owner_.max_visible_items());
-        const int row_height = std::max(list_->sizeHintForRow(0), owner_.fontMetrics().height());
+        ensurePolished();   // measured in the font and style it is shown with
+        list_->ensurePolished();
+        const int row_hint = list_->sizeHintForRow(0);
+        const int row_height = row_hint > 0 ? row_hint : list_->fontMetrics().height();
         const bool scrolls = owner_.count() > rows;
         const int scroll_width = scrolls ? list_->verticalScrollBar()->sizeHint().width() : 0;
         const int width = std::max(owner_.width(), list_->sizeHintForColumn(0) + scroll_width + 6);
@@ -103,6 +104,13 @@ protected:
         return false;
     }
 
+    // The entries fill the frame (no layout: its minimum would keep a short list tall).
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QFrame::resizeEvent(event);
+        list_->setGeometry(contentsRect().adjusted(1, 1, -1, -1));
+    }
+
     void hideEvent(QHideEvent* event) override
     {
         QFrame::hideEvent(event);
@@ -122,8 +130,32 @@ private:
     QListWidget* list_ = nullptr;
 };
 
+namespace {
+
+// What assistive technology is told of a list: a drop-down list and its selected entry.
+class combo_description final : public QAccessibleWidget {
+public:
+    explicit combo_description(combo_box* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value) return static_cast<const combo_box*>(widget())->current_text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* describe_combo_box(const QString& class_name, QObject* object)
+{
+    if (!QAccessible::isActive() || class_name != QLatin1String(combo_box::staticMetaObject.className()))
+        return nullptr;
+    return new combo_description(static_cast<combo_box*>(object));
+}
+
+}  // namespace
+
 combo_box::combo_box(QWidget* parent) : QWidget(parent)
 {
+    static const bool described = (QAccessible::installFactory(describe_combo_box), true);
+    (void)described;
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed, QSizePolicy::ComboBox));
     setAttribute(Qt::WA_Hover);
@@ -149,6 +181,10 @@ void combo_box::set_item_index(int index)
     if (index == index_) return;
     index_ = index;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, current_text());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void combo_box::choose(int index)

@@ -18,6 +18,7 @@
 #include "platform/forms.h"
 #include "platform/lcd_picture.h"
 #include "platform/menus.h"
+#include "platform/quiet_accessibility.h"
 #include "platform/timer.h"
 
 namespace platform {
@@ -340,6 +341,7 @@ void apply_props(const layout_row& row, QObject* component)
 
 void build_layout(QWidget* host, std::span<const layout_row> rows)
 {
+    quiet_accessibility_while_inactive();
     struct built {
         const layout_row* row;
         QObject* component;
