@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/combo_box.h"
+#include "platform/edit_box.h"
 #include "platform/events.h"
 
 namespace platform {
@@ -102,21 +103,6 @@ private:
     mutable int ink_above_ = 0;
     mutable int ink_below_ = 0;
     mutable QSize fitted_size_;
-};
-
-class edit_box : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit edit_box(QWidget* parent = nullptr);
-    // Exit: the focus left for another control of the same form (Enter does not send it by itself: the
-    // key handler does that where wanted).
-    event_handler<edit_box> on_exit;
-    // Enter arrives as key_enter, Escape as key_escape, text keys as their character.
-    key_handler<edit_box> on_key_press;
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 class memo : public QTextEdit {

@@ -177,7 +177,7 @@ void digital_input_frame::keep_made_states()
         made_state state{widget, !widget->testAttribute(Qt::WA_Disabled), {}, {}, -1};
         if (auto* label = qobject_cast<platform::label*>(widget)) {
             state.text = label->caption();
-        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        } else if (auto* edit = qobject_cast<platform::edit_box*>(widget)) {
             state.text = edit->text();
         } else if (auto* combo = qobject_cast<platform::combo_box*>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
@@ -202,7 +202,7 @@ void digital_input_frame::restore_made_states()
         if (auto* label = qobject_cast<platform::label*>(widget)) {
             if (label->caption() != state.text)
                 label->set_caption(state.text);
-        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        } else if (auto* edit = qobject_cast<platform::edit_box*>(widget)) {
             if (edit->text() != state.text)
                 edit->setText(state.text);
         }

@@ -84,7 +84,7 @@ QString press(QWidget& control, const screen_action& action)
     } else if (!where.isEmpty()) {
         if (!parse_pair(where, point) || !control.rect().contains(point))
             return QString("\"%1\" is no point of %2 (x,y in its pixels)").arg(where, action.control);
-    } else if (qobject_cast<platform::combo_box*>(&control) || qobject_cast<QLineEdit*>(&control) ||
+    } else if (qobject_cast<platform::combo_box*>(&control) || qobject_cast<platform::edit_box*>(&control) ||
                qobject_cast<platform::memo*>(&control)) {
         return QString("%1 takes a choice or a text, not a press").arg(action.control);
     }

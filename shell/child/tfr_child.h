@@ -91,7 +91,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static bool is_entry(const QWidget* control);
+    // The edit box or memo whose entry `control` is (an edit box's own line edit included), or null.
+    static QWidget* entry_of(QWidget* control);
     void delete_frames();
     void window_state_changed(Qt::WindowStates before, Qt::WindowStates now);
 

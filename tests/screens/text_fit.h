@@ -211,7 +211,7 @@ inline void check_combo_texts(QWidget& holder, const std::string& where, std::ve
 inline void check_fields_apart(QWidget& holder, const std::string& where, std::vector<std::string>& faults)
 {
     check_overlaps(holder, where, faults, [](QWidget& control) {
-        return qobject_cast<platform::combo_box*>(&control) || qobject_cast<QLineEdit*>(&control);
+        return qobject_cast<platform::combo_box*>(&control) || qobject_cast<platform::edit_box*>(&control);
     });
     for (QObject* component : platform::owned_components(&holder))
         if (auto* inner = qobject_cast<sub_frame*>(component); inner && inner->isVisibleTo(&holder))
