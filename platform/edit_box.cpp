@@ -1,5 +1,7 @@
 #include "platform/edit_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
@@ -52,6 +54,24 @@ private:
 
 namespace {
 
+// What assistive technology is told of a box not entered yet: an editable text and the text.
+class edit_description final : public QAccessibleWidget {
+public:
+    explicit edit_description(edit_box* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value) return static_cast<const edit_box*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* describe_edit_box(const QString& class_name, QObject* object)
+{
+    if (!QAccessible::isActive() || class_name != QLatin1String(edit_box::staticMetaObject.className()))
+        return nullptr;
+    return new edit_description(static_cast<edit_box*>(object));
+}
+
 // The margins a line edit keeps around its text inside its contents.
 constexpr int text_margin_x = 2;
 constexpr int text_margin_y = 1;
@@ -60,6 +80,8 @@ constexpr int text_margin_y = 1;
 
 edit_box::edit_box(QWidget* parent) : QWidget(parent)
 {
+    static const bool described = (QAccessible::installFactory(describe_edit_box), true);
+    (void)described;
     // What a line edit is to the style, the layouts and the user before the entry exists.
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
