@@ -1,7 +1,6 @@
 #include "platform/combo_box.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDateTime>
 #include <QFocusEvent>
@@ -16,6 +15,8 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+
+#include "platform/accessibility.h"
 
 namespace platform {
 
@@ -130,31 +131,12 @@ private:
     QListWidget* list_ = nullptr;
 };
 
-namespace {
-
-// What assistive technology is told of a list: a drop-down list and its selected entry.
-class combo_description final : public QAccessibleWidget {
-public:
-    explicit combo_description(combo_box* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value) return static_cast<const combo_box*>(widget())->current_text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* describe_combo_box(const QString& class_name, QObject* object)
-{
-    if (!QAccessible::isActive() || class_name != QLatin1String(combo_box::staticMetaObject.className()))
-        return nullptr;
-    return new combo_description(static_cast<combo_box*>(object));
-}
-
-}  // namespace
-
 combo_box::combo_box(QWidget* parent) : QWidget(parent)
 {
-    static const bool described = (QAccessible::installFactory(describe_combo_box), true);
+    // Told to assistive technology as the stock list was: a drop-down list and its selected entry.
+    static const bool described = (describe_controls(staticMetaObject, QAccessible::ComboBox,
+                                                     [](const QWidget& list) { return static_cast<const combo_box&>(list).current_text(); }),
+                                   true);
     (void)described;
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed, QSizePolicy::ComboBox));

@@ -1,7 +1,6 @@
 #include "platform/edit_box.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/accessibility.h"
 #include "platform/controls.h"
 #include "platform/key_events.h"
 
@@ -54,24 +54,6 @@ private:
 
 namespace {
 
-// What assistive technology is told of a box not entered yet: an editable text and the text.
-class edit_description final : public QAccessibleWidget {
-public:
-    explicit edit_description(edit_box* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value) return static_cast<const edit_box*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-QAccessibleInterface* describe_edit_box(const QString& class_name, QObject* object)
-{
-    if (!QAccessible::isActive() || class_name != QLatin1String(edit_box::staticMetaObject.className()))
-        return nullptr;
-    return new edit_description(static_cast<edit_box*>(object));
-}
-
 // The margins a line edit keeps around its text inside its contents.
 constexpr int text_margin_x = 2;
 constexpr int text_margin_y = 1;
@@ -80,7 +62,10 @@ constexpr int text_margin_y = 1;
 
 edit_box::edit_box(QWidget* parent) : QWidget(parent)
 {
-    static const bool described = (QAccessible::installFactory(describe_edit_box), true);
+    // Told to assistive technology, until its line edit is, as an editable text and what it holds.
+    static const bool described = (describe_controls(staticMetaObject, QAccessible::EditableText,
+                                                     [](const QWidget& box) { return static_cast<const edit_box&>(box).text(); }),
+                                   true);
     (void)described;
     // What a line edit is to the style, the layouts and the user before the entry exists.
     setFocusPolicy(Qt::StrongFocus);

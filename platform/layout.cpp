@@ -18,7 +18,7 @@
 #include "platform/forms.h"
 #include "platform/lcd_picture.h"
 #include "platform/menus.h"
-#include "platform/quiet_accessibility.h"
+#include "platform/accessibility.h"
 #include "platform/timer.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/controls.h"
-#include "platform/quiet_accessibility.h"
+#include "platform/accessibility.h"
 #include "qt_test_app.h"
 
 using namespace platform;

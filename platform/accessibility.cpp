@@ -1,8 +1,10 @@
-#include "platform/quiet_accessibility.h"
+#include "platform/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <unordered_set>
 #include <vector>
@@ -51,7 +53,50 @@ public:
     }
 };
 
+// A control described with its kind's role and value.
+struct described_kind {
+    const QMetaObject* kind;
+    QAccessible::Role role;
+    accessible_value value;
+};
+
+std::vector<described_kind>& described_kinds()
+{
+    static auto* kinds = new std::vector<described_kind>;
+    return *kinds;
+}
+
+class control_description final : public QAccessibleWidget {
+public:
+    control_description(QWidget* control, const described_kind& kind) : QAccessibleWidget(control, kind.role), value_(kind.value) {}
+    QString text(QAccessible::Text text) const override
+    {
+        if (text == QAccessible::Value) return value_(*widget());
+        return QAccessibleWidget::text(text);
+    }
+
+private:
+    accessible_value value_;
+};
+
+QAccessibleInterface* describe_control(const QString& class_name, QObject* object)
+{
+    if (!QAccessible::isActive() || !object || !object->isWidgetType()) return nullptr;
+    for (const described_kind& kind : described_kinds())
+        if (class_name == QLatin1String(kind.kind->className()))
+            return new control_description(static_cast<QWidget*>(object), kind);
+    return nullptr;
+}
+
 }  // namespace
+
+void describe_controls(const QMetaObject& kind, QAccessible::Role role, accessible_value value)
+{
+    if (described_kinds().empty()) QAccessible::installFactory(describe_control);
+    for (const described_kind& known : described_kinds())
+        if (known.kind == &kind) return;
+    described_kinds().push_back({&kind, role, value});
+}
 
 void quiet_accessibility_while_inactive()
 {
