@@ -27,6 +27,9 @@ class combo_popup final : public QFrame {
 public:
     explicit combo_popup(combo_box& owner) : QFrame(&owner, Qt::Popup), owner_(owner)
     {
+        // The click outside that closes the opened list goes no further: on the drop-down list it would
+        // open it again.
+        setAttribute(Qt::WA_NoMouseReplay);
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
         list_ = new QListWidget(this);
@@ -144,7 +147,11 @@ combo_box::combo_box(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
-combo_box::~combo_box() = default;
+combo_box::~combo_box()
+{
+    // The opened list goes first, while it can still tell this list that it closed.
+    delete popup_.data();
+}
 
 void combo_box::set_items(const QStringList& items)
 {
