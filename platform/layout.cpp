@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/accessibility.h"
 #include "platform/cell_grid.h"
 #include "platform/check_list_box.h"
 #include "platform/colors.h"
@@ -18,7 +19,6 @@
 #include "platform/forms.h"
 #include "platform/lcd_picture.h"
 #include "platform/menus.h"
-#include "platform/accessibility.h"
 #include "platform/timer.h"
 
 namespace platform {
