@@ -35,12 +35,6 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-QAccessibleInterface* describe_quietly(const QString&, QObject* object)
-{
-    if (QAccessible::isActive() || !object || !object->isWidgetType()) return nullptr;
-    return new quiet_description(object);
-}
-
 // Drops the empty descriptions when accessibility is switched on: the full ones are made as asked.
 class activation_watch final : public QAccessible::ActivationObserver {
 public:
@@ -79,20 +73,33 @@ private:
     accessible_value value_;
 };
 
-QAccessibleInterface* describe_control(const QString& class_name, QObject* object)
+bool quiet_while_inactive = false;
+
+// The one factory of the layer, asked before the widgets' own: while nothing listens an empty
+// description (where asked for), else the full one of a control that draws itself, else Qt's own.
+QAccessibleInterface* describe(const QString& class_name, QObject* object)
 {
-    if (!QAccessible::isActive() || !object || !object->isWidgetType()) return nullptr;
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (!QAccessible::isActive()) return quiet_while_inactive ? new quiet_description(object) : nullptr;
     for (const described_kind& kind : described_kinds())
         if (class_name == QLatin1String(kind.kind->className()))
             return new control_description(static_cast<QWidget*>(object), kind);
     return nullptr;
 }
 
+// Factories installed later are asked first: installed once, when first needed, it comes after the
+// widgets' own (the application object makes those).
+void install_factory()
+{
+    static const bool installed = (QAccessible::installFactory(describe), true);
+    (void)installed;
+}
+
 }  // namespace
 
 void describe_controls(const QMetaObject& kind, QAccessible::Role role, accessible_value value)
 {
-    if (described_kinds().empty()) QAccessible::installFactory(describe_control);
+    install_factory();
     for (const described_kind& known : described_kinds())
         if (known.kind == &kind) return;
     described_kinds().push_back({&kind, role, value});
@@ -100,11 +107,9 @@ void describe_controls(const QMetaObject& kind, QAccessible::Role role, accessib
 
 void quiet_accessibility_while_inactive()
 {
-    static bool installed = false;
-    if (installed || !QCoreApplication::instance()) return;
-    installed = true;
-    // Factories installed later are asked first: this one comes before the widgets' own.
-    QAccessible::installFactory(describe_quietly);
+    if (quiet_while_inactive || !QCoreApplication::instance()) return;
+    quiet_while_inactive = true;
+    install_factory();
     static activation_watch watch;
     QAccessible::installActivationObserver(&watch);
 }

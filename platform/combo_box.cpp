@@ -157,7 +157,6 @@ void combo_box::set_items(const QStringList& items)
 {
     if (items_ != items) {
         items_ = items;
-        size_hint_ = {};
         updateGeometry();
     }
     if (popup_shown()) popup_->open();
@@ -219,7 +218,6 @@ void combo_box::init_style_option(QStyleOptionComboBox& option) const
 
 QSize combo_box::sizeHint() const
 {
-    if (size_hint_.isValid()) return size_hint_;
     const QFontMetrics metrics = fontMetrics();
     int text_width = 0;
     for (const QString& text : items_) text_width = std::max(text_width, metrics.horizontalAdvance(text));
@@ -227,8 +225,7 @@ QSize combo_box::sizeHint() const
     QStyleOptionComboBox option;
     init_style_option(option);
     const QSize contents(text_width, std::max(metrics.height(), 14) + 2);
-    size_hint_ = style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
-    return size_hint_;
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
 }
 
 QSize combo_box::minimumSizeHint() const { return sizeHint(); }
@@ -357,13 +354,5 @@ void combo_box::focusOutEvent(QFocusEvent* event)
     update();
 }
 
-void combo_box::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        size_hint_ = {};
-        updateGeometry();
-    }
-    QWidget::changeEvent(event);
-}
 
 }  // namespace platform

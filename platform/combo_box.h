@@ -60,7 +60,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     friend class combo_popup;
@@ -76,7 +75,6 @@ private:
     int hovered_ = 0;   // the style's sub-control under the mouse
     QString search_;
     qint64 search_time_ = 0;
-    mutable QSize size_hint_;
 };
 
 }  // namespace platform

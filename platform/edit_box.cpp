@@ -283,18 +283,13 @@ void edit_box::focusInEvent(QFocusEvent* event)
 bool edit_box::pass_to_editor(QEvent* event)
 {
     // What the entry leaves goes on to the form through this box: it is no new event for the entry.
-    if (passing_ || event == left_by_entry_) {
+    if (event == left_by_entry_) {
         left_by_entry_ = nullptr;
         return QWidget::event(event);
     }
     QLineEdit& entry = editor();
     if (event->type() == QEvent::MouseButtonPress && entry.focusPolicy() & Qt::ClickFocus && !entry.hasFocus())
         entry.setFocus(Qt::MouseFocusReason);
-    struct passing_scope {
-        bool& passing;
-        explicit passing_scope(bool& flag) : passing(flag) { passing = true; }
-        ~passing_scope() { passing = false; }
-    } scope(passing_);
     QApplication::sendEvent(&entry, event);
     // The entry's delivery has offered the event to this box and what holds it already.
     event->accept();

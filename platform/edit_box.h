@@ -66,7 +66,6 @@ private:
     bool pass_to_editor(QEvent* event);
 
     line_editor* editor_ = nullptr;
-    bool passing_ = false;   // while an event is handed to the entry
     const QEvent* left_by_entry_ = nullptr;   // the event the entry last left to what holds it
     // Until the line edit is made:
     QString text_;
