@@ -27,21 +27,7 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 fuzz_seconds="${K316_FUZZ_SECONDS:-60}"
 if [ "$fuzz_seconds" != 0 ]; then
   mkdir -p build/fuzz
-  make_register_seeds() {   # one register of each typical file, and one of all six
-    local seeds=build/fuzz/register_seeds all=build/fuzz/register_seeds/all.dat file size length
-    mkdir -p "$seeds"
-    : >"$all"
-    for file in resources/typical/*.set; do
-      size=$(stat -c %s "$file")
-      length=$(( size + 9 ))
-      # Length and header length (little-endian), then the date and time 2025-05-20 14:07.
-      { printf "\\x$(printf %02x $(( length & 255 )))\\x$(printf %02x $(( length >> 8 )))"
-        printf '\x07\x00\x19\x05\x14\x0e\x07'
-        cat "$file"; } >"$seeds/$(basename "$file" .set).dat"
-      cat "$seeds/$(basename "$file" .set).dat" >>"$all"
-    done
-  }
-  make_register_seeds
+  scripts/register_seeds.sh build/fuzz/register_seeds
   run_fuzzer() {   # target, corpus folder, longest input, seconds for one input, share, dictionary, seeds...
     local target=$1 corpus=build/fuzz/$2 longest=$3 timeout=$4 seconds=$(( (fuzz_seconds * $5 + 59) / 60 )) dict=$6
     shift 6
