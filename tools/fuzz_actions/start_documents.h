@@ -1,0 +1,22 @@
+// The document a run of the action target starts from and its device language, chosen by the input's
+// first bytes.
+#pragma once
+
+#include <memory>
+
+#include "model/sett.h"
+#include "tools/fuzz_actions/byte_reader.h"
+
+// New metric and imperial settings, then the six typical settings files.
+constexpr int fixed_start_count = 8;
+
+struct start_document {
+    std::unique_ptr<sett> document;
+    int fixed = -1;   // which of the fixed starts, the same in every run that opens it
+    int language = 0;
+};
+
+// Reads the typical settings files from the source tree; false when one is missing.
+bool load_start_documents();
+// Selects the language, then opens the document in it.
+start_document open_start_document(byte_reader& in);
