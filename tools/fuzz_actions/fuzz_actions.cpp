@@ -1,6 +1,8 @@
 // Fuzz target of sequences of actions through sett, as the screens and their dispatcher send them, on new
-// metric and imperial settings and on the typical settings files. The input's first bytes choose the
-// document and the language; the rest is read as a series of actions (at most max_actions):
+// metric and imperial settings, on the typical settings files, and on typical files damaged by the input
+// whose checksums were made right again (start_documents.h; those refused are counted, and the count is
+// printed when the run ends). The input's first bytes choose the document and the language; the rest is
+// read as a series of actions (at most 24):
 //   - an action on an item that the screen shows and enables: an option by index (now and then past the
 //     list's end), a text from a table of valid and hostile texts, a press, a click or a picture click;
 //   - the same on an item of any id at all, which must answer 0 and change nothing unless it is shown

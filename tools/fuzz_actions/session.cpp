@@ -43,12 +43,17 @@ void session::run()
 {
     start_document start = open_start_document(in_);
     language_ = start.language;
-    note("start " + std::to_string(start.fixed));
+    note(start.fixed >= 0 ? "start " + std::to_string(start.fixed) : std::string("start from a damaged file"));
     doc_ = std::move(start.document);
+    if (start.fixed < 0) {
+        require(messages_ <= 1, "a refused file shows one message");
+        if (!doc_) return;
+        messages_ = 0;
+    }
     require(doc_ != nullptr, "the document opens");
     shadow_.start(d(), bytes());
-    // A start document is the same in every run: checked in the first run that opens it.
-    if (started[start.fixed][language_]++ == 0) check_document();
+    // A fixed start is the same in every run: checked in the first run that opens it.
+    if (start.fixed < 0 || started[start.fixed][language_]++ == 0) check_document();
     for (int n = 0; n < max_actions && !in_.done(); ++n) {
         action();
         require(d().popups.empty(), "no pop-up is left open");

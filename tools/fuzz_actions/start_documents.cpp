@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/texts/device_texts.h"
+#include "tools/fuzz_settings/repaired_file.h"
 
 namespace {
 
@@ -20,6 +21,22 @@ byte_list read_file(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return byte_list(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The first bytes from here on start from a damaged file; those below, from a fixed start.
+constexpr int first_damaged_kind = 160;
+
+// A typical settings file with bytes of the input written over it where the input says, then every size
+// and checksum made right again: a damaged file that the file's checks let through.
+byte_list damaged_file(byte_reader& in)
+{
+    byte_list file = typical_files[static_cast<std::size_t>(in.below(static_cast<int>(typical_files.size())))];
+    for (int writes = 1 + in.below(16); writes > 0 && !in.done(); --writes) {
+        const std::size_t at = in.word() % file.size();
+        const std::size_t run = 1 + in.below(4);
+        for (std::size_t k = 0; k < run && at + k < file.size(); ++k) file[at + k] = in.byte();
+    }
+    return repaired_settings_file(file);
 }
 
 }  // namespace
@@ -39,9 +56,15 @@ bool load_start_documents()
 start_document open_start_document(byte_reader& in)
 {
     start_document start;
-    start.fixed = in.below(fixed_start_count);
+    const int kind = in.byte();
     start.language = in.below(device_language_count);
     select_device_language(start.language);
+    if (kind >= first_damaged_kind) {
+        start.document = read_settings_file(damaged_file(in));
+        count_checked_file(start.document == nullptr);
+        return start;
+    }
+    start.fixed = kind % fixed_start_count;
     start.document = start.fixed < 2 ? new_settings(start.fixed == 0 ? settings_type_metric : settings_type_imperial)
                                      : read_settings_file(typical_files[static_cast<std::size_t>(start.fixed - 2)]);
     return start;

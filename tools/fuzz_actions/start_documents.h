@@ -1,5 +1,6 @@
 // The document a run of the action target starts from and its device language, chosen by the input's
-// first bytes.
+// first bytes: new metric or imperial settings, a typical settings file, or a typical file damaged by the
+// input with its checksums made right again (which may be refused).
 #pragma once
 
 #include <memory>
@@ -11,8 +12,8 @@
 constexpr int fixed_start_count = 8;
 
 struct start_document {
-    std::unique_ptr<sett> document;
-    int fixed = -1;   // which of the fixed starts, the same in every run that opens it
+    std::unique_ptr<sett> document;   // none when a damaged file is refused
+    int fixed = -1;   // which of the fixed starts, the same in every run that opens it; -1 for a damaged file
     int language = 0;
 };
 

@@ -1,7 +1,8 @@
 // Fuzz target of settings files: any bytes at all are read into a document or refused with a message.
 // Bytes that are refused are tried again with their sizes and checksums repaired (the media records',
 // the media block's, the users block's, the image's and the header byte), so that the fuzzer reaches the
-// image, the users and the media behind the checks.
+// image, the users and the media behind the checks; the files that are refused all the same are counted,
+// and the count printed when the run ends. The sum of the bytes chooses the device language.
 //
 // Built by ./test.sh in its clang build (build/test); run, here for five minutes:
 //
@@ -19,19 +20,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <numeric>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "model/document/sett_qr7.h"
-#include "model/file/checksums.h"
-#include "model/file/media_chain.h"
-#include "model/file/settings_file.h"
-#include "model/file/users_block.h"
 #include "model/sett.h"
+#include "model/texts/device_texts.h"
 #include "tests/model/control_answers.h"
 #include "tests/model/relay_usage.h"
+#include "tools/fuzz_settings/repaired_file.h"
 
 namespace {
 
@@ -41,48 +40,6 @@ void require(bool promise)
 }
 
 int messages = 0;
-
-std::uint16_t get16(const std::uint8_t* at) { return static_cast<std::uint16_t>(at[0] | (at[1] << 8)); }
-
-void put16(std::uint8_t* at, std::uint16_t value)
-{
-    at[0] = static_cast<std::uint8_t>(value);
-    at[1] = static_cast<std::uint8_t>(value >> 8);
-}
-
-// The bytes with every size and checksum made right around the version string they hold: the media
-// length a whole number of records within the block, the file as long as its parts, each record of the
-// media chain with its checksum, then the three block checksums and the header byte.
-byte_list repaired(std::span<const std::uint8_t> bytes)
-{
-    const std::size_t window = std::min(bytes.size(), version_window);
-    const std::size_t l = static_cast<std::size_t>(std::find(bytes.begin(), bytes.begin() + window, 0) - bytes.begin());
-    if (l > version_max_length) return {};
-    byte_list f(bytes.begin(), bytes.end());
-    if (f.size() < l + 4) f.resize(l + 4, 0);
-    f[l] = 0;
-    const std::size_t n = std::min<std::size_t>(get16(&f[l + 2]) / media_piece_size * media_piece_size, media_block_size);
-    put16(&f[l + 2], static_cast<std::uint16_t>(n));
-    f.resize(l + n + file_fixed_size, 0);
-
-    const auto media = std::span(f).subspan(l + 4, n);
-    for (std::size_t at = 0; at + media_piece_size <= n;) {
-        const std::size_t length = get16(&media[at + media_length_at]);
-        if (length == 0 || length % media_piece_size != 0 || at + length > n) break;
-        put16(&media[at + media_checksum_at], media_record_checksum(media.subspan(at, length)));
-        at += length;
-    }
-    put16(&f[l + 4 + n], crc16_in_pieces(media, media_piece_size));
-    const auto users = std::span(f).subspan(l + 6 + n).first<users_block_size>();
-    put16(&users[users_checksum_offset], users_checksum(users));
-    const auto image = std::span(f).last(image_file_size);
-    std::string version(f.begin(), f.begin() + static_cast<std::ptrdiff_t>(l));
-    const version_row* row = find_version(version);
-    if (!row && version.size() >= 4) row = find_version(version.replace(version.size() - 4, 4, "0.08"));
-    put16(&image[image_checksum_offset], image_checksum(image, row ? row->image_addend : written_version().image_addend));
-    f[l + 1] = crc7_stored(crc7_continue(crc7_continue(0, std::span(f).first(l)), std::span(f).last(2)));
-    return f;
-}
 
 constexpr std::uint8_t picture_field = 4;
 constexpr std::size_t lcd_bytes = 160 * 80;
@@ -170,16 +127,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::span<const std::uint8_t> bytes(data, size);
+    // Any change of the bytes may change the language, so that every language meets every kind of file.
+    select_device_language(static_cast<int>(std::accumulate(bytes.begin(), bytes.end(), 0u) % device_language_count));
     messages = 0;
     std::unique_ptr<sett> document = read_settings_file(byte_list(bytes.begin(), bytes.end()));
     if (!document) {
         require(messages <= 1);
-        const byte_list mended = repaired(bytes);
-        if (mended.empty() || std::equal(mended.begin(), mended.end(), bytes.begin(), bytes.end())) return 0;
-        messages = 0;
-        document = read_settings_file(mended);
-        if (!document) return 0;
+        const byte_list mended = repaired_settings_file(bytes);
+        if (mended.empty()) return 0;
+        if (!std::equal(mended.begin(), mended.end(), bytes.begin(), bytes.end())) {
+            messages = 0;
+            document = read_settings_file(mended);
+            require(messages <= 1);
+        }
     }
+    count_checked_file(document == nullptr);
+    if (!document) return 0;
     messages = 0;
     check_document(*document);
     return 0;
