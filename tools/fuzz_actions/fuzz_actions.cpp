@@ -5,8 +5,11 @@
 // read as a series of actions (at most 24):
 //   - an action on an item that the screen shows and enables: an option by index (now and then past the
 //     list's end), a text from a table of valid and hostile texts, a press, a click or a picture click;
-//   - the same on an item of any id at all, which must answer 0 and change nothing unless it is shown
-//     and enabled;
+//   - the same on an item of any id at all, and on a field of the screen or of an open pop-up that is
+//     shown but disabled or hidden, which must answer 0, show nothing and change nothing unless it is
+//     shown and enabled;
+//   - calls out of turn, which must do the same: an answer with no question pending, closing a pop-up
+//     when none is open, an import that nobody asked for;
 //   - wizard and toolbar commands, "Go to", undo and redo, and moves to a system or value;
 //   - relay choices through every selector that owns one (thresholds, inputs' reactions, the steam state
 //     group) and the relays' own modes;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "model/file/file_layout.h"
+#include "model/sett_fields.h"
 #include "model/texts/device_texts.h"
 #include "tests/model/saved_file_check.h"
 #include "tools/fuzz_actions/start_documents.h"
@@ -165,7 +166,10 @@ void session::action()
     case 5: return move();
     case 6: return relay_choice();
     case 7: return media();
-    case 8: return any_item();
+    case 8: {
+        const int k = in_.below(4);
+        return k == 0 ? any_item() : k == 1 ? out_of_turn() : greyed_item();
+    }
     case 9: return save();
     default: return open_popup();
     }
@@ -313,7 +317,12 @@ int session::use_popup(int id, const byte_list& before)
             const bool grid = id == popup_formula && (f == 6 || f >= 8);
             field = item_id{0, static_cast<std::uint8_t>(grid ? 1 + in_.below(64) : 0), 0, f};
         }
-        if (!usable(flags_of(field))) continue;
+        if (!usable(flags_of(field))) {
+            // Now and then the field is sent what it does not take, or a call comes out of turn.
+            if (b >= 192) refused_action(field, "of the pop-up, not shown and enabled");
+            else if (b >= 160) out_of_turn();
+            continue;
+        }
         act_in_popup(field);
         if (d().popups.count() < depth) {
             medium_kept_ = kept_before || medium_kept_;
@@ -368,22 +377,80 @@ void session::any_item()
     const std::uint8_t section = in_.byte() % 2 ? static_cast<std::uint8_t>(20 + in_.below(44)) : in_.byte();
     const std::uint32_t id = item_id{section, in_.byte(), in_.byte(), in_.byte()};
     if (usable(flags_of(id))) return act(id);
-    const int how = in_.below(4);
-    note(hex(id) + " hidden or disabled, action " + std::to_string(how));
-    const int messages = messages_;
-    int answer;
+    refused_action(id, "not shown and enabled");
+}
+
+// A field of the screen that is shown but disabled, mostly, or hidden: a user clicks a greyed control now
+// and then, and a hidden one may still be reached through its window.
+void session::greyed_item()
+{
+    const byte_list sections = s().get_screen_sections();
+    if (sections.empty()) return;
+    const std::uint8_t section = sections[static_cast<std::size_t>(in_.below(static_cast<int>(sections.size())))];
+    const bool greyed = in_.mostly();
+    const int instances = section == 42 ? 13 : 7;
+    const int first = in_.below(instances * 128);
+    std::uint32_t hidden = 0;
+    for (int k = 0; k < instances * 128; ++k) {
+        const int at = (first + k) % (instances * 128);
+        if (!section_has_field(section, at % 128)) continue;
+        const std::uint32_t id = item_id{section, 0, static_cast<std::uint8_t>(at / 128), static_cast<std::uint8_t>(at % 128)};
+        const std::uint8_t flags = flags_of(id);
+        if (usable(flags)) continue;
+        if (!greyed || (flags & item_shown)) return refused_action(id, flags & item_shown ? "greyed" : "hidden");
+        if (hidden == 0) hidden = id;
+    }
+    if (hidden != 0) refused_action(hidden, "hidden");
+}
+
+// What a control would send for an item that does not take it: a choice, a text, a press or a click.
+void session::refused_action(std::uint32_t id, const std::string& what)
+{
+    const int how = in_.below(5);
     switch (how) {
-    case 0: answer = call([&] { return s().choose_option(id, in_.byte()); }); break;
+    case 0: {
+        const std::uint8_t index = in_.byte();
+        return refused(hex(id) + " " + what + ", choose " + std::to_string(index),
+                       [&] { return s().choose_option(id, index); });
+    }
     case 1: {
         const std::string text = typed_text(in_);
-        answer = call([&] { return s().set_item_text(id, text, 0, 0); });
-        break;
+        return refused(hex(id) + " " + what + ", type \"" + text.substr(0, 40) + "\"",
+                       [&] { return s().set_item_text(id, text, 0, 0); });
     }
-    case 2: answer = call([&] { return s().press_item(id); }); break;
-    default: answer = call([&] { return s().click_item(id, in_.byte() % 2); }); break;
+    case 2: return refused(hex(id) + " " + what + ", press", [&] { return s().press_item(id); });
+    case 3: {
+        const bool secondary = in_.byte() % 2;
+        return refused(hex(id) + " " + what + ", click", [&] { return s().click_item(id, secondary); });
     }
-    if (answer != answer_nothing || messages_ != messages)
-        broken("an item that is not shown and enabled takes no action: it answered " + std::to_string(answer));
+    default: {
+        const auto x = static_cast<std::uint8_t>(in_.below(160)), y = static_cast<std::uint8_t>(in_.below(80));
+        return refused(hex(id) + " " + what + ", picture", [&] { return s().click_picture(id, false, x, y); });
+    }
+    }
+}
+
+// Calls that come out of turn: an answer with no question pending, closing a pop-up when none is open,
+// an import that nobody asked for.
+void session::out_of_turn()
+{
+    switch (in_.below(3)) {
+    case 0: {
+        if (d().question) return;
+        const int n = in_.below(8);
+        return refused("answer " + std::to_string(n) + " with no question",
+                       [&] { return s().run_command(answer_command(n)); });
+    }
+    case 1:
+        if (!d().popups.empty()) return;
+        return refused("close with no pop-up", [&] { return s().run_command(command_close_popup); });
+    default: {
+        if (d().import) return;
+        const std::string text = import_file_text(in_, in_.byte() % 2, 0);
+        return refused("file (" + std::to_string(text.size()) + ") that nobody asked for",
+                       [&] { return s().import_file(byte_list(text.begin(), text.end())); });
+    }
+    }
 }
 
 void session::command()

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/document/sett_qr7.h"
@@ -49,6 +50,21 @@ private:
         }
         return answer;
     }
+    // A call that must be refused: it answers 0, shows no message, opens nothing and changes nothing (it
+    // may end a question or import left pending, as every action does).
+    template <class Call>
+    void refused(const std::string& what, Call&& run)
+    {
+        note(what);
+        const int messages = messages_;
+        const byte_list before = bytes();
+        const std::uint8_t popups = d().popups.count();
+        const bool question = d().question != nullptr, import = d().import != nullptr;
+        const int answer = call(std::forward<Call>(run));
+        if (answer != answer_nothing || messages_ != messages || bytes() != before || d().popups.count() != popups ||
+            (d().question && !question) || (d().import && !import))
+            broken(what + ": does nothing, but answered " + std::to_string(answer));
+    }
     void check_document();
     void undo_everything();
 
@@ -70,6 +86,9 @@ private:
     int use_popup(int id, const byte_list& before);
     void act_in_popup(std::uint32_t field);
     void any_item();
+    void greyed_item();
+    void refused_action(std::uint32_t id, const std::string& what);
+    void out_of_turn();
     void command();
     void undo_or_redo();
     void move();
