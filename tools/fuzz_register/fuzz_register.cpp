@@ -3,20 +3,24 @@
 // buffer.
 //
 // Built by ./test.sh in its clang build (build/test); run, here for five minutes (the seeds are registers
-// of the typical settings that ./test.sh writes into build/fuzz/register_seeds):
+// of the typical settings that scripts/register_seeds.sh writes into build/fuzz/register_seeds):
 //
 //   build/test/tools/fuzz_register/fuzz_register -max_total_time=300 -max_len=80000 -timeout=30 \
 //       -dict=tools/fuzz_register/register.dict build/fuzz/register_corpus build/fuzz/register_seeds
 //
-// The record chosen is the one the file's size picks among those listed. Besides the sanitizers'
-// findings the target stops on a broken promise: a scan that lists records beside an error, a record
-// outside the file or before the end of the one listed before it, a label that is no valid
-// "yyyy-mm-dd   hh:nn", or a read record whose saved file does not read back to the same bytes.
+// The scan is compared with a second reading of the record layout, written here as plainly as it can be:
+// the same records, where their settings files lie and how long they are, and the same label of each (or
+// the same first record with a date that is no date, and then none listed). The record chosen is the one
+// the file's size picks among those listed. Besides the sanitizers' findings the target stops on a scan
+// unlike the second reading, or a read record whose saved file does not read back to the same bytes.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "model/sett.h"
 #include "app/register_file.h"
@@ -30,13 +34,63 @@ void require(bool promise)
 
 constexpr int current_year = 2025;
 
-void require_label(const std::string& label)
-{
-    require(label.size() == 18);
+// One record of the layout: the length L and the header length H (two bytes each, the low first), the
+// year's last two digits, month, day, hour and minute, the rest of the header, then L - 2 - H bytes of
+// settings file; the next record follows L bytes after this one's start.
+struct plain_record {
+    std::size_t start = 0, file_offset = 0, file_size = 0;
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    require(std::sscanf(label.c_str(), "%4d-%2d-%2d   %2d:%2d", &year, &month, &day, &hour, &minute) == 5);
-    require(year >= current_year - 50 && year <= current_year + 49);
-    require(month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour <= 23 && minute <= 59);
+};
+
+// The records up to the first that the layout cannot hold: fewer than 9 bytes left, L of 0, a header
+// longer than the record, or a record past the end.
+std::vector<plain_record> plain_reading(std::span<const std::uint8_t> file)
+{
+    std::vector<plain_record> records;
+    std::size_t at = 0;
+    while (file.size() - at >= 9) {
+        const std::size_t length = file[at] + 256u * file[at + 1], header = file[at + 2] + 256u * file[at + 3];
+        if (length == 0 || length < 2 + header || length > file.size() - at) break;
+        // Read in 2025, the years 0 to 74 are 2000 to 2074, and 75 to 99 are 1975 to 1999.
+        const int two_digits = file[at + 4];
+        records.push_back({at, at + 2 + header, length - 2 - header, two_digits < 75 ? 2000 + two_digits : 1900 + two_digits,
+                           file[at + 5], file[at + 6], file[at + 7], file[at + 8]});
+        at += length;
+    }
+    return records;
+}
+
+bool valid_date(const plain_record& r, int two_digits)
+{
+    const std::chrono::year_month_day date{std::chrono::year(r.year), std::chrono::month(static_cast<unsigned>(r.month)),
+                                           std::chrono::day(static_cast<unsigned>(r.day))};
+    return two_digits <= 99 && date.ok() && r.hour <= 23 && r.minute <= 59;
+}
+
+std::string label_of(const plain_record& r)
+{
+    char label[32];
+    std::snprintf(label, sizeof label, "%04d-%02d-%02d   %02d:%02d", r.year, r.month, r.day, r.hour, r.minute);
+    return label;
+}
+
+// The scan against the second reading.
+void require_same_records(std::span<const std::uint8_t> file, const register_scan& scan)
+{
+    const std::vector<plain_record> plain = plain_reading(file);
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        if (valid_date(plain[k], file[plain[k].start + 4])) continue;
+        char text[32];
+        std::snprintf(text, sizeof text, "%02d-%02d-%02d %02d:%02d", file[plain[k].start + 4], plain[k].month, plain[k].day,
+                      plain[k].hour, plain[k].minute);
+        require(scan.bad_date && scan.bad_offset == plain[k].start && scan.records.empty() && scan.bad_date_text == text);
+        return;
+    }
+    require(!scan.bad_date && scan.records.size() == plain.size());
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        const register_record& r = scan.records[k];
+        require(r.offset == plain[k].file_offset && r.size == plain[k].file_size && r.label == label_of(plain[k]));
+    }
 }
 
 }  // namespace
@@ -52,14 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::span<const std::uint8_t> file(data, size);
     const register_scan scan = scan_register_file(file, current_year);
-    require(!scan.bad_date || scan.records.empty());
-    std::uint64_t end = 0;
-    for (const register_record& r : scan.records) {
-        // A record's settings file follows its length and header fields.
-        require(r.offset >= end + 2 && r.offset + r.size <= size);
-        require_label(r.label);
-        end = r.offset + r.size;
-    }
+    require_same_records(file, scan);
     if (scan.records.empty()) return 0;
 
     const register_record& chosen = scan.records[size % scan.records.size()];
