@@ -6,32 +6,56 @@
 #include <string>
 
 #include "model/functions/relay_outputs.h"
+#include "model/sett_fields.h"
 #include "tools/fuzz_actions/session.h"
 
 namespace {
 
 // What a chain's user types: user names, passwords (some too short, too long or too simple for the
-// rules) and symbols of new values.
+// rules), symbols of new values, the SIM card's PIN, mobile numbers (the empty one removes a number) and
+// numbers for the settings a chain sets.
 const char* const sound_names[] = {"Jan", "Anna", "Ewa", "Zofia", "Abcdefghijk"};
 const char* const sound_passwords[] = {"1234", "24681", "135792", "9876543", "11111", "12"};
 const char* const sound_symbols[] = {"E", "Q2", "Tx", "V1", "Z9"};
+const char* const sound_pins[] = {"1234", "0000", "9876", "123", "12a4"};
+const char* const sound_phone_numbers[] = {"+48601234567", "601234567", "+4860123456789012", "60-12", "", "0048221234567"};
+const char* const sound_numbers[] = {"1", "10", "0.5", "100", "250", "4", "1000", "2.75", "35", "500", "0", "-5", "180"};
+
+constexpr std::uint8_t systems_results_section = 22, thresholds_section = 39, totalisers_section = 40,
+                       assignment_section = 41, inputs_section = 42, text_messages_section = 49, relays_section = 50,
+                       main_screen_section = 53, other_settings_section = 54, media_section = 55, admin_section = 56;
+// The sections that show a flow element.
+constexpr std::uint8_t flow_element_sections[] = {28, 30, 45, 46};
+
+// The configurator's first answers: a liquid in one point; steam, alone or with its condensate, or a gas.
+constexpr int liquid_in_one_point = 1, first_steam_or_gas = 4;
+// The flows of a liquid in one point: a mass flowmeter and a volumetric one come first.
+constexpr int flowmeter_count = 2;
+
+template <std::size_t n>
+const char* one_of(byte_reader& in, const char* const (&texts)[n])
+{
+    return texts[in.below(static_cast<int>(n))];
+}
 
 }  // namespace
 
 void session::chain(int k)
 {
+    // In the order of their bytes: the chains added last take the bytes below the others'.
+    static constexpr void (session::*chains[])() = {
+        &session::password_chain,       &session::text_messages_chain,   &session::input_chain,
+        &session::totaliser_chain,      &session::configurator_chain,    &session::flow_element_chain,
+        &session::user_chain,           &session::main_screen_row_chain, &session::medium_in_use_chain,
+        &session::characteristic_in_use_chain, &session::relay_in_use_chain, &session::value_removal_chain,
+    };
+    static_assert(std::size(chains) == chain_count);
     if (!leave_wizard()) return;
     note("chain " + std::to_string(k));
     guided_ = true;
-    switch (k) {
-    case 0: user_chain(); break;
-    case 1: main_screen_row_chain(); break;
-    case 2: medium_in_use_chain(); break;
-    case 3: characteristic_in_use_chain(); break;
-    case 4: relay_in_use_chain(); break;
-    default: value_removal_chain(); break;
-    }
+    (this->*chains[k])();
     guided_ = false;
+    wish_ = {};
 }
 
 // The chains work in the editor: the wizard is finished first.
@@ -84,12 +108,11 @@ int session::cells_of(std::uint32_t id)
 void session::user_chain()
 {
     go_to_group(group_administration);
-    constexpr std::uint8_t users = 7, new_user = 8;
-    if (in_.mostly()) press(item_id{56, 0, 0, new_user});
-    const int count = cells_of(item_id{56, 0, 0, users});
+    if (in_.mostly()) press(item_id{admin_section, 0, 0, admin_field::new_user});
+    const int count = cells_of(item_id{admin_section, 0, 0, admin_field::users});
     if (count == 0) return;
     const int row = count - in_.below(count);   // mostly the last in name order
-    click(item_id{56, static_cast<std::uint8_t>(row), 0, users}, in_.byte() % 2);
+    click(item_id{admin_section, static_cast<std::uint8_t>(row), 0, admin_field::users}, in_.byte() % 2);
 }
 
 // A value placed into a row of a main screen's table, then that row clicked with the secondary button:
@@ -99,23 +122,22 @@ void session::main_screen_row_chain()
     const auto system = static_cast<std::uint8_t>(in_.below(application_count));
     note("go to " + std::to_string(group_main_screen) + "," + std::to_string(system));
     call([&] { return d().go_to_position(group_main_screen, system, keep_position); });
-    constexpr std::uint8_t table = 4, grid = 5;
     // The middles of the rows in large print, then in small print.
     static constexpr std::uint8_t row_middles[] = {22, 39, 56, 14, 25, 36, 47, 58};
     const auto t = static_cast<std::uint8_t>(1 + in_.below(4));
     const std::uint8_t y = row_middles[in_.below(std::size(row_middles))];
-    const std::uint32_t picture = item_id{53, 0, t, table};
+    const std::uint32_t picture = item_id{main_screen_section, 0, t, main_screen_field::table_picture};
     if (!usable(flags_of(picture))) return;
     if (in_.mostly()) {
         asking_ = true;
-        flags_of(item_id{53, 0, 0, grid});
+        flags_of(item_id{main_screen_section, 0, 0, main_screen_field::main_screen_grid});
         const byte_list rows = s().get_grid_layout();
         asking_ = false;
         if (!rows.empty()) {
             const int r = in_.below(static_cast<int>(rows.size()));
             if (rows[static_cast<std::size_t>(r)] > 0)
-                click(item_id{53, static_cast<std::uint8_t>(1 + in_.below(rows[static_cast<std::size_t>(r)])),
-                              static_cast<std::uint8_t>(r + 1), grid},
+                click(item_id{main_screen_section, static_cast<std::uint8_t>(1 + in_.below(rows[static_cast<std::size_t>(r)])),
+                              static_cast<std::uint8_t>(r + 1), main_screen_field::main_screen_grid},
                       false);
         }
         picture_click(picture, false, y);
@@ -134,30 +156,24 @@ void session::picture_click(std::uint32_t id, bool secondary, std::uint8_t y)
 // application walked with it and confirmed, then a medium removed: the one in use is refused.
 void session::medium_in_use_chain()
 {
-    constexpr std::uint8_t media_list = 3, add_medium = 4;
     if (in_.mostly()) {
         go_to_group(group_media);
-        press(item_id{55, 0, 0, add_medium});
+        press(item_id{media_section, 0, 0, media_field::add_medium});
     }
-    const auto system = static_cast<std::uint8_t>(in_.below(main_application_count));
-    note("go to 2," + std::to_string(system));
-    call([&] { return d().go_to_position(group_application, system, keep_position); });
-    const byte_list sections = s().get_screen_sections();
-    if (!sections.empty()) press(item_id{sections.front(), 0, 0, 5});
+    configure();
     go_to_group(group_media);
-    remove_last_record(media_list);
+    remove_last_record(media_field::media_list);
 }
 
 // A characteristic of an input read from a file, then a characteristic removed: the one in use is
 // refused.
 void session::characteristic_in_use_chain()
 {
-    constexpr std::uint8_t characteristic_field = 6, characteristics_list = 5;
     go_to_group(group_inputs);
     const int first = in_.below(d().input_count);
     for (int k = 0; k < d().input_count; ++k) {
         const auto input = static_cast<std::uint8_t>(1 + (first + k) % d().input_count);
-        const std::uint32_t id = item_id{42, 0, input, characteristic_field};
+        const std::uint32_t id = item_id{inputs_section, 0, input, input_field::characteristic};
         const int options = options_of(id);
         if (options < 2) continue;
         // Mostly "From file...", the last option; else the one before it, a user characteristic if any.
@@ -165,16 +181,16 @@ void session::characteristic_in_use_chain()
         break;
     }
     go_to_group(group_media);
-    remove_last_record(characteristics_list);
+    remove_last_record(media_field::characteristics_list);
 }
 
 // Mostly the last record of a list of the media screen, whose removal is asked and answered.
 void session::remove_last_record(std::uint8_t list)
 {
-    const int count = cells_of(item_id{55, 0, 0, list});
+    const int count = cells_of(item_id{media_section, 0, 0, list});
     if (count == 0) return;
     const int row = count - (in_.mostly() ? 0 : in_.below(count));
-    click(item_id{55, static_cast<std::uint8_t>(row), 1, list}, in_.byte() % 2);
+    click(item_id{media_section, static_cast<std::uint8_t>(row), 1, list}, in_.byte() % 2);
 }
 
 // A threshold switched on with a relay, then a relay's mode changed on the relay screen: the relay in
@@ -182,7 +198,6 @@ void session::remove_last_record(std::uint8_t list)
 // switched off or its relay list set to none.
 void session::relay_in_use_chain()
 {
-    constexpr std::uint8_t threshold_mode = 3;
     const auto system = static_cast<std::uint8_t>(in_.below(main_application_count));
     const int length = d().derived.row_length[system];
     if (length == 0) return;
@@ -191,14 +206,14 @@ void session::relay_in_use_chain()
         note("go to 3," + std::to_string(system) + "," + std::to_string(value));
         call([&] { return d().go_to_position(group_value, system, value); });
         const byte_list sections = s().get_screen_sections();
-        return std::find(sections.begin(), sections.end(), 39) != sections.end();
+        return std::find(sections.begin(), sections.end(), thresholds_section) != sections.end();
     };
     std::uint32_t switched = 0, selector = 0;
     if (go_to_value()) {
         const auto t = static_cast<std::uint8_t>(1 + in_.below(threshold_count));
-        switched = item_id{39, 0, t, threshold_mode};
+        switched = item_id{thresholds_section, 0, t, threshold_field::mode};
         if (const int options = options_of(switched); options > 1) choose(switched, 1 + in_.below(options - 1));
-        selector = item_id{39, 0, t, static_cast<std::uint8_t>(in_.mostly() ? 6 : 7)};
+        selector = item_id{thresholds_section, 0, t, in_.mostly() ? threshold_field::alarm : threshold_field::control};
         // The relays are the last four options.
         if (const int options = options_of(selector); options > 0)
             choose(selector, std::max(0, options - 1 - in_.below(relay_count)));
@@ -210,7 +225,6 @@ void session::relay_in_use_chain()
 
 void session::relay_mode_change()
 {
-    constexpr std::uint8_t mode = 3;
     go_to_group(group_relays);
     // Mostly a relay in use.
     const int first = in_.below(relay_count);
@@ -221,10 +235,10 @@ void session::relay_mode_change()
                 r = (first + k) % relay_count;
                 break;
             }
-    const std::uint32_t id = item_id{50, 0, static_cast<std::uint8_t>(r + 1), mode};
+    const std::uint32_t id = item_id{relays_section, 0, static_cast<std::uint8_t>(r + 1), relay_field::mode};
     if (const int options = options_of(id); options > 0) choose(id, in_.below(options));
     // A pulse output's totaliser, where the mode shows it.
-    const std::uint32_t totaliser = item_id{50, 0, static_cast<std::uint8_t>(r + 1), 5};
+    const std::uint32_t totaliser = item_id{relays_section, 0, static_cast<std::uint8_t>(r + 1), relay_field::totaliser};
     if (const int options = options_of(totaliser); options > 0) choose(totaliser, in_.below(options));
 }
 
@@ -234,12 +248,161 @@ void session::value_removal_chain()
 {
     go_to_group(group_systems_and_results);
     const auto a = static_cast<std::uint8_t>(1 + in_.below(main_application_count));
-    constexpr std::uint8_t new_value = 7, added_values = 6;
-    if (in_.mostly()) press(item_id{22, 0, a, new_value});
-    const int count = cells_of(item_id{22, 0, a, added_values});
+    if (in_.mostly()) press(item_id{systems_results_section, 0, a, systems_results_field::add_to_main});
+    const int count = cells_of(item_id{systems_results_section, 0, a, systems_results_field::added_values});
     if (count == 0) return;
     const int cell = count - in_.below(count);
-    click(item_id{22, static_cast<std::uint8_t>(cell), a, added_values}, true);
+    click(item_id{systems_results_section, static_cast<std::uint8_t>(cell), a, systems_results_field::added_values}, true);
+}
+
+// The administrator's password and the website's, typed as users who mean it type them.
+void session::password_chain()
+{
+    if (in_.mostly()) {
+        go_to_group(group_administration);
+        press(item_id{admin_section, 0, 0, admin_field::admin_password});
+    }
+    if (in_.mostly()) {
+        go_to_group(group_other_settings);
+        press(item_id{other_settings_section, 0, 0, other_settings_field::website_password});
+    }
+}
+
+// The RS-485 port given to the modem, then the text messages' settings: the PIN, mobile numbers added,
+// changed and removed, and the periodic report.
+void session::text_messages_chain()
+{
+    go_to_group(group_other_settings);
+    const std::uint32_t protocol = item_id{other_settings_section, 0, 0, other_settings_field::protocol};
+    // Mostly the modem; now and then after the fastest rate, which only some protocols keep.
+    if (!in_.mostly()) choose(item_id{other_settings_section, 0, 0, other_settings_field::baud_rate}, 1);
+    choose(protocol, in_.mostly() ? option_index(protocol, "GSM") : in_.below(std::max(options_of(protocol), 1)));
+    go_to_group(group_text_messages);
+    if (in_.mostly()) press(item_id{text_messages_section, 0, 0, text_message_field::pin_check});
+    type(item_id{text_messages_section, 0, 0, text_message_field::pin}, one_of(in_, sound_pins));
+    for (int n = in_.below(3); n < 3; ++n)
+        type(item_id{text_messages_section, 0, static_cast<std::uint8_t>(1 + in_.below(n + 1)), text_message_field::phone_number},
+             one_of(in_, sound_phone_numbers));
+    for (const std::uint8_t f : {text_message_field::report_sending, text_message_field::report_weekday,
+                                 text_message_field::report_day, text_message_field::report_hour})
+        if (const int options = options_of(item_id{text_messages_section, 0, 0, f}); options > 0 && in_.mostly())
+            choose(item_id{text_messages_section, 0, 0, f}, in_.below(options));
+}
+
+// A digital input given a value, mostly the flow of an application that a configurator with a flowmeter
+// has just made, then its mode set: a pulse input's weight and unit, a frequency input's two points, each
+// a number that carries a second number.
+void session::input_chain()
+{
+    if (in_.mostly()) {
+        wish_ = {liquid_in_one_point, in_.below(flowmeter_count)};
+        configure();
+    }
+    go_to_group(group_inputs);
+    const int rows = d().derived.input_value_count;
+    if (rows == 0) return;
+    const int first_row = in_.below(rows);
+    const auto input = static_cast<std::uint8_t>(1 + d().analog_input_count + in_.below(d().input_count - d().analog_input_count));
+    const std::uint32_t mode = item_id{inputs_section, 0, input, input_field::mode};
+    const std::uint32_t pulses = item_id{inputs_section, 0, input, input_field::pulses};
+    const bool pulse = in_.mostly();
+    // A row whose value takes pulses is a flow: the rows are tried from the last made.
+    for (int k = 0; k < std::min(rows, 4); ++k) {
+        const auto row = static_cast<std::uint8_t>(1 + (first_row + rows - k) % rows);
+        choose(item_id{assignment_section, row, assignment_field::list_instance, assignment_field::rows}, input - 1);
+        // The modes of a digital input: frequency, pulses, state.
+        choose(mode, pulse ? 1 : in_.below(std::max(options_of(mode), 1)));
+        if (!pulse || usable(flags_of(pulses))) break;
+    }
+    for (const std::uint8_t f : {input_field::pulses, input_field::pulse_amount, input_field::first_frequency,
+                                 input_field::first_value, input_field::second_frequency, input_field::second_value})
+        if (in_.mostly()) type(item_id{inputs_section, 0, input, f}, one_of(in_, sound_numbers));
+    const std::uint32_t unit = item_id{inputs_section, 0, input, input_field::pulse_unit};
+    if (const int options = options_of(unit); options > 0) choose(unit, in_.below(options));
+}
+
+// A totaliser of a value switched on, mostly one of the two that take a place, then mostly switched off
+// again, which gives its place back.
+void session::totaliser_chain()
+{
+    if (!go_to_value_with(totalisers_section)) return;
+    const auto t = static_cast<std::uint8_t>(in_.mostly() ? 3 + in_.below(2) : 1 + in_.below(4));
+    const std::uint32_t mode = item_id{totalisers_section, 0, t, totaliser_field::mode};
+    const int options = options_of(mode);
+    if (options < 2) return;
+    choose(mode, 1 + in_.below(options - 1));
+    if (in_.mostly()) choose(mode, 0);
+}
+
+// An application's configurator walked from steam (alone, in a closed loop with its condensate, apart
+// from it, or raising it) or a gas, so that the questions of the condensate and of a second pressure come.
+void session::configurator_chain()
+{
+    wish_ = {first_steam_or_gas + in_.below(5), -1};
+    configure();
+}
+
+// A flow element's type, mostly the one of a factor at design conditions, then numbers typed into its
+// design state (a water below its boiling point, a steam above it) and its diameters.
+void session::flow_element_chain()
+{
+    const byte_list sections = go_to_application();
+    const auto section = std::find_first_of(sections.begin(), sections.end(), std::begin(flow_element_sections),
+                                            std::end(flow_element_sections));
+    if (section == sections.end()) return;
+    const std::uint32_t type_list = item_id{*section, 0, 0, flow_element_field::type};
+    if (const int types = options_of(type_list); types > 0 && in_.mostly())
+        choose(type_list, in_.mostly() ? types - 1 : in_.below(types));
+    for (int n = 1 + in_.below(3); n > 0; --n) {
+        static constexpr std::uint8_t numbers[] = {flow_element_field::design_pressure, flow_element_field::design_temperature,
+                                                   flow_element_field::orifice, flow_element_field::pipe};
+        type(item_id{*section, 0, 0, numbers[in_.below(std::size(numbers))]}, one_of(in_, sound_numbers));
+    }
+}
+
+// The configurator of an application opened from its screen and walked as wish_ says.
+void session::configure()
+{
+    const byte_list sections = go_to_application();
+    if (!sections.empty()) press(item_id{sections.front(), 0, 0, system_field::installation});
+}
+
+// The editor moved to a value of a system whose screen shows `section`: a few values are tried.
+bool session::go_to_value_with(std::uint8_t section)
+{
+    const auto system = static_cast<std::uint8_t>(in_.below(main_application_count));
+    const int length = d().derived.row_length[system];
+    if (length == 0) return false;
+    const int first = in_.below(length);
+    for (int k = 0; k < std::min(length, 3); ++k) {
+        const std::uint8_t value = d().derived.value_rows[system][static_cast<std::size_t>((first + k) % length)];
+        note("go to 3," + std::to_string(system) + "," + std::to_string(value));
+        call([&] { return d().go_to_position(group_value, system, value); });
+        const byte_list sections = s().get_screen_sections();
+        if (std::find(sections.begin(), sections.end(), section) != sections.end()) return true;
+    }
+    return false;
+}
+
+// A text typed into a shown and enabled edit box and left, followed through the dispatcher.
+bool session::type(std::uint32_t id, const std::string& text)
+{
+    if (!usable(flags_of(id))) return false;
+    note(hex(id) + " type \"" + text + "\"");
+    follow(call([&] { return s().set_item_text(id, text, 0, 0); }), shadow_.current());
+    return true;
+}
+
+// The index of the option of a shown and enabled list that reads `text`; 0 when there is none.
+int session::option_index(std::uint32_t id, const std::string& text)
+{
+    if (!usable(flags_of(id))) return 0;
+    std::uint8_t chosen = 0;
+    asking_ = true;
+    const string_list options = s().get_option_list(chosen);
+    asking_ = false;
+    const auto found = std::find(options.begin(), options.end(), text);
+    return found == options.end() ? 0 : static_cast<int>(found - options.begin());
 }
 
 // What a chain's user types into the pop-up it opened: a name and a password twice, a new value's
@@ -265,18 +428,22 @@ void session::guide_popup(int id)
     }
 }
 
-// The configurator: the first answer a liquid, which leads to the medium step; there mostly the last
-// user medium, else the import entry, whose medium comes with the import; then NEXT until complete.
+// The configurator: the first answer the chain's wish, else a liquid, which leads to the medium step;
+// there mostly the last user medium, else the import entry, whose medium comes with the import; the flow
+// of a liquid in one point the chain's wish; then NEXT until complete.
 void session::guide_configurator()
 {
     constexpr std::uint8_t question = 3, back = 5, next = 6;
     const int depth = d().popups.count();
+    const int first = wish_.first_answer >= 0 ? wish_.first_answer : 1 + in_.below(3);
+    const bool liquid = first >= 1 && first <= 3;
     for (int turn = 0; turn < 8 && d().popups.count() == depth; ++turn) {
         const int options = options_of(item_id{0, 0, 0, question});
         if (options == 0) return;
         int index;
-        if (turn == 0) index = std::min(options - 1, 1 + in_.below(3));
-        else if (turn == 1) index = in_.mostly() ? std::max(0, options - 2) : options - 1;
+        if (turn == 0) index = std::min(options - 1, first);
+        else if (turn == 1 && liquid) index = in_.mostly() ? std::max(0, options - 2) : options - 1;
+        else if (turn == 2 && first == liquid_in_one_point && wish_.flow >= 0) index = std::min(options - 1, wish_.flow);
         else index = in_.below(options);
         // Now and then a step back first, where there is one.
         if (turn >= 2 && in_.below(8) == 7) popup_press(item_id{0, 0, 0, back});
@@ -284,7 +451,7 @@ void session::guide_configurator()
         if (d().popups.count() < depth) return;
         popup_press(item_id{0, 0, 0, next});
         // The import entry asks for a file; NEXT goes on with the medium it brought.
-        if (turn == 1 && index == options - 1 && d().popups.count() == depth) popup_press(item_id{0, 0, 0, next});
+        if (turn == 1 && liquid && index == options - 1 && d().popups.count() == depth) popup_press(item_id{0, 0, 0, next});
     }
 }
 

@@ -511,6 +511,15 @@ void session::move()
     call([&] { return d().go_to_position(group, system, value); });
 }
 
+// The editor moved to a main application that the input chooses; the sections of its screen.
+byte_list session::go_to_application()
+{
+    const auto system = static_cast<std::uint8_t>(in_.below(main_application_count));
+    note("go to 2," + std::to_string(system));
+    call([&] { return d().go_to_position(group_application, system, keep_position); });
+    return s().get_screen_sections();
+}
+
 void session::go_to_group(int group)
 {
     note("command " + std::to_string(go_to_group_command(group)));
@@ -544,10 +553,7 @@ void session::relay_choice()
         id = item_id{50, 0, static_cast<std::uint8_t>(1 + in_.below(relay_count)), static_cast<std::uint8_t>(3 + in_.below(4))};
         break;
     default: {
-        const auto system = static_cast<std::uint8_t>(in_.below(main_application_count));
-        note("go to 2," + std::to_string(system));
-        call([&] { return d().go_to_position(group_application, system, keep_position); });
-        const byte_list sections = s().get_screen_sections();
+        const byte_list sections = go_to_application();
         if (sections.empty()) return;
         id = item_id{sections.front(), 0, 0, steam_fields[in_.below(std::size(steam_fields))]};
     }
@@ -616,10 +622,7 @@ void session::open_popup()
     std::uint32_t id = 0;
     switch (in_.below(5)) {
     case 0: {
-        const auto system = static_cast<std::uint8_t>(in_.below(main_application_count));
-        note("go to 2," + std::to_string(system));
-        call([&] { return d().go_to_position(group_application, system, keep_position); });
-        const byte_list sections = s().get_screen_sections();
+        const byte_list sections = go_to_application();
         if (sections.empty()) return;
         id = item_id{sections.front(), 0, 0, 5};
         break;

@@ -94,6 +94,7 @@ private:
     void move();
     void move_to_value();
     void go_to_group(int group);
+    byte_list go_to_application();
     void relay_choice();
     void media();
     void save();
@@ -103,7 +104,7 @@ private:
 
     // ---- chains ----
     // The action bytes from 256 - chain_count on start a chain.
-    static constexpr int chain_count = 6;
+    static constexpr int chain_count = 12;
     void chain(int k);
     bool leave_wizard();
     // A call on a shown and enabled item, followed through the dispatcher; false when the item does not
@@ -120,6 +121,16 @@ private:
     void relay_in_use_chain();
     void relay_mode_change();
     void value_removal_chain();
+    void password_chain();
+    void text_messages_chain();
+    void input_chain();
+    void totaliser_chain();
+    void configurator_chain();
+    void flow_element_chain();
+    void configure();
+    bool go_to_value_with(std::uint8_t section);
+    bool type(std::uint32_t id, const std::string& text);
+    int option_index(std::uint32_t id, const std::string& text);
     void guide_popup(int id);
     void guide_configurator();
     void popup_text(std::uint32_t field, const std::string& text);
@@ -133,6 +144,12 @@ private:
     bool asking_ = false;          // only asking, as a refresh does
     bool medium_kept_ = false;     // a medium was imported inside the open pop-ups
     bool guided_ = false;          // a chain fills the pop-ups it opens
+    // What a chain wants of the configurator it opens: its first answer (a liquid when none is wanted)
+    // and the flow of a liquid in one point (any when none is wanted).
+    struct configurator_wish {
+        int first_answer = -1;
+        int flow = -1;
+    } wish_;
     int messages_ = 0;
     int last_popup_answer_ = 0;
     int language_ = 0;
