@@ -3,7 +3,11 @@
 // from it the name-and-password dialog); an item placed into a row of a main screen's table and the row
 // clicked with the right button (the row's question); a medium imported, an application's configurator
 // walked with it, and a medium removed (refused while it is in use); a threshold given a relay and a
-// relay's mode changed on the relay screen (refused while the relay is in use). The dialogs a chain opens
+// relay's mode changed on the relay screen (refused while the relay is in use); the administrator's and
+// the website's passwords; the RS-485 port given to the modem and the text messages' PIN, numbers and
+// report; a digital input given a value (mostly the flow of an application just configured with a
+// flowmeter) and its pulses or frequency points; a totaliser's place taken and given back; the configurator
+// walked from steam or a gas; a flow element's type, design state and diameters. The dialogs a chain opens
 // are filled as a user who means it would (drive_dialog asks guide_dialog first).
 #include <QApplication>
 
@@ -12,23 +16,21 @@
 #include "model/document/sett_qr7.h"
 #include "model/functions/relay_outputs.h"
 #include "platform/cell_grid.h"
+#include "platform/check_list_box.h"
 #include "platform/controls.h"
 #include "platform/lcd_picture.h"
 #include "platform/menus.h"
 #include "shell/child/tfr_child.h"
 #include "shell/frames/dialog_frame.h"
 #include "app/main_window.h"
+#include "model/sett_fields.h"
+#include "screens/generated_rows.h"
+#include "shell/binding/component_names.h"
 #include "tests/screens/random/window_walk.h"
 
 namespace {
 
-// The name of the control of `id`: two kind letters, the id in hexadecimal, the kind letter again.
-QString control(char kind, item_id id)
-{
-    char name[16];
-    std::snprintf(name, sizeof name, "%c%c_%08X%c", kind, kind, unsigned(id.packed()), kind);
-    return QString::fromLatin1(name);
-}
+QString control(char kind, item_id id) { return QString::fromStdString(control_name(kind, id)); }
 
 // The end of the name of a dialog's control of `field`: the field in hexadecimal and the kind letter.
 QString ending(int field, char kind)
@@ -48,7 +50,23 @@ Control* shown(QObject* in, const QString& name)
 sett_qr7& document_of_window(TfrChild& window) { return static_cast<sett_qr7&>(window.document()); }
 
 constexpr std::uint8_t admin_section = 56, main_screen_section = 53, media_section = 55, relays_section = 50,
-                       thresholds_section = 39;
+                       thresholds_section = 39, value_screens_section = 33, totalisers_section = 40,
+                       assignment_section = 41, inputs_section = 42, text_messages_section = 49,
+                       other_settings_section = 54;
+// The sections of an application's own screen, and those that show a flow element.
+constexpr std::uint8_t application_sections[] = {24, 25, 26, 27};
+constexpr std::uint8_t flow_element_sections[] = {28, 30, 45, 46};
+
+// What a chain's user types: the SIM card's PIN, mobile numbers (the empty one removes a number) and
+// numbers for the settings a chain sets.
+const QString sound_pins[] = {"1234", "0000", "123", "12a4"};
+const QString sound_phone_numbers[] = {"+48601234567", "601234567", "+4860123456789012", "60-12", ""};
+const QString sound_numbers[] = {"1", "10", "0.5", "100", "250", "4", "1000", "35", "500", "-5", "180"};
+
+// The configurator's first answers: a liquid in one point, and steam or a gas from here on (five of them).
+constexpr int liquid_in_one_point = 1, first_steam_or_gas = 4, steam_and_gas_answers = 5;
+// The flows of a liquid in one point: a mass flowmeter and a volumetric one come first.
+constexpr int flowmeter_count = 2;
 
 }  // namespace
 
@@ -57,17 +75,27 @@ void window_walk::chain(TfrChild& window)
     if (document_of_window(window).wizard) return;
     acting_ = "chain";
     guided_ = true;
-    static const char* const chains[] = {"user", "main screen row", "medium in use", "relay in use"};
-    const int k = pick(int(std::size(chains)));
-    note(std::string("chain: ") + chains[k]);
-    ++reach.actions[std::string("chain ") + chains[k]];
-    switch (k) {
-    case 0: user_chain(window); break;
-    case 1: main_screen_row_chain(window); break;
-    case 2: medium_in_use_chain(window); break;
-    default: relay_in_use_chain(window); break;
-    }
+    static const struct {
+        const char* name;
+        void (window_walk::*run)(TfrChild&);
+    } chains[] = {
+        {"user", &window_walk::user_chain},
+        {"main screen row", &window_walk::main_screen_row_chain},
+        {"medium in use", &window_walk::medium_in_use_chain},
+        {"relay in use", &window_walk::relay_in_use_chain},
+        {"passwords", &window_walk::password_chain},
+        {"text messages", &window_walk::text_messages_chain},
+        {"input", &window_walk::input_chain},
+        {"totaliser", &window_walk::totaliser_chain},
+        {"configurator", &window_walk::configurator_chain},
+        {"flow element", &window_walk::flow_element_chain},
+    };
+    const auto& c = chains[pick(int(std::size(chains)))];
+    note(std::string("chain: ") + c.name);
+    ++reach.actions[std::string("chain ") + c.name];
+    (this->*c.run)(window);
     guided_ = false;
+    wish_ = {};
 }
 
 void window_walk::chain_settle()
@@ -103,6 +131,54 @@ void window_walk::choose_in(TfrChild& window, const QString& name, int index)
     note("choose " + std::to_string(index) + " in " + name.toStdString());
     combo->choose(index);
     chain_settle();
+}
+
+int window_walk::entries_in(TfrChild& window, const QString& name)
+{
+    auto* combo = shown<platform::combo_box>(&window, name);
+    return combo ? combo->count() : 0;
+}
+
+bool window_walk::type_in(QWidget& in, const QString& name, const QString& text)
+{
+    auto* box = shown<platform::edit_box>(&in, name);
+    if (!box || box->isReadOnly()) return false;
+    note("type \"" + text.toStdString() + "\" into " + name.toStdString());
+    box->setFocus(Qt::MouseFocusReason);
+    box->setText(text);
+    box->setModified(true);
+    press_key(box, Qt::Key_Return);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    return true;
+}
+
+void window_walk::click_check_box(TfrChild& window, const QString& name)
+{
+    if (auto* box = shown<platform::check_box>(&window, name)) {
+        note("click " + name.toStdString());
+        box->click();
+        chain_settle();
+    }
+}
+
+void window_walk::press_cell(TfrChild& window, const QString& name)
+{
+    auto* grid = shown<platform::cell_grid>(&window, name);
+    if (!grid || grid->row_count() == 0 || grid->col_count() == 0) return;
+    const int row = pick(grid->row_count()), column = pick(grid->col_count());
+    note("press " + name.toStdString() + " cell " + std::to_string(column) + "," + std::to_string(row));
+    mouse_press(grid->viewport(), grid->cell_rect(column, row).center(), Qt::LeftButton);
+    chain_settle();
+}
+
+void window_walk::configure(TfrChild& window)
+{
+    if (!go_to_group(group_application)) return;
+    for (std::uint8_t section : application_sections)
+        if (shown<platform::button>(&window, control('g', item_id{section, 0, 0, system_field::installation}))) {
+            click_button(window, control('g', item_id{section, 0, 0, system_field::installation}));
+            return;
+        }
 }
 
 void window_walk::user_chain(TfrChild& window)
@@ -166,13 +242,8 @@ void window_walk::medium_in_use_chain(TfrChild& window)
 {
     constexpr std::uint8_t media_list = 3, add_medium = 4;
     if (pick(4) && go_to_group(group_media)) click_button(window, control('g', item_id{media_section, 0, 0, add_medium}));
-    // The configurator's button of the application shown (sections 24 to 27).
-    if (!go_to_group(group_application)) return;
-    for (std::uint8_t section = 24; section <= 27; ++section)
-        if (shown<platform::button>(&window, control('g', item_id{section, 0, 0, 5}))) {
-            click_button(window, control('g', item_id{section, 0, 0, 5}));
-            break;
-        }
+    // The configurator of the application shown.
+    configure(window);
     if (!go_to_group(group_media)) return;
     // A medium's row, mostly the last, with either button: the removal's question.
     auto* grid = shown<platform::cell_grid>(&window, control('h', item_id{media_section, 0, 0, media_list}));
@@ -222,24 +293,132 @@ void window_walk::relay_in_use_chain(TfrChild& window)
     if (auto* combo = shown<platform::combo_box>(&window, mode)) choose_in(window, mode, pick(combo->count()));
 }
 
+void window_walk::password_chain(TfrChild& window)
+{
+    if (pick(4) && go_to_group(group_administration))
+        click_button(window, control('g', item_id{admin_section, 0, 0, admin_field::admin_password}));
+    if (pick(4) && go_to_group(group_other_settings))
+        click_button(window, control('g', item_id{other_settings_section, 0, 0, other_settings_field::website_password}));
+}
+
+void window_walk::text_messages_chain(TfrChild& window)
+{
+    if (!go_to_group(group_other_settings)) return;
+    // Now and then the fastest rate first, which only some protocols keep; then mostly the modem.
+    if (pick(4) == 0) choose_in(window, control('d', item_id{other_settings_section, 0, 0, other_settings_field::baud_rate}), 1);
+    const QString protocol = control('d', item_id{other_settings_section, 0, 0, other_settings_field::protocol});
+    std::vector<platform::radio_button*> members;
+    for (int m = 0; m < 3; ++m)
+        if (auto* b = shown<platform::radio_button>(&window, QString::fromStdString(names::member(protocol.toStdString(), m))))
+            members.push_back(b);
+    if (!members.empty()) {
+        platform::radio_button* b = members[std::size_t(pick(int(members.size())))];
+        if (pick(4))
+            for (platform::radio_button* m : members)
+                if (m->text() == "GSM") b = m;
+        note("click " + b->objectName().toStdString() + " \"" + b->text().toStdString() + "\"");
+        b->click();
+        chain_settle();
+    }
+    if (!go_to_group(group_text_messages)) return;
+    if (pick(4)) click_check_box(window, control('c', item_id{text_messages_section, 0, 0, text_message_field::pin_check}));
+    type_in(window, control('e', item_id{text_messages_section, 0, 0, text_message_field::pin}), sound_pins[pick(int(std::size(sound_pins)))]);
+    chain_settle();
+    for (int n = pick(3); n < 3; ++n) {
+        const auto number = std::uint8_t(1 + pick(n + 1));
+        type_in(window, control('e', item_id{text_messages_section, 0, number, text_message_field::phone_number}),
+                sound_phone_numbers[pick(int(std::size(sound_phone_numbers)))]);
+        chain_settle();
+    }
+    for (const std::uint8_t f : {text_message_field::report_sending, text_message_field::report_weekday,
+                                 text_message_field::report_day, text_message_field::report_hour}) {
+        const QString list = control('d', item_id{text_messages_section, 0, 0, f});
+        if (const int count = entries_in(window, list); count > 0 && pick(4)) choose_in(window, list, pick(count));
+    }
+}
+
+void window_walk::input_chain(TfrChild& window)
+{
+    if (pick(4)) {
+        wish_ = {liquid_in_one_point, pick(flowmeter_count)};
+        configure(window);
+    }
+    if (!go_to_group(group_inputs)) return;
+    sett_qr7& d = document_of_window(window);
+    const int rows = d.derived.input_value_count, digital = d.input_count - d.analog_input_count;
+    if (rows == 0 || digital <= 0) return;
+    const int input = d.analog_input_count + pick(digital);
+    const QString mode = control('d', item_id{inputs_section, 0, std::uint8_t(input + 1), input_field::mode});
+    const bool pulse = pick(4);
+    // A row whose value takes pulses is a flow: the rows are tried from the last made.
+    const int first = pick(rows);
+    for (int k = 0; k < std::min(rows, 4); ++k) {
+        const auto row = std::uint8_t(1 + (first + rows - k) % rows);
+        const QString name = control('d', item_id{assignment_section, row, assignment_field::list_instance, assignment_field::rows});
+        if (auto* list = shown<platform::check_list_box>(&window, name); list && input < list->item_count()) {
+            note("press " + name.toStdString() + " item " + std::to_string(input));
+            mouse_press(list, list->item_rect(input).center(), Qt::LeftButton);
+            chain_settle();
+        }
+        // The modes of a digital input: frequency, pulses, state.
+        choose_in(window, mode, pulse ? 1 : pick(std::max(entries_in(window, mode), 1)));
+        if (!pulse || shown<platform::edit_box>(&window, control('e', item_id{inputs_section, 0, std::uint8_t(input + 1), input_field::pulses})))
+            break;
+    }
+    for (const std::uint8_t f : {input_field::pulses, input_field::pulse_amount, input_field::first_frequency,
+                                 input_field::first_value, input_field::second_frequency, input_field::second_value})
+        if (pick(4)) {
+            type_in(window, control('e', item_id{inputs_section, 0, std::uint8_t(input + 1), f}),
+                    sound_numbers[pick(int(std::size(sound_numbers)))]);
+            chain_settle();
+        }
+    const QString unit = control('d', item_id{inputs_section, 0, std::uint8_t(input + 1), input_field::pulse_unit});
+    if (const int count = entries_in(window, unit); count > 0) choose_in(window, unit, pick(count));
+}
+
+void window_walk::totaliser_chain(TfrChild& window)
+{
+    if (!go_to_group(group_value)) return;
+    const auto t = std::uint8_t(pick(4) ? 3 + pick(2) : 1 + pick(4));
+    const QString mode = control('d', item_id{totalisers_section, 0, t, totaliser_field::mode});
+    // Another value of the system from the value screen's list, until one has totalisers.
+    for (int tries = 0; tries < 3 && entries_in(window, mode) == 0; ++tries)
+        press_cell(window, control('h', item_id{value_screens_section, 0, 0, common_field::system_selector}));
+    const int count = entries_in(window, mode);
+    if (count < 2) return;
+    choose_in(window, mode, 1 + pick(count - 1));
+    if (pick(4)) choose_in(window, mode, 0);
+}
+
+void window_walk::configurator_chain(TfrChild& window)
+{
+    wish_ = {first_steam_or_gas + pick(steam_and_gas_answers), -1};
+    configure(window);
+}
+
+void window_walk::flow_element_chain(TfrChild& window)
+{
+    if (!go_to_group(group_application)) return;
+    for (const std::uint8_t section : flow_element_sections) {
+        const QString type = control('d', item_id{section, 0, 0, flow_element_field::type});
+        if (!shown<platform::combo_box>(&window, type)) continue;
+        if (const int count = entries_in(window, type); pick(4)) choose_in(window, type, pick(4) ? count - 1 : pick(count));
+        for (int n = 1 + pick(3); n > 0; --n) {
+            static constexpr std::uint8_t numbers[] = {flow_element_field::design_pressure, flow_element_field::design_temperature,
+                                                       flow_element_field::orifice, flow_element_field::pipe};
+            type_in(window, control('e', item_id{section, 0, 0, numbers[pick(int(std::size(numbers)))]}),
+                    sound_numbers[pick(int(std::size(sound_numbers)))]);
+            chain_settle();
+        }
+        return;
+    }
+}
+
 bool window_walk::guide_dialog(dialog_frame& dialog, int id)
 {
-    auto box = [&](int field) {
-        for (auto* b : dialog.findChildren<platform::edit_box*>())
-            if (b->objectName().endsWith(ending(field, 'e')) && b->isVisible() &&
-                b->isEnabled() && !b->isReadOnly())
-                return b;
-        return static_cast<platform::edit_box*>(nullptr);
-    };
     auto type = [&](int field, const QString& text) {
-        platform::edit_box* b = box(field);
-        if (!b) return;
-        note("type \"" + text.toStdString() + "\" into " + b->objectName().toStdString());
-        b->setFocus(Qt::MouseFocusReason);
-        b->setText(text);
-        b->setModified(true);
-        press_key(b, Qt::Key_Return);
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        for (auto* b : dialog.findChildren<QWidget*>())
+            if (b->objectName().endsWith(ending(field, 'e')) && type_in(dialog, b->objectName(), text)) return;
     };
     auto press_button = [&](int field) {
         for (auto* b : dialog.findChildren<platform::button*>())
@@ -267,13 +446,19 @@ bool window_walk::guide_dialog(dialog_frame& dialog, int id)
         return true;
     }
     case popup_configurator: {
-        // A liquid first (it leads to the medium step), there mostly the last user medium, else the import
-        // entry; then on until the dialog closes.
+        // The chain's wish first, else a liquid (it leads to the medium step), there mostly the last user
+        // medium, else the import entry; the flow of a liquid in one point the chain's wish; then on until
+        // the dialog closes.
+        const int first = wish_.first_answer >= 0 ? wish_.first_answer : 1 + pick(3);
+        const bool liquid = first >= 1 && first <= 3;
         for (int turn = 0; turn < 8 && alive && alive->isVisible(); ++turn) {
             auto* question = alive->findChild<platform::radio_group*>(QStringLiteral("dd_39000003d"));
             const int count = question ? question->items().size() : 0;
             if (count > 0) {
-                const int index = turn == 0 ? std::min(count - 1, 1 + pick(3)) : turn == 1 ? (pick(4) ? std::max(0, count - 2) : count - 1) : pick(count);
+                int index = pick(count);
+                if (turn == 0) index = std::min(count - 1, first);
+                else if (turn == 1 && liquid) index = pick(4) ? std::max(0, count - 2) : count - 1;
+                else if (turn == 2 && first == liquid_in_one_point && wish_.flow >= 0) index = std::min(count - 1, wish_.flow);
                 if (platform::radio_button* b = question->item_button(index); b && b->isVisible() && b->isEnabled()) {
                     note("click answer " + std::to_string(index) + " of " + std::to_string(count));
                     b->click();

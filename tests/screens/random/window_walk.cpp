@@ -276,13 +276,13 @@ void window_walk::step()
         save();
     else if (r < 935)
         open_saved();
-    else if (r < 948)
+    else if (r < 945)
         close_window();
-    else if (r < 960)
+    else if (r < 955)
         switch_window();
-    else if (r < 965)
+    else if (r < 960)
         about_box();
-    else if (r >= 985)
+    else if (r >= 970)
         chain(*window);
     else {
         std::vector<QWidget*> frames;

@@ -126,11 +126,27 @@ private:
     void main_screen_row_chain(TfrChild& window);
     void medium_in_use_chain(TfrChild& window);
     void relay_in_use_chain(TfrChild& window);
+    void password_chain(TfrChild& window);
+    void text_messages_chain(TfrChild& window);
+    void input_chain(TfrChild& window);
+    void totaliser_chain(TfrChild& window);
+    void configurator_chain(TfrChild& window);
+    void flow_element_chain(TfrChild& window);
+    // The configurator of the application shown, walked as wish_ says.
+    void configure(TfrChild& window);
     bool go_to_group(int group);
     // Events and timers, then the dialogs cancelled meanwhile checked.
     void chain_settle();
     void click_button(TfrChild& window, const QString& name);
     void choose_in(TfrChild& window, const QString& name, int index);
+    // The entries of a shown and enabled drop-down list (0 otherwise).
+    int entries_in(TfrChild& window, const QString& name);
+    // A text typed into a shown and enabled edit box under `in` and sent with Enter; false when there is
+    // no such box.
+    bool type_in(QWidget& in, const QString& name, const QString& text);
+    void click_check_box(TfrChild& window, const QString& name);
+    // A cell of a shown grid pressed with the left button.
+    void press_cell(TfrChild& window, const QString& name);
     // Fills a dialog that a chain opened as a user who means it would; false for a dialog it leaves to the
     // random actions.
     bool guide_dialog(dialog_frame& dialog, int id);
@@ -165,5 +181,11 @@ private:
     std::string acting_;                  // where the step acts (section or command), for the reach
     std::string import_asked_by_;
     bool guided_ = false;                 // a chain runs: the dialogs it opens are filled by guide_dialog
+    // What a chain wants of the configurator it opens: its first answer (a liquid when none is wanted)
+    // and the flow of a liquid in one point (any when none is wanted).
+    struct configurator_wish {
+        int first_answer = -1;
+        int flow = -1;
+    } wish_;
     const TfrChild* noted_window_ = nullptr;   // the window the trail last named         // where the last import file of this step was asked for
 };
