@@ -144,6 +144,13 @@ void session::check_document()
         checked_bytes_ = saved;
     }
     require_none(report_faults(s().export_text(), file_report_));
+    // The rest of what a document tells about itself, asked as a refresh asks.
+    asking_ = true;
+    const int usage = s().get_usage_mask();
+    require((usage & ~7) == 0 && (usage & 6) != 6, "the usage mask is bit 0 and the number of an output in bits 1 and 2");
+    s().get_model_type();
+    s().is_from_older_version();
+    asking_ = false;
 }
 
 std::string session::hex(std::uint32_t id)

@@ -13,6 +13,8 @@ const std::string table[] = {
     "1", "1+2", "sqrt(4)", "2*3-1", "(1", "1/0", "A", "qmA+1", "TA-TB", "1+", "pA*2",
     // names, passwords, tags
     "Jan", "Anna", "Abcdefghij", "Kowalski", "1234", "111111111", "123456789", "12a", "Tag 1",
+    // addresses, and units typed for a value
+    "192.168.1.10", "255.255.255.0", "10.0.0.1", "256.1.1.1", "1.2.3.4.5", "m3/h", "kg/s", "GJ", "t/h", "xyz/h", "kWh",
     // hostile
     "", " ", "-", ".", ",", "1..2", "--1", "+1", "0x10", "1,2,3", "1e39", "-1e39", "nan", "inf", "))))",
     "%s%n%x", "\x01\x02\x7f", "\xff\xfe\xfd", "\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f", "\xb9\xea\xb3\x9c\xe6\xbf\x9f",
