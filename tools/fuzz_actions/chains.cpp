@@ -13,19 +13,22 @@ namespace {
 
 // What a chain's user types: user names, passwords (some too short, too long or too simple for the
 // rules), symbols of new values, the SIM card's PIN, mobile numbers (the empty one removes a number) and
-// numbers for the settings a chain sets.
+// numbers, units and formulas for the settings a chain sets.
 const char* const sound_names[] = {"Jan", "Anna", "Ewa", "Zofia", "Abcdefghijk"};
 const char* const sound_passwords[] = {"1234", "24681", "135792", "9876543", "11111", "12"};
 const char* const sound_symbols[] = {"E", "Q2", "Tx", "V1", "Z9"};
 const char* const sound_pins[] = {"1234", "0000", "9876", "123", "12a4"};
 const char* const sound_phone_numbers[] = {"+48601234567", "601234567", "+4860123456789012", "60-12", "", "0048221234567"};
+const char* const sound_units[] = {"m3/h", "kg/s", "GJ/h", "xyz/h", "kg", ""};
+const char* const sound_formulas[] = {"1", "A.qm*2", "2+3", "sqrt(4)", "(1", "1/0", "Q"};
 const char* const sound_numbers[] = {"1", "10", "0.5", "100", "250", "4", "1000", "2.75", "35", "500", "0", "-5", "180"};
 
 constexpr std::uint8_t systems_results_section = 22, thresholds_section = 39, totalisers_section = 40,
                        assignment_section = 41, inputs_section = 42, text_messages_section = 49, relays_section = 50,
                        main_screen_section = 53, other_settings_section = 54, media_section = 55, admin_section = 56;
-// The sections that show a flow element.
+// The sections that show a flow element, and those of an added value's own settings.
 constexpr std::uint8_t flow_element_sections[] = {28, 30, 45, 46};
+constexpr std::uint8_t auxiliary_value_sections[] = {37, 38};
 
 // The configurator's first answers: a liquid in one point; steam, alone or with its condensate, or a gas.
 constexpr int liquid_in_one_point = 1, first_steam_or_gas = 4;
@@ -44,7 +47,7 @@ void session::chain(int k)
 {
     // In the order of their bytes: the chains added last take the bytes below the others'.
     static constexpr void (session::*chains[])() = {
-        &session::password_chain,       &session::text_messages_chain,   &session::input_chain,
+        &session::formula_chain,        &session::password_chain,       &session::text_messages_chain,   &session::input_chain,
         &session::totaliser_chain,      &session::configurator_chain,    &session::flow_element_chain,
         &session::user_chain,           &session::main_screen_row_chain, &session::medium_in_use_chain,
         &session::characteristic_in_use_chain, &session::relay_in_use_chain, &session::value_removal_chain,
@@ -242,17 +245,42 @@ void session::relay_mode_change()
     if (const int options = options_of(totaliser); options > 0) choose(totaliser, in_.below(options));
 }
 
-// A new value of an application given a symbol and confirmed, then a value of the application's
-// added ones clicked with the secondary button: the question that removes it.
+// A new value of an application given a symbol and confirmed, then a value of the application's added
+// ones clicked with the secondary button: the question that removes it.
 void session::value_removal_chain()
+{
+    if (const std::uint32_t value = added_value()) click(value, true);
+}
+
+// An added value of an application (mostly one just made) opened on its own screen: its kind chosen, then
+// a unit typed for it or its formula changed in the formula pop-up.
+void session::formula_chain()
+{
+    const std::uint32_t value = added_value();
+    if (value == 0) return;
+    click(value, false);
+    const byte_list sections = s().get_screen_sections();
+    const auto section = std::find_first_of(sections.begin(), sections.end(), std::begin(auxiliary_value_sections),
+                                            std::end(auxiliary_value_sections));
+    if (section == sections.end()) return;
+    // Mostly a computed value, the last kind, which has a formula; another kind may have a unit typed.
+    const std::uint32_t kind = item_id{*section, 0, 0, value_field::type};
+    if (const int kinds = options_of(kind); kinds > 0) choose(kind, in_.mostly() ? kinds - 1 : in_.below(kinds));
+    type(item_id{*section, 0, 0, value_field::typed_unit}, one_of(in_, sound_units));
+    press(item_id{*section, 0, 0, value_field::change_formula});
+}
+
+// Mostly a new value of a main application made through the new-value pop-up, then one of the
+// application's added values, mostly the last: its cell on the systems screen, 0 when it has none.
+std::uint32_t session::added_value()
 {
     go_to_group(group_systems_and_results);
     const auto a = static_cast<std::uint8_t>(1 + in_.below(main_application_count));
     if (in_.mostly()) press(item_id{systems_results_section, 0, a, systems_results_field::add_to_main});
     const int count = cells_of(item_id{systems_results_section, 0, a, systems_results_field::added_values});
-    if (count == 0) return;
+    if (count == 0) return 0;
     const int cell = count - in_.below(count);
-    click(item_id{systems_results_section, static_cast<std::uint8_t>(cell), a, systems_results_field::added_values}, true);
+    return item_id{systems_results_section, static_cast<std::uint8_t>(cell), a, systems_results_field::added_values};
 }
 
 // The administrator's password and the website's, typed as users who mean it type them.
@@ -412,6 +440,7 @@ void session::guide_popup(int id)
     note("  guided");
     switch (id) {
     case popup_configurator: return guide_configurator();
+    case popup_formula: return guide_formula();
     case popup_new_value:
         popup_text(item_id{0, 0, 0, 4}, sound_symbols[in_.below(std::size(sound_symbols))]);
         if (in_.mostly()) popup_press(item_id{0, 0, 0, confirm_field(id)});
@@ -453,6 +482,24 @@ void session::guide_configurator()
         // The import entry asks for a file; NEXT goes on with the medium it brought.
         if (turn == 1 && liquid && index == options - 1 && d().popups.count() == depth) popup_press(item_id{0, 0, 0, next});
     }
+}
+
+// The formula pop-up: a few keys pressed (values, operators, digits), now and then a formula typed, then
+// OK; a formula refused is mostly typed again, plainly, and confirmed.
+void session::guide_formula()
+{
+    constexpr std::uint8_t text = 3, ok = 5, keys = 6, digits = 8;
+    constexpr int key_cells = 64, digit_cells = 12;
+    const int depth = d().popups.count();
+    for (int k = in_.below(6); k > 0; --k) {
+        const bool digit = in_.byte() % 3 == 0;
+        popup_press(item_id{0, static_cast<std::uint8_t>(1 + in_.below(digit ? digit_cells : key_cells)), 0, digit ? digits : keys});
+    }
+    if (!in_.mostly()) popup_text(item_id{0, 0, 0, text}, one_of(in_, sound_formulas));
+    popup_press(item_id{0, 0, 0, ok});
+    if (d().popups.count() < depth || !in_.mostly()) return;
+    popup_text(item_id{0, 0, 0, text}, "1");
+    popup_press(item_id{0, 0, 0, ok});
 }
 
 void session::popup_text(std::uint32_t field, const std::string& text)

@@ -104,7 +104,7 @@ private:
 
     // ---- chains ----
     // The action bytes from 256 - chain_count on start a chain.
-    static constexpr int chain_count = 12;
+    static constexpr int chain_count = 13;
     void chain(int k);
     bool leave_wizard();
     // A call on a shown and enabled item, followed through the dispatcher; false when the item does not
@@ -121,6 +121,8 @@ private:
     void relay_in_use_chain();
     void relay_mode_change();
     void value_removal_chain();
+    void formula_chain();
+    std::uint32_t added_value();
     void password_chain();
     void text_messages_chain();
     void input_chain();
@@ -133,6 +135,7 @@ private:
     int option_index(std::uint32_t id, const std::string& text);
     void guide_popup(int id);
     void guide_configurator();
+    void guide_formula();
     void popup_text(std::uint32_t field, const std::string& text);
     void popup_press(std::uint32_t field);
     void popup_choose(std::uint32_t field, int index);
