@@ -46,10 +46,9 @@ void session::run()
     language_ = start.language;
     note(start.fixed >= 0 ? "start " + std::to_string(start.fixed) : std::string("start from a damaged file"));
     doc_ = std::move(start.document);
-    if (start.fixed < 0) {
+    if (!doc_ && start.fixed < 0) {
         require(messages_ <= 1, "a refused file shows one message");
-        if (!doc_) return;
-        messages_ = 0;
+        return;
     }
     require(doc_ != nullptr, "the document opens");
     shadow_.start(d(), bytes());
