@@ -25,6 +25,7 @@ const char* const sound_numbers[] = {"1", "10", "0.5", "100", "250", "4", "1000"
 
 constexpr std::uint8_t systems_results_section = 22, thresholds_section = 39, totalisers_section = 40,
                        assignment_section = 41, inputs_section = 42, text_messages_section = 49, relays_section = 50,
+                       archives_section = 52,
                        main_screen_section = 53, other_settings_section = 54, media_section = 55, admin_section = 56;
 // The sections that show a flow element, and those of an added value's own settings.
 constexpr std::uint8_t flow_element_sections[] = {28, 30, 45, 46};
@@ -350,7 +351,7 @@ void session::input_chain()
 }
 
 // A totaliser of a value switched on, mostly one of the two that take a place, then mostly switched off
-// again, which gives its place back.
+// again, which gives its place back; else chosen for the hourly archive.
 void session::totaliser_chain()
 {
     if (!go_to_value_with(totalisers_section)) return;
@@ -359,7 +360,12 @@ void session::totaliser_chain()
     const int options = options_of(mode);
     if (options < 2) return;
     choose(mode, 1 + in_.below(options - 1));
-    if (in_.mostly()) choose(mode, 0);
+    if (in_.mostly()) return void(choose(mode, 0));
+    // Else kept, and mostly recorded in the hourly archive.
+    go_to_group(group_archives);
+    const std::uint32_t list = item_id{archives_section, 0, 0, archive_field::hourly_totalisers};
+    if (const int cells = cells_of(list); cells > 0)
+        click(item_id{archives_section, static_cast<std::uint8_t>(1 + in_.below(cells)), 1, archive_field::hourly_totalisers}, false);
 }
 
 // An application's configurator walked from steam (alone, in a closed loop with its condensate, apart
@@ -484,21 +490,32 @@ void session::guide_configurator()
     }
 }
 
-// The formula pop-up: a few keys pressed (values, operators, digits), now and then a formula typed, then
-// OK; a formula refused is mostly typed again, plainly, and confirmed.
+// The formula pop-up, mostly built from its keys as a user builds one: the formula shown cleared, a value
+// (the first shown from one the input chooses), then mostly an operator and a digit; else a formula
+// typed. Then OK.
 void session::guide_formula()
 {
     constexpr std::uint8_t text = 3, ok = 5, keys = 6, digits = 8;
-    constexpr int key_cells = 64, digit_cells = 12;
-    const int depth = d().popups.count();
-    for (int k = in_.below(6); k > 0; --k) {
-        const bool digit = in_.byte() % 3 == 0;
-        popup_press(item_id{0, static_cast<std::uint8_t>(1 + in_.below(digit ? digit_cells : key_cells)), 0, digit ? digits : keys});
+    constexpr int value_keys = 56, operator_keys = 4, digit_keys = 10;
+    if (in_.mostly()) {
+        if (in_.mostly()) popup_text(item_id{0, 0, 0, text}, "");
+        const int first = in_.below(value_keys);
+        for (int k = 0; k < value_keys; ++k) {
+            const std::uint32_t key = item_id{0, static_cast<std::uint8_t>(1 + (first + k) % value_keys), 0, keys};
+            if (!usable(flags_of(key))) continue;
+            popup_press(key);
+            break;
+        }
+        if (in_.mostly()) {
+            // Mostly "*": a value times a number keeps the value's unit.
+            constexpr int times = 2;
+            const int op = in_.mostly() ? times : in_.below(operator_keys);
+            popup_press(item_id{0, static_cast<std::uint8_t>(value_keys + 1 + op), 0, keys});
+            popup_press(item_id{0, static_cast<std::uint8_t>(1 + in_.below(digit_keys)), 0, digits});
+        }
+    } else {
+        popup_text(item_id{0, 0, 0, text}, one_of(in_, sound_formulas));
     }
-    if (!in_.mostly()) popup_text(item_id{0, 0, 0, text}, one_of(in_, sound_formulas));
-    popup_press(item_id{0, 0, 0, ok});
-    if (d().popups.count() < depth || !in_.mostly()) return;
-    popup_text(item_id{0, 0, 0, text}, "1");
     popup_press(item_id{0, 0, 0, ok});
 }
 
