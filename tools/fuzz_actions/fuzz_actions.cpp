@@ -21,8 +21,14 @@
 //     and the row clicked with the secondary button, a medium imported and the configurator walked with
 //     it (or importing it itself) before a medium is removed, an input's characteristic read from a file
 //     before a characteristic is removed, a threshold given a relay before a relay's mode is changed, a
-//     new value made before an added value is removed. The pop-ups a chain opens are filled as a user who
-//     means it would (a name, a password twice, a symbol, the configurator's answers), then used as any.
+//     new value made before an added value is removed; the administrator's and the website's passwords;
+//     the RS-485 port given to the modem before the PIN, the mobile numbers and the report are set; a
+//     digital input given a flow (of an application just configured with a flowmeter) before its pulses
+//     and frequency points are set; a totaliser's place taken, then given back or its totaliser archived;
+//     the configurator walked from steam or a gas; a flow element's type before its design state and
+//     diameters; an added value made computed before its formula is built in the formula pop-up (see
+//     chains.cpp). The pop-ups a chain opens are filled as a user who means it would (a name, a password
+//     twice, a symbol, the configurator's answers, a formula from the keys), then used as any.
 // Questions are answered with any index or left unanswered, the message box says Yes or No, a requested
 // file is a made-to-order or raw medium or characteristic file or none, and a pop-up gets field edits
 // until it is confirmed or cancelled.
@@ -31,9 +37,10 @@
 // that no call gives, a message shown while the screens only ask, a pop-up left open, a cancelled pop-up
 // that leaves other bytes than before it opened, a change without an undo step (or an undo step without a
 // change), undo or redo that does not bring back the bytes of the step it reaches, a modified mark that
-// does not say whether the document stands where it was saved, relay usage counters unlike a recount, and
-// a saved file that does not read back to the same bytes and the same report as the live document's. At
-// the end every step is undone (back to the start's bytes, when the ring still holds them) and redone.
+// does not say whether the document stands where it was saved, relay usage counters unlike a recount, a
+// usage mask that is no mask, and a saved file that does not read back to the same bytes and the same
+// report as the live document's. At the end every step is undone (back to the start's bytes, when the
+// ring still holds them) and redone.
 //
 // Built by ./test.sh in its clang build (build/test); run, here for five minutes:
 //
