@@ -152,9 +152,8 @@ inline std::vector<glossary_entry> parse_glossary(const std::string& content, st
                 entry.refused = items(part.substr(5));
             } else if (part.rfind("except: ", 0) == 0) {
                 for (const std::string& place : items(part.substr(8))) {
-                    const text_kind* kind = std::find_if(std::begin(text_kinds), std::end(text_kinds), [&](text_kind k) {
-                        return place.rfind(text_kind_prefix(k), 0) == 0;
-                    });
+                    auto names_it = [&](text_kind k) { return place.rfind(text_kind_prefix(k), 0) == 0; };
+                    const text_kind* kind = std::find_if(std::begin(text_kinds), std::end(text_kinds), names_it);
                     if (kind == std::end(text_kinds))
                         return fail("\"" + place + "\" is neither \"D n\", \"UI n\" nor \"own n\"");
                     const std::string number_text = place.substr(std::string_view(text_kind_prefix(*kind)).size());
