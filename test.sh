@@ -21,7 +21,8 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 # A minute of fuzzing, shared by the formula language, the media files and block, settings files,
 # settings register files and sequences of actions on a document; K316_FUZZ_SECONDS sets the whole time,
 # 0 leaves it out. Each target has its share of sixty: the slow ones (a settings file is walked through
-# every screen, a sequence checks the file read back after each action) have more. The corpora grow in
+# every screen, a sequence checks the file read back after each action) have more, the sequences most,
+# since their seeds alone, which reach every chain, take about half of their share. The corpora grow in
 # build/fuzz; the settings files' seeds are the typical settings, and registers made of them seed the
 # register files'.
 fuzz_seconds="${K316_FUZZ_SECONDS:-60}"
@@ -39,9 +40,9 @@ if [ "$fuzz_seconds" != 0 ]; then
     fi
     tail -n 12 "build/fuzz/$target.log"
   }
-  run_fuzzer fuzz_formula corpus 1024 5 9 tools/fuzz_formula/formula.dict
-  run_fuzzer fuzz_media media_corpus 4096 5 9 tools/fuzz_media/media.dict
+  run_fuzzer fuzz_formula corpus 1024 5 6 tools/fuzz_formula/formula.dict
+  run_fuzzer fuzz_media media_corpus 4096 5 6 tools/fuzz_media/media.dict
   run_fuzzer fuzz_settings settings_corpus 80000 60 15 tools/fuzz_settings/settings.dict resources/typical
-  run_fuzzer fuzz_register register_corpus 80000 30 9 tools/fuzz_register/register.dict build/fuzz/register_seeds
-  run_fuzzer fuzz_actions actions_corpus 512 30 18 tools/fuzz_actions/actions.dict tools/fuzz_actions/seeds
+  run_fuzzer fuzz_register register_corpus 80000 30 6 tools/fuzz_register/register.dict build/fuzz/register_seeds
+  run_fuzzer fuzz_actions actions_corpus 512 30 27 tools/fuzz_actions/actions.dict tools/fuzz_actions/seeds
 fi
