@@ -7,21 +7,18 @@
 
 #include "model/functions/relay_outputs.h"
 #include "model/sett_fields.h"
+#include "tests/model/chain_inputs.h"
 #include "tools/fuzz_actions/session.h"
 
 namespace {
 
-// What a chain's user types: user names, passwords (some too short, too long or too simple for the
-// rules), symbols of new values, the SIM card's PIN, mobile numbers (the empty one removes a number) and
-// numbers, units and formulas for the settings a chain sets.
+// What a chain's user types besides chain_inputs: user names, passwords (some too short, too long or too
+// simple for the rules), symbols of new values, and units and formulas of added values.
 const char* const sound_names[] = {"Jan", "Anna", "Ewa", "Zofia", "Abcdefghijk"};
 const char* const sound_passwords[] = {"1234", "24681", "135792", "9876543", "11111", "12"};
 const char* const sound_symbols[] = {"E", "Q2", "Tx", "V1", "Z9"};
-const char* const sound_pins[] = {"1234", "0000", "9876", "123", "12a4"};
-const char* const sound_phone_numbers[] = {"+48601234567", "601234567", "+4860123456789012", "60-12", "", "0048221234567"};
 const char* const sound_units[] = {"m3/h", "kg/s", "GJ/h", "xyz/h", "kg", ""};
 const char* const sound_formulas[] = {"1", "A.qm*2", "2+3", "sqrt(4)", "(1", "1/0", "Q"};
-const char* const sound_numbers[] = {"1", "10", "0.5", "100", "250", "4", "1000", "2.75", "35", "500", "0", "-5", "180"};
 
 constexpr std::uint8_t systems_results_section = 22, thresholds_section = 39, totalisers_section = 40,
                        assignment_section = 41, inputs_section = 42, text_messages_section = 49, relays_section = 50,
@@ -31,10 +28,6 @@ constexpr std::uint8_t systems_results_section = 22, thresholds_section = 39, to
 constexpr std::uint8_t flow_element_sections[] = {28, 30, 45, 46};
 constexpr std::uint8_t auxiliary_value_sections[] = {37, 38};
 
-// The configurator's first answers: a liquid in one point; steam, alone or with its condensate, or a gas.
-constexpr int liquid_in_one_point = 1, first_steam_or_gas = 4;
-// The flows of a liquid in one point: a mass flowmeter and a volumetric one come first.
-constexpr int flowmeter_count = 2;
 
 template <std::size_t n>
 const char* one_of(byte_reader& in, const char* const (&texts)[n])
@@ -308,10 +301,10 @@ void session::text_messages_chain()
     choose(protocol, in_.mostly() ? option_index(protocol, "GSM") : in_.below(std::max(options_of(protocol), 1)));
     go_to_group(group_text_messages);
     if (in_.mostly()) press(item_id{text_messages_section, 0, 0, text_message_field::pin_check});
-    type(item_id{text_messages_section, 0, 0, text_message_field::pin}, one_of(in_, sound_pins));
+    type(item_id{text_messages_section, 0, 0, text_message_field::pin}, one_of(in_, chain_inputs::pins));
     for (int n = in_.below(3); n < 3; ++n)
         type(item_id{text_messages_section, 0, static_cast<std::uint8_t>(1 + in_.below(n + 1)), text_message_field::phone_number},
-             one_of(in_, sound_phone_numbers));
+             one_of(in_, chain_inputs::phone_numbers));
     for (const std::uint8_t f : {text_message_field::report_sending, text_message_field::report_weekday,
                                  text_message_field::report_day, text_message_field::report_hour})
         if (const int options = options_of(item_id{text_messages_section, 0, 0, f}); options > 0 && in_.mostly())
@@ -324,7 +317,7 @@ void session::text_messages_chain()
 void session::input_chain()
 {
     if (in_.mostly()) {
-        wish_ = {liquid_in_one_point, in_.below(flowmeter_count)};
+        wish_ = {chain_inputs::liquid_in_one_point, in_.below(chain_inputs::flowmeter_count)};
         configure();
     }
     go_to_group(group_inputs);
@@ -345,7 +338,7 @@ void session::input_chain()
     }
     for (const std::uint8_t f : {input_field::pulses, input_field::pulse_amount, input_field::first_frequency,
                                  input_field::first_value, input_field::second_frequency, input_field::second_value})
-        if (in_.mostly()) type(item_id{inputs_section, 0, input, f}, one_of(in_, sound_numbers));
+        if (in_.mostly()) type(item_id{inputs_section, 0, input, f}, one_of(in_, chain_inputs::numbers));
     const std::uint32_t unit = item_id{inputs_section, 0, input, input_field::pulse_unit};
     if (const int options = options_of(unit); options > 0) choose(unit, in_.below(options));
 }
@@ -372,7 +365,7 @@ void session::totaliser_chain()
 // from it, or raising it) or a gas, so that the questions of the condensate and of a second pressure come.
 void session::configurator_chain()
 {
-    wish_ = {first_steam_or_gas + in_.below(5), -1};
+    wish_ = {chain_inputs::first_steam_or_gas + in_.below(chain_inputs::steam_and_gas_answers), -1};
     configure();
 }
 
@@ -390,7 +383,7 @@ void session::flow_element_chain()
     for (int n = 1 + in_.below(3); n > 0; --n) {
         static constexpr std::uint8_t numbers[] = {flow_element_field::design_pressure, flow_element_field::design_temperature,
                                                    flow_element_field::orifice, flow_element_field::pipe};
-        type(item_id{*section, 0, 0, numbers[in_.below(std::size(numbers))]}, one_of(in_, sound_numbers));
+        type(item_id{*section, 0, 0, numbers[in_.below(std::size(numbers))]}, one_of(in_, chain_inputs::numbers));
     }
 }
 
@@ -470,23 +463,20 @@ void session::guide_configurator()
 {
     constexpr std::uint8_t question = 3, back = 5, next = 6;
     const int depth = d().popups.count();
-    const int first = wish_.first_answer >= 0 ? wish_.first_answer : 1 + in_.below(3);
-    const bool liquid = first >= 1 && first <= 3;
+    const auto pick = [this](int n) { return in_.below(n); };
+    const int first = wish_.first(pick);
     for (int turn = 0; turn < 8 && d().popups.count() == depth; ++turn) {
         const int options = options_of(item_id{0, 0, 0, question});
         if (options == 0) return;
-        int index;
-        if (turn == 0) index = std::min(options - 1, first);
-        else if (turn == 1 && liquid) index = in_.mostly() ? std::max(0, options - 2) : options - 1;
-        else if (turn == 2 && first == liquid_in_one_point && wish_.flow >= 0) index = std::min(options - 1, wish_.flow);
-        else index = in_.below(options);
+        const int index = wish_.answer(turn, first, options, pick);
         // Now and then a step back first, where there is one.
         if (turn >= 2 && in_.below(8) == 7) popup_press(item_id{0, 0, 0, back});
         popup_choose(item_id{0, 0, 0, question}, index);
         if (d().popups.count() < depth) return;
         popup_press(item_id{0, 0, 0, next});
         // The import entry asks for a file; NEXT goes on with the medium it brought.
-        if (turn == 1 && liquid && index == options - 1 && d().popups.count() == depth) popup_press(item_id{0, 0, 0, next});
+        if (turn == 1 && configurator_wish::liquid(first) && index == options - 1 && d().popups.count() == depth)
+            popup_press(item_id{0, 0, 0, next});
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
+#include "tests/model/chain_inputs.h"
 #include "tests/model/relay_usage.h"
 #include "tools/fuzz_actions/byte_reader.h"
 #include "tools/fuzz_actions/undo_shadow.h"
@@ -147,12 +148,7 @@ private:
     bool asking_ = false;          // only asking, as a refresh does
     bool medium_kept_ = false;     // a medium was imported inside the open pop-ups
     bool guided_ = false;          // a chain fills the pop-ups it opens
-    // What a chain wants of the configurator it opens: its first answer (a liquid when none is wanted)
-    // and the flow of a liquid in one point (any when none is wanted).
-    struct configurator_wish {
-        int first_answer = -1;
-        int flow = -1;
-    } wish_;
+    configurator_wish wish_;       // what a chain wants of the configurator it opens
     int messages_ = 0;
     int last_popup_answer_ = 0;
     int language_ = 0;

@@ -57,16 +57,12 @@ constexpr std::uint8_t admin_section = 56, main_screen_section = 53, media_secti
 constexpr std::uint8_t application_sections[] = {24, 25, 26, 27};
 constexpr std::uint8_t flow_element_sections[] = {28, 30, 45, 46};
 
-// What a chain's user types: the SIM card's PIN, mobile numbers (the empty one removes a number) and
-// numbers for the settings a chain sets.
-const QString sound_pins[] = {"1234", "0000", "123", "12a4"};
-const QString sound_phone_numbers[] = {"+48601234567", "601234567", "+4860123456789012", "60-12", ""};
-const QString sound_numbers[] = {"1", "10", "0.5", "100", "250", "4", "1000", "35", "500", "-5", "180"};
-
-// The configurator's first answers: a liquid in one point, and steam or a gas from here on (five of them).
-constexpr int liquid_in_one_point = 1, first_steam_or_gas = 4, steam_and_gas_answers = 5;
-// The flows of a liquid in one point: a mass flowmeter and a volumetric one come first.
-constexpr int flowmeter_count = 2;
+// One of the texts a chain's user types.
+template <std::size_t n>
+QString one_of(int index, const char* const (&texts)[n])
+{
+    return QString::fromLatin1(texts[std::size_t(index) % n]);
+}
 
 }  // namespace
 
@@ -322,12 +318,12 @@ void window_walk::text_messages_chain(TfrChild& window)
     }
     if (!go_to_group(group_text_messages)) return;
     if (pick(4)) click_check_box(window, control('c', item_id{text_messages_section, 0, 0, text_message_field::pin_check}));
-    type_in(window, control('e', item_id{text_messages_section, 0, 0, text_message_field::pin}), sound_pins[pick(int(std::size(sound_pins)))]);
+    type_in(window, control('e', item_id{text_messages_section, 0, 0, text_message_field::pin}), one_of(pick(int(std::size(chain_inputs::pins))), chain_inputs::pins));
     chain_settle();
     for (int n = pick(3); n < 3; ++n) {
         const auto number = std::uint8_t(1 + pick(n + 1));
         type_in(window, control('e', item_id{text_messages_section, 0, number, text_message_field::phone_number}),
-                sound_phone_numbers[pick(int(std::size(sound_phone_numbers)))]);
+                one_of(pick(int(std::size(chain_inputs::phone_numbers))), chain_inputs::phone_numbers));
         chain_settle();
     }
     for (const std::uint8_t f : {text_message_field::report_sending, text_message_field::report_weekday,
@@ -340,7 +336,7 @@ void window_walk::text_messages_chain(TfrChild& window)
 void window_walk::input_chain(TfrChild& window)
 {
     if (pick(4)) {
-        wish_ = {liquid_in_one_point, pick(flowmeter_count)};
+        wish_ = {chain_inputs::liquid_in_one_point, pick(chain_inputs::flowmeter_count)};
         configure(window);
     }
     if (!go_to_group(group_inputs)) return;
@@ -369,7 +365,7 @@ void window_walk::input_chain(TfrChild& window)
                                  input_field::first_value, input_field::second_frequency, input_field::second_value})
         if (pick(4)) {
             type_in(window, control('e', item_id{inputs_section, 0, std::uint8_t(input + 1), f}),
-                    sound_numbers[pick(int(std::size(sound_numbers)))]);
+                    one_of(pick(int(std::size(chain_inputs::numbers))), chain_inputs::numbers));
             chain_settle();
         }
     const QString unit = control('d', item_id{inputs_section, 0, std::uint8_t(input + 1), input_field::pulse_unit});
@@ -392,7 +388,7 @@ void window_walk::totaliser_chain(TfrChild& window)
 
 void window_walk::configurator_chain(TfrChild& window)
 {
-    wish_ = {first_steam_or_gas + pick(steam_and_gas_answers), -1};
+    wish_ = {chain_inputs::first_steam_or_gas + pick(chain_inputs::steam_and_gas_answers), -1};
     configure(window);
 }
 
@@ -407,7 +403,7 @@ void window_walk::flow_element_chain(TfrChild& window)
             static constexpr std::uint8_t numbers[] = {flow_element_field::design_pressure, flow_element_field::design_temperature,
                                                        flow_element_field::orifice, flow_element_field::pipe};
             type_in(window, control('e', item_id{section, 0, 0, numbers[pick(int(std::size(numbers)))]}),
-                    sound_numbers[pick(int(std::size(sound_numbers)))]);
+                    one_of(pick(int(std::size(chain_inputs::numbers))), chain_inputs::numbers));
             chain_settle();
         }
         return;
@@ -449,16 +445,13 @@ bool window_walk::guide_dialog(dialog_frame& dialog, int id)
         // The chain's wish first, else a liquid (it leads to the medium step), there mostly the last user
         // medium, else the import entry; the flow of a liquid in one point the chain's wish; then on until
         // the dialog closes.
-        const int first = wish_.first_answer >= 0 ? wish_.first_answer : 1 + pick(3);
-        const bool liquid = first >= 1 && first <= 3;
+        const auto choice = [this](int n) { return pick(n); };
+        const int first = wish_.first(choice);
         for (int turn = 0; turn < 8 && alive && alive->isVisible(); ++turn) {
             auto* question = alive->findChild<platform::radio_group*>(QStringLiteral("dd_39000003d"));
             const int count = question ? question->items().size() : 0;
             if (count > 0) {
-                int index = pick(count);
-                if (turn == 0) index = std::min(count - 1, first);
-                else if (turn == 1 && liquid) index = pick(4) ? std::max(0, count - 2) : count - 1;
-                else if (turn == 2 && first == liquid_in_one_point && wish_.flow >= 0) index = std::min(count - 1, wish_.flow);
+                const int index = wish_.answer(turn, first, count, choice);
                 if (platform::radio_button* b = question->item_button(index); b && b->isVisible() && b->isEnabled()) {
                     note("click answer " + std::to_string(index) + " of " + std::to_string(count));
                     b->click();

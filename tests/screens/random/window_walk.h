@@ -29,6 +29,7 @@
 
 #include "model/sett.h"
 #include "platform/services.h"
+#include "tests/model/chain_inputs.h"
 #include "tests/screens/random/random_services.h"
 
 class TfrMain;
@@ -181,11 +182,6 @@ private:
     std::string acting_;                  // where the step acts (section or command), for the reach
     std::string import_asked_by_;
     bool guided_ = false;                 // a chain runs: the dialogs it opens are filled by guide_dialog
-    // What a chain wants of the configurator it opens: its first answer (a liquid when none is wanted)
-    // and the flow of a liquid in one point (any when none is wanted).
-    struct configurator_wish {
-        int first_answer = -1;
-        int flow = -1;
-    } wish_;
+    configurator_wish wish_;              // what a chain wants of the configurator it opens
     const TfrChild* noted_window_ = nullptr;   // the window the trail last named         // where the last import file of this step was asked for
 };
