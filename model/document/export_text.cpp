@@ -15,7 +15,7 @@ constexpr int text_report_heading = 729;
 
 std::string sett_qr7::export_text()
 {
-    operation_scope scope(*this);
+    operation_scope scope(*this, operation_scope::query);
     if (scope.refused()) return {};
     std::string report;
     current_walk.report_text = &report;

@@ -161,7 +161,6 @@ std::uint8_t import_record(sett_qr7& doc, bool medium, const byte_list& file)
     if (!show(text + device_text(medium ? text_ask_medium : text_ask_characteristic), message_yes_no)) return 0;
     if (!write_media_record(doc.media, index.length, content)) return 0;
     doc.media_index = scan_media_chain(doc.media);
-    doc.media_as_stored = false;
     return content.identifier;
 }
 
@@ -206,7 +205,6 @@ int sett_qr7::import_file(const byte_list& file)
 {
     operation_scope scope(*this);
     if (scope.refused() || !import) return answer_nothing;
-    image_follows_tree = false;
     const std::unique_ptr<import_request> request = std::move(import);
     const bool medium = request->kind == import_medium;
     const std::uint8_t identifier = import_record(*this, medium, file);
@@ -243,7 +241,6 @@ std::uint8_t remove_user_record(sett_qr7& doc, const media_entry& record, bool c
     // What lay behind the chain moved down with it: the chain ends where its records end.
     end_media_chain(doc.media, chain_end);
     doc.media_index = scan_media_chain(doc.media);
-    doc.media_as_stored = false;
     doc.take_snapshot();
     return answer_items_changed;
 }

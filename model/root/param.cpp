@@ -105,28 +105,29 @@ bool Param::child_available(int i)
     }
 }
 
-std::uint8_t Param::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+std::uint8_t Param::menu_action(std::uint8_t, std::uint8_t, std::uint8_t) { return walk_to_item(false).answer; }
+
+settings_root::walk_result Param::walk_to_item(bool image_followed_tree)
 {
     current_walk.edited = {};
-    const std::uint8_t answer = Par_Gr::menu_action(a, b, c);
+    const std::uint8_t answer = Par_Gr::menu_action(0, 0, 0);
     const std::uint8_t operation = current_document->operation;
-    if (answer != answer_nothing && (operation == operation_edit || operation == operation_popup_done))
-        refresh_after_edit(operation == operation_edit && answer == answer_value_changed);
-    return answer;
+    if (answer == answer_nothing || (operation != operation_edit && operation != operation_popup_done))
+        return {answer, false};
+    refresh_after_edit(operation == operation_edit && answer == answer_value_changed, image_followed_tree);
+    return {answer, true};
 }
 
-void Param::refresh_after_edit(bool value_changed)
+void Param::refresh_after_edit(bool value_changed, bool image_followed_tree)
 {
-    tree_context& doc = *current_document;
     const edit_site site = std::exchange(current_walk.edited, edit_site{});
-    const bool followed = std::exchange(doc.image_followed_tree, false);
     // The group must still show the copy the edit was made in.
-    const bool one_leaf = followed && value_changed && site.group && site.leaf && site.image_position &&
+    const bool one_leaf = image_followed_tree && value_changed && site.group && site.leaf && site.image_position &&
                           site.group->image_position() == site.image_position && site.leaf->edit_stays_in_leaf();
     if (!one_leaf) {
         refresh_after_change();
     } else {
-        formula_book& formulas = doc.formulas;
+        formula_book& formulas = current_document->formulas;
         formulas.begin_collection();
         image_cursor at = site.group->image_position();
         // The root's own transfer would write every group: here only its leaves.
@@ -136,7 +137,6 @@ void Param::refresh_after_edit(bool value_changed)
             site.group->transfer(at, transfer_write_tree);
         formulas.rebuild_pool();
     }
-    doc.image_follows_tree = true;
 }
 
 void Param::refresh_after_change()
@@ -154,4 +154,8 @@ void Param::refresh_after_change()
     formulas.rebuild_pool();
 }
 
-std::unique_ptr<Par_Gr> build_settings_tree() { return std::make_unique<Param>(); }
+std::unique_ptr<Par_Gr> build_settings_tree(node_arena& memory)
+{
+    const building_scope building(memory);
+    return std::make_unique<Param>();
+}
