@@ -31,7 +31,17 @@ constexpr float default_multiplier = 1.0f;
 
 constexpr int own_name = -1;   // the child names itself
 
-// One row per child. `modes`: bit m, the child applies in mode m. `menu_row`: the menu shows the
+// The modes as a set: bit m stands for mode m.
+template <class... Modes>
+constexpr std::uint8_t modes(Modes... m)
+{
+    return static_cast<std::uint8_t>(((1u << m) | ...));
+}
+constexpr std::uint8_t current_modes = modes(mode_4_20mA, mode_0_20mA);
+constexpr std::uint8_t thermometer_modes = modes(mode_pt100, mode_ni100);
+constexpr std::uint8_t every_mode = (1u << input_mode_count) - 1;
+
+// One row per child. `modes`: the modes the child applies in. `menu_row`: the menu shows the
 // transmitter before the characteristic and the cutoff after the scale. `name`, `minimum`, `maximum`:
 // of the number and option children the group makes itself.
 struct input_row {
@@ -44,25 +54,25 @@ struct input_row {
     float maximum;
 };
 constexpr auto input_rows = std::to_array<input_row>({
-    {input_mode_line, 457, 0x7F, 0, own_name, 0, 0},
-    {input_unit, 129, 0x73, 1, 128, 0, 0},
-    {input_pulse_weight, 473, 0x20, 2, own_name, 0, 0},
-    {input_closed_value, 475, 0x40, 3, 474, -no_limit, no_limit},
-    {input_open_value, 478, 0x40, 4, 477, -no_limit, no_limit},
-    {input_when_closed, no_help, 0x40, 5, own_name, 0, 0},
-    {input_when_open, no_help, 0x40, 6, own_name, 0, 0},
-    {input_characteristic, no_help, 0x13, 8, own_name, 0, 0},
-    {input_first_point, 481, 0x10, 9, own_name, -no_limit, 0},
-    {input_second_point, 481, 0x10, 10, own_name, -no_limit, 0},
-    {input_cutoff, 138, 0x33, 13, 137, 0.0f, no_limit},
-    {input_transmitter, 465, 0x03, 7, 464, 0, 0},
-    {input_low_end, 135, 0x03, 11, own_name, 0, 0},
-    {input_full_scale, 136, 0x03, 12, own_name, -no_limit, no_limit},   // named "20 mA" in every language
-    {input_multiplier, 125, 0x0C, 14, 124, 0, 0},
-    {input_adjustment, 127, 0x0C, 15, 126, -no_limit, no_limit},
-    {input_filter, 142, 0x0F, 16, 141, 0, 0},
-    {input_fail_value, 148, 0x0F, 17, 147, -9999.0f, 99999.0f},
-    {input_on_failure, no_help, 0x0F, 18, own_name, 0, 0},
+    {input_mode_line, 457, every_mode, 0, own_name, 0, 0},
+    {input_unit, 129, current_modes | modes(mode_frequency, mode_pulse, mode_state), 1, 128, 0, 0},
+    {input_pulse_weight, 473, modes(mode_pulse), 2, own_name, 0, 0},
+    {input_closed_value, 475, modes(mode_state), 3, 474, -no_limit, no_limit},
+    {input_open_value, 478, modes(mode_state), 4, 477, -no_limit, no_limit},
+    {input_when_closed, no_help, modes(mode_state), 5, own_name, 0, 0},
+    {input_when_open, no_help, modes(mode_state), 6, own_name, 0, 0},
+    {input_characteristic, no_help, current_modes | modes(mode_frequency), 8, own_name, 0, 0},
+    {input_first_point, 481, modes(mode_frequency), 9, own_name, -no_limit, 0},
+    {input_second_point, 481, modes(mode_frequency), 10, own_name, -no_limit, 0},
+    {input_cutoff, 138, current_modes | modes(mode_frequency, mode_pulse), 13, 137, 0.0f, no_limit},
+    {input_transmitter, 465, current_modes, 7, 464, 0, 0},
+    {input_low_end, 135, current_modes, 11, own_name, 0, 0},
+    {input_full_scale, 136, current_modes, 12, own_name, -no_limit, no_limit},   // named "20 mA" in every language
+    {input_multiplier, 125, thermometer_modes, 14, 124, 0, 0},
+    {input_adjustment, 127, thermometer_modes, 15, 126, -no_limit, no_limit},
+    {input_filter, 142, current_modes | thermometer_modes, 16, 141, 0, 0},
+    {input_fail_value, 148, current_modes | thermometer_modes, 17, 147, -9999.0f, 99999.0f},
+    {input_on_failure, no_help, current_modes | thermometer_modes, 18, own_name, 0, 0},
 });
 static_assert(rows_in_child_order(input_rows, input_child_count) && rows_form_menu(input_rows));
 
