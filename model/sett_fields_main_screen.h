@@ -5,7 +5,7 @@
 #include "model/sett_fields_common.h"
 
 namespace main_screen_field {   // 53
-enum : std::uint8_t {
+enum field_name : std::uint8_t {
     print = 3,              // instance n: table n's print
     table_picture = 4,      // instance n: table n shown
     main_screen_grid = 5,   // the main screen's grid: row 1 the system's values, then the rows of codes
@@ -22,5 +22,5 @@ enum : std::uint8_t {
     lcd_brightness = 67,
     lcd_dimmed = 68,
 };
-constexpr bool exists(int f) { return field_in_block(f, print, auto_interval - print + 1) || field_in_block(f, first_lcd, 4); }
+bool exists(int f);
 }  // namespace main_screen_field

@@ -4,18 +4,18 @@
 #include "model/sett_fields_common.h"
 
 namespace media_field {   // 55; a list's cell: the row in the cell byte, the column in the instance byte
-enum : std::uint8_t {
+enum field_name : std::uint8_t {
     media_list = 3,
     add_medium = 4,
     characteristics_list = 5,
     add_characteristic = 6,
     free_bytes = 7,
 };
-constexpr bool exists(int f) { return field_in_block(f, media_list, free_bytes - media_list + 1); }
+bool exists(int f);
 }  // namespace media_field
 
 namespace admin_field {   // 56
-enum : std::uint8_t {
+enum field_name : std::uint8_t {
     command = 3,           // instance n: protected command n
     log_out = 4,
     password_length = 5,
@@ -23,5 +23,5 @@ enum : std::uint8_t {
     users = 7,             // row k: user k's link (instance 0) and rights (instance r: right r)
     new_user = 8,
 };
-constexpr bool exists(int f) { return field_in_block(f, command, new_user - command + 1); }
+bool exists(int f);
 }  // namespace admin_field

@@ -5,7 +5,7 @@
 #include "model/sett_fields_common.h"
 
 namespace value_screens_field {   // 33
-enum : std::uint8_t {
+enum field_name : std::uint8_t {
     format = 3,
     bar_full = 4,
     bar_zero = 5,
@@ -18,15 +18,11 @@ enum : std::uint8_t {
     hourly_archive = 36,  // the value in the hourly archive
     current_output = 37,  // the value on the first current output
 };
-constexpr bool exists(int f)
-{
-    return field_in_block(f, format, auto_browse - format + 1) || field_in_block(f, first_variant, last_variant - first_variant + 1) ||
-           field_in_block(f, values_grid, current_output - values_grid + 1);
-}
+bool exists(int f);
 }  // namespace value_screens_field
 
 namespace value_field {   // 34 to 38: a main system's value (34 to 36) or an auxiliary value (37, 38)
-enum : std::uint8_t {
+enum field_name : std::uint8_t {
     tag = 3,                // of frame 36: the value's caption
     symbol = 4,
     unit_list = 5,
@@ -38,11 +34,11 @@ enum : std::uint8_t {
     change_formula = 11,
     special_value_note = 12,
 };
-constexpr bool exists(int f) { return field_in_block(f, tag, special_value_note - tag + 1); }
+bool exists(int f);
 }  // namespace value_field
 
 namespace threshold_field {   // 39: instance 1 to 4, the threshold
-enum : std::uint8_t {
+enum field_name : std::uint8_t {
     mode = 3,
     level = 4,
     hysteresis = 5,
@@ -54,11 +50,11 @@ enum : std::uint8_t {
     colour = 11,
     send_text = 12,
 };
-constexpr bool exists(int f) { return field_in_block(f, mode, send_text - mode + 1); }
+bool exists(int f);
 }  // namespace threshold_field
 
 namespace totaliser_field {   // 40: instance 1 to 4, the variant 1, 2, H, L
-enum : std::uint8_t {
+enum field_name : std::uint8_t {
     mode = 3,
     limit = 4,
     unit = 5,
@@ -66,5 +62,5 @@ enum : std::uint8_t {
     hourly_archive = 7,   // the variant in the hourly archive
     algorithm = 8,        // of H, only in Polish
 };
-constexpr bool exists(int f) { return field_in_block(f, mode, algorithm - mode + 1); }
+bool exists(int f);
 }  // namespace totaliser_field
