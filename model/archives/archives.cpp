@@ -102,7 +102,7 @@ Par_Arch::Par_Arch()
     const text_ref* intervals = interval_options(device_language());
     add(archive_interval_1, new Par_Opcja(device_text(541), intervals));
     add(archive_interval_2, new Par_Opcja(device_text(543), intervals));
-    add(archive_values, new Par_ArWyn(device_text(545), values_, no_archive_limit, 558));
+    add(archive_values, new Par_ArPola(device_text(545), archived_values, values_, no_archive_limit, 558));
     add(archive_mode, new Par_Opcja(device_text(547), mode_options()));
     add(archive_file_size, new Par_Opcja(device_text(552), file_size_options()));
 }
@@ -114,13 +114,13 @@ void Par_Arch::reset()
     static_cast<Par_Opcja*>(child(archive_interval_2))->value = interval_5_s;
 }
 
-void Par_Arch::clean_up() { values().clear_inactive(); }
+void Par_Arch::clean_up() { values().clear_unlisted(); }
 
 Par_ArchS::Par_ArchS()
     : Par_Gr(device_text(text_hourly_archive), hourly_archive_child_count, help_column<hourly_archive_rows>())
 {
-    add(hourly_totalisers, new Par_ArSum(device_text(559), totalisers_, hourly_limit));
-    add(hourly_values, new Par_ArWyn(device_text(561), values_, hourly_limit, 564));
+    add(hourly_totalisers, new Par_ArPola(device_text(559), archived_totalisers, totalisers_, hourly_limit, text_archive));
+    add(hourly_values, new Par_ArPola(device_text(561), archived_values, values_, hourly_limit, 564));
 }
 
 std::uint8_t Par_ArchS::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
@@ -132,6 +132,6 @@ std::uint8_t Par_ArchS::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t
 
 void Par_ArchS::clean_up()
 {
-    totalisers().clear_switched_off();
-    values().clear_inactive();
+    totalisers().clear_unlisted();
+    values().clear_unlisted();
 }

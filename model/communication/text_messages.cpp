@@ -172,8 +172,8 @@ std::uint8_t Par_NrTel::apply()
 
 Par_Raport::Par_Raport() : Par_Gr(device_text(606), report_child_count)
 {
-    add(report_values, new Par_ArWyn(device_text(text_values_to_send), values_, no_archive_limit, text_values_to_send));
-    add(report_totalisers, new Par_ArSum(device_text(611), totalisers_, no_archive_limit));
+    add(report_values, new Par_ArPola(device_text(text_values_to_send), archived_values, values_, no_archive_limit, text_values_to_send));
+    add(report_totalisers, new Par_ArPola(device_text(611), archived_totalisers, totalisers_, no_archive_limit, text_archive));
     add(report_send, new Par_Opcja(device_text(612), sending_options()));
     add(report_week_day, new Par_Opcja(device_text(617), week_day_options()));
     add(report_day, new_month_day());
