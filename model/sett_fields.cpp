@@ -46,45 +46,50 @@ bool named_field(int f)
 // Whether `f` lies in [first, first + count), a block of numbered fields.
 constexpr bool field_in_block(int f, int first, int count) { return f >= first && f < first + count; }
 
-static_assert(named<common_field::field_name>[common_field::system_selector] && !named<common_field::field_name>[3]);
+static_assert(named<decltype(common_field::title)>[common_field::system_selector] &&
+              !named<decltype(common_field::title)>[3]);
 
 }  // namespace
 
-bool common_field::exists(int f) { return named_field<field_name>(f); }
-bool systems_screen_field::exists(int f) { return named_field<field_name>(f); }
-bool systems_results_field::exists(int f) { return named_field<field_name>(f); }
-bool system_field::exists(int f) { return named_field<field_name>(f); }
-bool flow_element_field::exists(int f) { return named_field<field_name>(f) || field_in_block(f, first_code, code_count); }
-bool flow_formula_field::exists(int f) { return named_field<field_name>(f); }
-bool results_field::exists(int f) { return named_field<field_name>(f); }
+bool common_field::exists(int f) { return named_field<decltype(title)>(f); }
+bool systems_screen_field::exists(int f) { return named_field<decltype(name)>(f); }
+bool systems_results_field::exists(int f) { return named_field<decltype(system_link)>(f); }
+bool system_field::exists(int f) { return named_field<decltype(name)>(f); }
+bool flow_element_field::exists(int f)
+{
+    return named_field<decltype(element)>(f) || field_in_block(f, first_code, code_count);
+}
+bool flow_formula_field::exists(int f) { return named_field<decltype(formula)>(f); }
+bool results_field::exists(int f) { return named_field<decltype(own_values)>(f); }
 
 bool value_screens_field::exists(int f)
 {
-    return named_field<field_name>(f) || field_in_block(f, first_variant, last_variant - first_variant + 1);
+    return named_field<decltype(format)>(f) || field_in_block(f, first_variant, last_variant - first_variant + 1);
 }
-bool value_field::exists(int f) { return named_field<field_name>(f); }
-bool threshold_field::exists(int f) { return named_field<field_name>(f); }
-bool totaliser_field::exists(int f) { return named_field<field_name>(f); }
+bool value_field::exists(int f) { return named_field<decltype(tag)>(f); }
+bool threshold_field::exists(int f) { return named_field<decltype(mode)>(f); }
+bool totaliser_field::exists(int f) { return named_field<decltype(mode)>(f); }
 
-bool assignment_field::exists(int f) { return named_field<field_name>(f); }
+bool assignment_field::exists(int f) { return named_field<decltype(rows)>(f); }
 bool input_field::exists(int f)
 {
-    return named_field<field_name>(f) || field_in_block(f, closed_reaction, reaction_count) ||
+    return named_field<decltype(mode)>(f) || field_in_block(f, closed_reaction, reaction_count) ||
            field_in_block(f, open_reaction, reaction_count);
 }
 
-bool text_message_field::exists(int f) { return named_field<field_name>(f); }
-bool relay_field::exists(int f) { return named_field<field_name>(f); }
-bool archive_field::exists(int f) { return named_field<field_name>(f); }
+bool text_message_field::exists(int f) { return named_field<decltype(pin_check)>(f); }
+bool relay_field::exists(int f) { return named_field<decltype(mode)>(f); }
+bool archive_field::exists(int f) { return named_field<decltype(interval_1)>(f); }
 bool other_settings_field::exists(int f)
 {
-    return named_field<field_name>(f) ||
-           (field_in_block(f, first_output, output_count * output_block) && named_field<output_offset>((f - first_output) % output_block));
+    const bool output_field = field_in_block(f, first_output, output_count * output_block) &&
+                              named_field<decltype(output_values)>((f - first_output) % output_block);
+    return named_field<decltype(protocol)>(f) || output_field;
 }
 
-bool main_screen_field::exists(int f) { return named_field<field_name>(f); }
-bool media_field::exists(int f) { return named_field<field_name>(f); }
-bool admin_field::exists(int f) { return named_field<field_name>(f); }
+bool main_screen_field::exists(int f) { return named_field<decltype(print)>(f); }
+bool media_field::exists(int f) { return named_field<decltype(media_list)>(f); }
+bool admin_field::exists(int f) { return named_field<decltype(command)>(f); }
 
 bool section_has_field(int section, int f)
 {

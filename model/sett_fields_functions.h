@@ -5,7 +5,7 @@
 #include "model/sett_fields_common.h"
 
 namespace text_message_field {   // 49
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     pin_check = 3,
     pin = 4,
     phone_number = 5,      // instance n: number n
@@ -23,12 +23,12 @@ bool exists(int f);
 }  // namespace text_message_field
 
 namespace relay_field {   // 50: instance n, relay output n (1 to 4)
-enum field_name : std::uint8_t { mode = 3, active_state = 4, totaliser = 5, pulse_weight = 6 };
+enum : std::uint8_t { mode = 3, active_state = 4, totaliser = 5, pulse_weight = 6 };
 bool exists(int f);
 }  // namespace relay_field
 
 namespace archive_field {   // 52; a grid cell's item names its row in the instance byte
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     interval_1 = 3,
     interval_2 = 4,
     main_values = 5,
@@ -42,7 +42,7 @@ bool exists(int f);
 }  // namespace archive_field
 
 namespace other_settings_field {   // 54
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     // The RS-485 port, in its children's order.
     protocol = 16,
     device_address = 17,
@@ -69,7 +69,7 @@ enum field_name : std::uint8_t {
 constexpr int first_output = 64;
 constexpr int output_block = 16;
 constexpr int output_count = 2;
-enum output_offset : std::uint8_t {
+enum : std::uint8_t {
     output_values = 3,   // the row grid of the value shown
     output_at_4mA = 4,
     output_at_20mA = 5,

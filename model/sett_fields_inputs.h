@@ -4,7 +4,7 @@
 #include "model/sett_fields_common.h"
 
 namespace assignment_field {   // 41
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     rows = 3,   // cell r + 1: row r, a link to its value (instance 1) and its inputs' check list (instance 2)
 };
 enum : std::uint8_t { link_instance = 1, list_instance = 2 };
@@ -12,7 +12,7 @@ bool exists(int f);
 }  // namespace assignment_field
 
 namespace input_field {   // 42: instance n, input n (1 to 12)
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     mode_letter = 0,   // the title item: one letter naming the input's mode
     mode = 3,
     unit_list = 4,

@@ -5,7 +5,7 @@
 #include "model/sett_fields_common.h"
 
 namespace main_screen_field {   // 53
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     print = 3,              // instance n: table n's print
     table_picture = 4,      // instance n: table n shown
     main_screen_grid = 5,   // the main screen's grid: row 1 the system's values, then the rows of codes

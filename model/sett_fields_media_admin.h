@@ -4,7 +4,7 @@
 #include "model/sett_fields_common.h"
 
 namespace media_field {   // 55; a list's cell: the row in the cell byte, the column in the instance byte
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     media_list = 3,
     add_medium = 4,
     characteristics_list = 5,
@@ -15,7 +15,7 @@ bool exists(int f);
 }  // namespace media_field
 
 namespace admin_field {   // 56
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     command = 3,           // instance n: protected command n
     log_out = 4,
     password_length = 5,

@@ -6,12 +6,12 @@
 #include "model/sett_fields_common.h"
 
 namespace systems_screen_field {   // 20: instance 1 to 3, the main system
-enum field_name : std::uint8_t { name = 3, picture = 4, installation = 5 };
+enum : std::uint8_t { name = 3, picture = 4, installation = 5 };
 bool exists(int f);
 }  // namespace systems_screen_field
 
 namespace systems_results_field {   // 22: instance 1 to 3, the main or auxiliary system
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     system_link = 3,
     picture = 4,
     own_values = 5,
@@ -25,7 +25,7 @@ bool exists(int f);
 }  // namespace systems_results_field
 
 namespace system_field {   // 24 to 27
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     name = 3,
     picture = 4,
     installation = 5,
@@ -52,7 +52,7 @@ bool exists(int f);
 }  // namespace system_field
 
 namespace flow_element_field {   // 28, 30, 45, 46
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     element = 3,               // the link to the element itself
     type = 4,
     design_pressure = 5,
@@ -72,11 +72,11 @@ bool exists(int f);
 }  // namespace flow_element_field
 
 namespace flow_formula_field {   // 29, 31
-enum field_name : std::uint8_t { formula = 4, change_formula = 5 };
+enum : std::uint8_t { formula = 4, change_formula = 5 };
 bool exists(int f);
 }  // namespace flow_formula_field
 
 namespace results_field {   // 32
-enum field_name : std::uint8_t { own_values = 3, auxiliary_values = 4, add_value = 5 };
+enum : std::uint8_t { own_values = 3, auxiliary_values = 4, add_value = 5 };
 bool exists(int f);
 }  // namespace results_field

@@ -5,7 +5,7 @@
 #include "model/sett_fields_common.h"
 
 namespace value_screens_field {   // 33
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     format = 3,
     bar_full = 4,
     bar_zero = 5,
@@ -22,7 +22,7 @@ bool exists(int f);
 }  // namespace value_screens_field
 
 namespace value_field {   // 34 to 38: a main system's value (34 to 36) or an auxiliary value (37, 38)
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     tag = 3,                // of frame 36: the value's caption
     symbol = 4,
     unit_list = 5,
@@ -38,7 +38,7 @@ bool exists(int f);
 }  // namespace value_field
 
 namespace threshold_field {   // 39: instance 1 to 4, the threshold
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     mode = 3,
     level = 4,
     hysteresis = 5,
@@ -54,7 +54,7 @@ bool exists(int f);
 }  // namespace threshold_field
 
 namespace totaliser_field {   // 40: instance 1 to 4, the variant 1, 2, H, L
-enum field_name : std::uint8_t {
+enum : std::uint8_t {
     mode = 3,
     limit = 4,
     unit = 5,
