@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int text_list_full = 563;
 constexpr int list_bit_count = 8 * archive_list_bytes;
 
 // The presentation kind of a value's own screen that picks its totaliser of variant 0 in a totalisers

@@ -16,7 +16,6 @@ constexpr int archive_list_bytes = 16;
 using archive_bits = std::array<std::uint8_t, archive_list_bytes>;
 constexpr std::uint8_t no_archive_limit = 255;   // more than a list can hold
 constexpr int totaliser_code_count = 116;
-constexpr int text_archive = 565;   // "Archive": the check box of a totaliser of the current value
 
 // The totaliser code of variant g of process value v, or -1 when that value has no totalisers (a value
 // whose place in its application is not a rate, a number outside 0..61, a variant outside 0..3).

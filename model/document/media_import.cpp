@@ -22,23 +22,6 @@
 
 namespace {
 
-enum media_text : int {
-    text_medium_limit = 655,           // at most 16 media
-    text_characteristic_limit = 656,   // at most 16 characteristics
-    text_characteristic_prefix = 631,  // "Char: "
-    text_required = 632,               // "\nRequired memory: "
-    text_available = 633,              // "\nAvailable memory: "
-    text_ask_medium = 634,             // "Do you want to add on this medium?"
-    text_ask_characteristic = 635,
-    text_no_room = 636,                // 636 to 639: "Data cannot be entered", "No enough free memory."
-    text_no_room_last = 639,
-    text_symbol_stored = 640,
-    text_medium_name_stored = 641,
-    text_characteristic_name_stored = 642,
-    text_medium_in_use = 657,
-    text_characteristic_in_use = 658,
-    text_remove = 725,
-};
 constexpr char medium_prefix[] = "Medium: ";
 constexpr int name_font = 0;           // the LCD's small font, in which lists show a name
 constexpr int name_width_limit = 90;   // pixels

@@ -29,35 +29,35 @@ namespace {
 
 constexpr auto root_rows = std::to_array<help_row<root_child>>({
     {root_screens, no_help},
-    {root_screens_mirror, 3},
-    {root_relays, 5},
+    {root_screens_mirror, text_help_screens_mirror},
+    {root_relays, text_help_relays},
     {root_auxiliary_values, no_help},
     {root_main_applications, no_help},
-    {root_auxiliary_applications, 13},
+    {root_auxiliary_applications, text_help_auxiliary_applications},
     {root_input_assignment, no_help},
-    {root_inputs, 15},
+    {root_inputs, text_help_inputs},
     {root_thresholds, no_help},
-    {root_thresholds_mirror, 17},
+    {root_thresholds_mirror, text_help_thresholds_mirror},
     {root_totalisers, no_help},
-    {root_totalisers_mirror, 19},
+    {root_totalisers_mirror, text_help_totalisers_mirror},
     {root_totaliser_places, no_help},
-    {root_month_start, 21},
-    {root_current_outputs, 23},
-    {root_main_archive, 25},
-    {root_hourly_archive, 27},
-    {root_rs485, 30},
-    {root_ethernet, 32},
-    {root_text_messages, 34},
-    {root_device_tag, 36},
-    {root_barometric_pressure, 39},
-    {root_daylight_saving, 41},
+    {root_month_start, text_help_month_start},
+    {root_current_outputs, text_help_current_outputs},
+    {root_main_archive, text_help_main_archive},
+    {root_hourly_archive, text_help_hourly_archive},
+    {root_rs485, text_help_rs485},
+    {root_ethernet, text_help_ethernet},
+    {root_text_messages, text_help_text_messages},
+    {root_device_tag, text_help_device_tag},
+    {root_barometric_pressure, text_help_barometric_pressure},
+    {root_daylight_saving, text_help_daylight_saving},
     {root_unit_set, no_help},
 });
 static_assert(rows_in_child_order(root_rows, root_child_count));
 
 }  // namespace
 
-Param::Param() : Par_Gr(device_text(0), root_child_count, help_column<root_rows>())
+Param::Param() : Par_Gr(device_text(text_settings), root_child_count, help_column<root_rows>())
 {
     current_document->groups.root = this;
     // Stand-ins hold the image bytes of the groups that are not built yet, at their places.
