@@ -161,10 +161,14 @@ void window_walk::press_cell(TfrChild& window, const QString& name)
 {
     auto* grid = shown<platform::cell_grid>(&window, name);
     if (!grid || grid->row_count() == 0 || grid->col_count() == 0) return;
-    const int row = pick(grid->row_count()), column = pick(grid->col_count());
-    note("press " + name.toStdString() + " cell " + std::to_string(column) + "," + std::to_string(row));
-    mouse_press(grid->viewport(), grid->cell_rect(column, row).center(), Qt::LeftButton);
-    chain_settle();
+    for (int tries = 0; tries < 8; ++tries) {
+        const int row = pick(grid->row_count()), column = pick(grid->col_count());
+        if (grid->cell(column, row).isEmpty()) continue;
+        note("press " + name.toStdString() + " cell " + std::to_string(column) + "," + std::to_string(row));
+        mouse_press(grid->viewport(), grid->cell_rect(column, row).center(), Qt::LeftButton);
+        chain_settle();
+        return;
+    }
 }
 
 void window_walk::configure(TfrChild& window)
@@ -210,17 +214,7 @@ void window_walk::main_screen_row_chain(TfrChild& window)
         for (auto* grid : window.findChildren<platform::cell_grid*>())
             if (grid->isVisible() && grid->objectName().startsWith(control('b', item_id{main_screen_section, 0, 0, 0}).left(5)))
                 grids.push_back(grid);
-        if (!grids.empty()) {
-            platform::cell_grid* grid = grids[std::size_t(pick(int(grids.size())))];
-            for (int tries = 0; tries < 8 && grid->row_count() > 0 && grid->col_count() > 0; ++tries) {
-                const int row = pick(grid->row_count()), column = pick(grid->col_count());
-                if (grid->cell(column, row).isEmpty()) continue;
-                note("press " + grid->objectName().toStdString() + " cell " + std::to_string(column) + "," + std::to_string(row));
-                mouse_press(grid->viewport(), grid->cell_rect(column, row).center(), Qt::LeftButton);
-                chain_settle();
-                break;
-            }
-        }
+        if (!grids.empty()) press_cell(window, grids[std::size_t(pick(int(grids.size())))]->objectName());
         if (!(picture = shown<platform::lcd_picture>(&window, control('f', item_id{main_screen_section, 0, std::uint8_t(t), 4}))))
             return;
         note("press " + picture->objectName().toStdString() + " at row y " + std::to_string(y));
@@ -346,9 +340,9 @@ void window_walk::input_chain(TfrChild& window)
     const int input = d.analog_input_count + pick(digital);
     const QString mode = control('d', item_id{inputs_section, 0, std::uint8_t(input + 1), input_field::mode});
     const bool pulse = pick(4);
-    // A row whose value takes pulses is a flow: the rows are tried from the last made.
+    // A row whose value takes pulses is a flow: the rows are tried from the last made until one is.
     const int first = pick(rows);
-    for (int k = 0; k < std::min(rows, 4); ++k) {
+    for (int k = 0; k < rows; ++k) {
         const auto row = std::uint8_t(1 + (first + rows - k) % rows);
         const QString name = control('d', item_id{assignment_section, row, assignment_field::list_instance, assignment_field::rows});
         if (auto* list = shown<platform::check_list_box>(&window, name); list && input < list->item_count()) {
@@ -377,9 +371,12 @@ void window_walk::totaliser_chain(TfrChild& window)
     if (!go_to_group(group_value)) return;
     const auto t = std::uint8_t(pick(4) ? 3 + pick(2) : 1 + pick(4));
     const QString mode = control('d', item_id{totalisers_section, 0, t, totaliser_field::mode});
-    // Another value of the system from the value screen's list, until one has totalisers.
-    for (int tries = 0; tries < 3 && entries_in(window, mode) == 0; ++tries)
-        press_cell(window, control('h', item_id{value_screens_section, 0, 0, common_field::system_selector}));
+    // Another value from the value screen's grid, now and then of another system, until one has
+    // totalisers.
+    for (int tries = 0; tries < 6 && entries_in(window, mode) == 0; ++tries) {
+        const auto grid = std::uint8_t(pick(4) ? value_screens_field::values_grid : std::uint8_t(common_field::system_selector));
+        press_cell(window, control('h', item_id{value_screens_section, 0, 0, grid}));
+    }
     const int count = entries_in(window, mode);
     if (count < 2) return;
     choose_in(window, mode, 1 + pick(count - 1));

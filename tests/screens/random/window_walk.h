@@ -146,7 +146,7 @@ private:
     // no such box.
     bool type_in(QWidget& in, const QString& name, const QString& text);
     void click_check_box(TfrChild& window, const QString& name);
-    // A cell of a shown grid pressed with the left button.
+    // A cell of a shown grid that shows something, pressed with the left button.
     void press_cell(TfrChild& window, const QString& name);
     // Fills a dialog that a chain opened as a user who means it would; false for a dialog it leaves to the
     // random actions.
