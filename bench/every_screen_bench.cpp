@@ -23,22 +23,11 @@
 #include "bench/offscreen_application.h"
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
-#include "screens/screen_frames.h"
 #include "shell/child/tfr_child.h"
 #include "shell/texts/ui_texts.h"
 #include "tests/screens/every_screen.h"
 
 namespace {
-
-frame_registry& every_frame()
-{
-    static frame_registry frames = [] {
-        frame_registry made;
-        register_screen_frames(made);
-        return made;
-    }();
-    return frames;
-}
 
 double milliseconds_since(std::chrono::steady_clock::time_point start)
 {

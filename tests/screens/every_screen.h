@@ -15,6 +15,18 @@
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
 #include "app/typical_settings.h"
+#include "screens/screen_frames.h"
+
+// Every frame and dialog the program registers.
+inline frame_registry& every_frame()
+{
+    static frame_registry frames = [] {
+        frame_registry made;
+        register_screen_frames(made);
+        return made;
+    }();
+    return frames;
+}
 
 struct settings_source {
     const char* name;

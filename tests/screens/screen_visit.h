@@ -13,20 +13,9 @@
 
 #include "platform/components.h"
 #include "platform/timer.h"
-#include "screens/screen_frames.h"
 #include "shell/child/tfr_child.h"
 #include "shell/frames/dialog_frame.h"
 #include "tests/screens/every_screen.h"
-
-inline frame_registry& every_frame()
-{
-    static frame_registry frames = [] {
-        frame_registry made;
-        register_screen_frames(made);
-        return made;
-    }();
-    return frames;
-}
 
 // What the event loop does after a handler returns: posted events, deferred deletions, and the deferred
 // reactions' timers come due.
