@@ -341,9 +341,12 @@ void window_walk::touch_unusable(TfrChild& window)
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         before = saved_bytes(document_of(window));
     }
-    perform(*control, g);
-    dismiss_popups();
-    settle();
+    {
+        const menus_dismissed menus;
+        perform(*control, g);
+        dismiss_popups();
+        settle();
+    }
     if (greyed && (saved_bytes(document_of(window)) != before || services_->messages != messages))
         fail(std::string("a ") + gesture_name(g) + " on the greyed " + name + " changed something");
 }
