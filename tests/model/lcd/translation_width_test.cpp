@@ -10,6 +10,7 @@
 #include "lcd_fixture.h"
 #include "model/applications/installation_picture.h"
 #include "model/texts/device_text_rows.h"
+#include "model/texts/display_charset.h"
 
 namespace {
 
