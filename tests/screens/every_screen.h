@@ -14,6 +14,7 @@
 #include "model/applications/popup58.h"
 #include "model/document/sett_qr7.h"
 #include "model/sett.h"
+#include "model/sett_fields.h"
 #include "app/typical_settings.h"
 #include "screens/screen_frames.h"
 
@@ -95,25 +96,25 @@ inline std::vector<screen_ref> every_screen(bool editor)
 inline bool open_popup(sett& document, int popup_id)
 {
     switch (popup_id) {
-    case popup_configurator: return document.press_item(item_id{20, 0, 1, 5}) == popup_id;
-    case popup_new_value: return document.press_item(item_id{22, 0, 1, 7}) == popup_id;
+    case popup_configurator: return document.press_item(item_id{20, 0, 1, systems_screen_field::installation}) == popup_id;
+    case popup_new_value: return document.press_item(item_id{22, 0, 1, systems_results_field::add_to_main}) == popup_id;
     case popup_formula:
         // Over a new value made a computed one: its button that edits the formula.
         if (!open_popup(document, popup_new_value)) return false;
         document.choose_option(item_id{popup_new_value, 0, 0, new_value_type}, type_computed);
         return document.press_item(item_id{popup_new_value, 0, 0, new_value_edit_formula}) == popup_id;
-    case popup_new_user: return document.press_item(item_id{56, 0, 0, 8}) == popup_id;
+    case popup_new_user: return document.press_item(item_id{56, 0, 0, admin_field::new_user}) == popup_id;
     case popup_user_password: {
         // A user to ask the name and password of, as a settings file would hold one.
         auto& doc = static_cast<sett_qr7&>(document);
         std::memcpy(doc.users.users[0].name.data(), "Engineer", 8);
         doc.read_trees();
         doc.reset_undo();
-        document.click_item(item_id{56, 1, 0, 7}, false);
+        document.click_item(item_id{56, 1, 0, admin_field::users}, false);
         return document.run_command(answer_command(1)) == popup_id;
     }
-    case popup_admin_password: return document.press_item(item_id{56, 0, 0, 6}) == popup_id;
-    case popup_website_password: return document.press_item(item_id{54, 0, 0, 38}) == popup_id;
+    case popup_admin_password: return document.press_item(item_id{56, 0, 0, admin_field::admin_password}) == popup_id;
+    case popup_website_password: return document.press_item(item_id{54, 0, 0, other_settings_field::website_password}) == popup_id;
     default: return false;
     }
 }
