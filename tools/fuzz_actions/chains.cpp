@@ -190,9 +190,9 @@ void session::remove_last_record(std::uint8_t list)
     click(item_id{media_section, static_cast<std::uint8_t>(row), 1, list}, in_.byte() % 2);
 }
 
-// A threshold switched on with a relay, then a relay's mode changed on the relay screen: the relay in
-// use keeps its mode, a free one takes the new one. Then mostly the threshold gives its relay back,
-// switched off or its relay list set to none.
+// A threshold switched on with a relay and mostly a level typed, then a relay's mode changed on the relay
+// screen: the relay in use keeps its mode, a free one takes the new one. Then mostly the threshold gives
+// its relay back, switched off or its relay list set to none.
 void session::relay_in_use_chain()
 {
     const auto system = static_cast<std::uint8_t>(in_.below(main_application_count));
@@ -214,6 +214,7 @@ void session::relay_in_use_chain()
         // The relays are the last four options.
         if (const int options = options_of(selector); options > 0)
             choose(selector, std::max(0, options - 1 - in_.below(relay_count)));
+        if (in_.mostly()) type(item_id{thresholds_section, 0, t, threshold_field::level}, one_of(in_, chain_inputs::numbers));
     }
     relay_mode_change();
     if (switched == 0 || !in_.mostly() || !go_to_value()) return;
@@ -362,11 +363,16 @@ void session::totaliser_chain()
 }
 
 // An application's configurator walked from steam (alone, in a closed loop with its condensate, apart
-// from it, or raising it) or a gas, so that the questions of the condensate and of a second pressure come.
+// from it, or raising it) or a gas, so that the questions of the condensate and of a second pressure come;
+// then a gas's density typed, mostly that of "Other ...", the last gas.
 void session::configurator_chain()
 {
     wish_ = {chain_inputs::first_steam_or_gas + in_.below(chain_inputs::steam_and_gas_answers), -1};
-    configure();
+    const std::uint8_t section = configure();
+    if (section == 0) return;
+    const std::uint32_t gas = item_id{section, 0, 0, system_field::gas};
+    if (const int gases = options_of(gas); gases > 0 && in_.mostly()) choose(gas, gases - 1);
+    type(item_id{section, 0, 0, system_field::gas_density}, one_of(in_, chain_inputs::numbers));
 }
 
 // A flow element's type, mostly the one of a factor at design conditions, then numbers typed into its
@@ -387,11 +393,14 @@ void session::flow_element_chain()
     }
 }
 
-// The configurator of an application opened from its screen and walked as wish_ says.
-void session::configure()
+// The configurator of an application opened from its screen and walked as wish_ says; the section of the
+// application's screen, 0 when there is none.
+std::uint8_t session::configure()
 {
     const byte_list sections = go_to_application();
-    if (!sections.empty()) press(item_id{sections.front(), 0, 0, system_field::installation});
+    if (sections.empty()) return 0;
+    press(item_id{sections.front(), 0, 0, system_field::installation});
+    return sections.front();
 }
 
 // The editor moved to a value of a system whose screen shows `section`: a few values are tried.

@@ -16,18 +16,18 @@
 //   - the media screen's imports (a batch of files made to order, to reach the limits of the block) and
 //     the removal of its records;
 //   - the buttons that open pop-ups; Save, and Save with the file read back as a new document;
-//   - chains that put together in one action what random actions seldom do: a user made and its name
-//     clicked (the user's question, the name-and-password pop-up), a value placed in a main screen's row
-//     and the row clicked with the secondary button, a medium imported and the configurator walked with
-//     it (or importing it itself) before a medium is removed, an input's characteristic read from a file
-//     before a characteristic is removed, a threshold given a relay before a relay's mode is changed, a
-//     new value made before an added value is removed; the administrator's and the website's passwords;
-//     the RS-485 port given to the modem before the PIN, the mobile numbers and the report are set; a
-//     digital input given a flow (of an application just configured with a flowmeter) before its pulses
-//     and frequency points are set; a totaliser's place taken, then given back or its totaliser archived;
-//     the configurator walked from steam or a gas; a flow element's type before its design state and
-//     diameters; an added value made computed before its formula is built in the formula pop-up (see
-//     chains.cpp). The pop-ups a chain opens are filled as a user who means it would (a name, a password
+//   - chains that put together in one action what random actions seldom do: a user made and its name clicked
+//     (the user's question, the name-and-password pop-up), a value placed in a main screen's row and the row
+//     clicked with the secondary button, a medium imported and the configurator walked with it (or importing
+//     it itself) before a medium is removed, an input's characteristic read from a file before a
+//     characteristic is removed, a threshold given a relay and a level before a relay's mode is changed, a
+//     new value made before an added value is removed; the administrator's and the website's passwords; the
+//     RS-485 port given to the modem before the PIN, the mobile numbers and the report are set; a digital
+//     input given a flow (of an application just configured with a flowmeter) before its pulses and frequency
+//     points are set; a totaliser's place taken, then given back or its totaliser archived; the configurator
+//     walked from steam or a gas before a gas's density is typed; a flow element's type before its design
+//     state and diameters; an added value made computed before its formula is built in the formula pop-up
+//     (see chains.cpp). The pop-ups a chain opens are filled as a user who means it would (a name, a password
 //     twice, a symbol, the configurator's answers, a formula from the keys), then used as any.
 // Questions are answered with any index or left unanswered, the message box says Yes or No, a requested
 // file is a made-to-order or raw medium or characteristic file or none, and a pop-up gets field edits

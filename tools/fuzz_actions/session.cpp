@@ -38,6 +38,18 @@ bool known_final_answer(int answer)
     }
 }
 
+// The instances a section's items reach, 0 included: most number six at the most; the inputs number
+// twelve, the text messages' mobile numbers ten and the administrator's protected commands nine.
+int instances_of(std::uint8_t section)
+{
+    switch (section) {
+    case 42: return 13;
+    case 49: return 11;
+    case 56: return 10;
+    default: return 7;
+    }
+}
+
 }  // namespace
 
 void session::run()
@@ -188,7 +200,7 @@ void session::screen_item()
     const byte_list sections = s().get_screen_sections();
     if (sections.empty()) return;
     const std::uint8_t section = sections[static_cast<std::size_t>(in_.below(static_cast<int>(sections.size())))];
-    const int instances = section == 42 ? 13 : 7;
+    const int instances = instances_of(section);
     const int first = in_.below(instances * 128);
     for (int k = 0; k < instances * 128; ++k) {
         const int at = (first + k) % (instances * 128);
@@ -394,7 +406,7 @@ void session::greyed_item()
     if (sections.empty()) return;
     const std::uint8_t section = sections[static_cast<std::size_t>(in_.below(static_cast<int>(sections.size())))];
     const bool greyed = in_.mostly();
-    const int instances = section == 42 ? 13 : 7;
+    const int instances = instances_of(section);
     const int first = in_.below(instances * 128);
     std::uint32_t hidden = 0;
     for (int k = 0; k < instances * 128; ++k) {

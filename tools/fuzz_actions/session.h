@@ -130,7 +130,7 @@ private:
     void totaliser_chain();
     void configurator_chain();
     void flow_element_chain();
-    void configure();
+    std::uint8_t configure();
     bool go_to_value_with(std::uint8_t section);
     bool type(std::uint32_t id, const std::string& text);
     int option_index(std::uint32_t id, const std::string& text);

@@ -2,13 +2,13 @@
 // window as a user goes. A user made in the new-user dialog and its name clicked (the user's question, and
 // from it the name-and-password dialog); an item placed into a row of a main screen's table and the row
 // clicked with the right button (the row's question); a medium imported, an application's configurator
-// walked with it, and a medium removed (refused while it is in use); a threshold given a relay and a
-// relay's mode changed on the relay screen (refused while the relay is in use); the administrator's and
-// the website's passwords; the RS-485 port given to the modem and the text messages' PIN, numbers and
+// walked with it, and a medium removed (refused while it is in use); a threshold given a relay and a level
+// and a relay's mode changed on the relay screen (refused while the relay is in use); the administrator's
+// and the website's passwords; the RS-485 port given to the modem and the text messages' PIN, numbers and
 // report; a digital input given a value (mostly the flow of an application just configured with a
 // flowmeter) and its pulses or frequency points; a totaliser's place taken and given back; the configurator
-// walked from steam or a gas; a flow element's type, design state and diameters. The dialogs a chain opens
-// are filled as a user who means it would (drive_dialog asks guide_dialog first).
+// walked from steam or a gas and a gas's density; a flow element's type, design state and diameters. The
+// dialogs a chain opens are filled as a user who means it would (drive_dialog asks guide_dialog first).
 #include <QApplication>
 
 #include <cstdio>
@@ -171,14 +171,15 @@ void window_walk::press_cell(TfrChild& window, const QString& name)
     }
 }
 
-void window_walk::configure(TfrChild& window)
+std::uint8_t window_walk::configure(TfrChild& window)
 {
-    if (!go_to_group(group_application)) return;
+    if (!go_to_group(group_application)) return 0;
     for (std::uint8_t section : application_sections)
         if (shown<platform::button>(&window, control('g', item_id{section, 0, 0, system_field::installation}))) {
             click_button(window, control('g', item_id{section, 0, 0, system_field::installation}));
-            return;
+            return section;
         }
+    return 0;
 }
 
 void window_walk::user_chain(TfrChild& window)
@@ -268,6 +269,11 @@ void window_walk::relay_in_use_chain(TfrChild& window)
         }
         const QString list = control('d', item_id{thresholds_section, 0, t, std::uint8_t(pick(2) ? 6 : 7)});
         if (auto* combo = shown<platform::combo_box>(&window, list)) choose_in(window, list, combo->count() - 1 - pick(4));
+        if (pick(4)) {
+            type_in(window, control('e', item_id{thresholds_section, 0, t, threshold_field::level}),
+                    one_of(pick(int(std::size(chain_inputs::numbers))), chain_inputs::numbers));
+            chain_settle();
+        }
     }
     if (!go_to_group(group_relays)) return;
     // Mostly a relay in use.
@@ -386,7 +392,14 @@ void window_walk::totaliser_chain(TfrChild& window)
 void window_walk::configurator_chain(TfrChild& window)
 {
     wish_ = {chain_inputs::first_steam_or_gas + pick(chain_inputs::steam_and_gas_answers), -1};
-    configure(window);
+    const std::uint8_t section = configure(window);
+    if (section == 0) return;
+    // Mostly "Other ...", the last gas, whose density is typed.
+    const QString gas = control('d', item_id{section, 0, 0, system_field::gas});
+    if (const int count = entries_in(window, gas); count > 0 && pick(4)) choose_in(window, gas, count - 1);
+    type_in(window, control('e', item_id{section, 0, 0, system_field::gas_density}),
+            one_of(pick(int(std::size(chain_inputs::numbers))), chain_inputs::numbers));
+    chain_settle();
 }
 
 void window_walk::flow_element_chain(TfrChild& window)

@@ -137,8 +137,9 @@ private:
     void totaliser_chain(TfrChild& window);
     void configurator_chain(TfrChild& window);
     void flow_element_chain(TfrChild& window);
-    // The configurator of the application shown, walked as wish_ says.
-    void configure(TfrChild& window);
+    // The configurator of the application shown, walked as wish_ says; the section of the application's
+    // screen, 0 when there is none.
+    std::uint8_t configure(TfrChild& window);
     bool go_to_group(int group);
     // Events and timers, then the dialogs cancelled meanwhile checked.
     void chain_settle();
