@@ -83,10 +83,15 @@ TEST_F(AuxiliaryValues, AComputedValueWhoseFormulaUsesAnother)
     EXPECT_EQ(show(popup_field(new_value_ignore_units)).chosen, 1);
     EXPECT_EQ(show(popup_field(new_value_formula)).text, "0");
     EXPECT_EQ(show(popup_field(new_value_edit_formula)).caption, "EDIT FORMULA");
+    // The formula "0" gives no unit, and there is none other to choose: the list is greyed.
+    const shown_item no_unit = show(popup_field(new_value_unit_list));
+    EXPECT_EQ(no_unit.flags & (item_shown | item_enabled), item_shown);
+    EXPECT_EQ(no_unit.options, (string_list{""}));
 
     // Computed with units, the value takes the unit of its formula.
     EXPECT_EQ(type_in(new_value_formula, "A.T2 + 1"), answer_items_changed);
     EXPECT_EQ(show(popup_field(new_value_unit_list)).options, (string_list{"\xB0" "C", "K"}));
+    EXPECT_TRUE(show(popup_field(new_value_unit_list)).flags & item_enabled);
     EXPECT_EQ(type_in(new_value_symbol, "T3"), answer_items_changed);
     EXPECT_EQ(press(new_value_confirm), answer_popup_rebuild);
 
