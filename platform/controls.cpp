@@ -401,6 +401,29 @@ void radio_button::nextCheckState()
     if (click_changed_) set_checked(true);
 }
 
+void radio_button::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const int step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : key == Qt::Key_Down || key == Qt::Key_Right ? 1 : 0;
+    if (step == 0 || event->modifiers() != Qt::NoModifier || !parentWidget()) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    std::vector<radio_button*> set;
+    for (QObject* child : parentWidget()->children())
+        if (auto* member = qobject_cast<radio_button*>(child);
+            member && (member == this || (member->isVisibleTo(parentWidget()) && member->isEnabled())))
+            set.push_back(member);
+    const auto at = static_cast<int>(std::find(set.begin(), set.end(), this) - set.begin());
+    const int count = static_cast<int>(set.size());
+    radio_button* next = set[static_cast<std::size_t>((at + step + count) % count)];
+    if (next == this) return;
+    next->setFocus(Qt::TabFocusReason);
+    // The pick may fill the set again and release this button: nothing of it is touched afterwards.
+    if (!next->isChecked()) next->click();
+}
+
 void radio_button::uncheck_siblings()
 {
     if (!parentWidget()) return;
@@ -417,6 +440,10 @@ radio_group::radio_group(QWidget* parent) : QGroupBox(parent)
 
 void radio_group::set_items(const QStringList& items)
 {
+    // The item that has the focus keeps it in its new button; meanwhile the group holds it, for a hidden
+    // button would hand it on to the next control of the form.
+    const int focused = focused_item();
+    if (focused >= 0) setFocus();
     for (radio_button* b : buttons_) release_component(b);
     buttons_.clear();
     for (const QString& caption : items) {
@@ -427,6 +454,16 @@ void radio_group::set_items(const QStringList& items)
         buttons_.push_back(b);
     }
     place_buttons();
+    if (focused >= 0 && !buttons_.empty())
+        buttons_[std::min(static_cast<std::size_t>(focused), buttons_.size() - 1)]->setFocus();
+}
+
+int radio_group::focused_item() const
+{
+    const QWidget* focus = window()->focusWidget();
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i] == focus) return static_cast<int>(i);
+    return -1;
 }
 
 QStringList radio_group::items() const
@@ -438,7 +475,11 @@ QStringList radio_group::items() const
 
 void radio_group::set_item_index(int index)
 {
+    const bool focused = focused_item() >= 0;
     for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setChecked(static_cast<int>(i) == index);
+    // The focus goes with the pick, where the user finds it after the group is filled again.
+    if (focused && index >= 0 && index < static_cast<int>(buttons_.size()))
+        buttons_[static_cast<std::size_t>(index)]->setFocus();
 }
 
 int radio_group::item_index() const

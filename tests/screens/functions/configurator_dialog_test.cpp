@@ -156,3 +156,35 @@ TEST_F(ConfiguratorDialog, EscapeLeavesTheInstallationAsItsCloseBoxDoes)
     EXPECT_TRUE(doc.popups.empty());
     EXPECT_FALSE(model().is_modified());
 }
+
+// The arrow keys pick the next or the previous option, as in any radio group, and the focus stays on the
+// picked option when the dialog is filled again with the model's answer.
+TEST_F(ConfiguratorDialog, TheArrowKeysPickAnOptionAndTheFocusFollowsIt)
+{
+    show_group(group_systems_and_results);
+    auto& doc = static_cast<sett_qr7&>(model());
+    doc.wizard = 1;
+    doc.where = position{0, 0, 0};
+    child->rebuild_screen();
+
+    open_configurator([&](Tfr_sekcja_57& d) {
+        choose(d, 1);
+        question(d).item_button(1)->setFocus();
+        const auto press = [&](int key) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(d.focusWidget(), &event);
+        };
+        struct step {
+            int key, picked;
+            const char* second_button;
+        };
+        for (const step& s : {step{Qt::Key_Down, 2, "NEXT"}, step{Qt::Key_Up, 1, "NEXT"}, step{Qt::Key_Left, 0, "COMPLETE"},
+                              step{Qt::Key_Right, 1, "NEXT"}}) {
+            SCOPED_TRACE(s.key);
+            press(s.key);
+            EXPECT_EQ(question(d).item_index(), s.picked);
+            EXPECT_EQ(d.focusWidget(), question(d).item_button(s.picked));
+            EXPECT_EQ(next(d).text(), s.second_button);   // the model took the option
+        }
+    });
+}
