@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/sett_fields_common.h"
+#include "model/sett_fields_dialogs.h"
 #include "model/sett_fields_functions.h"
 #include "model/sett_fields_inputs.h"
 #include "model/sett_fields_main_screen.h"
@@ -10,8 +11,8 @@
 #include "model/sett_fields_systems.h"
 #include "model/sett_fields_values.h"
 
-// Whether section `section` has a field family; the dialogs' items are numbered otherwise.
-constexpr bool section_has_fields(int section) { return section >= 20 && section <= 56; }
+// Whether section `section` has a field family: the section frames and the pop-ups' dialogs.
+constexpr bool section_has_fields(int section) { return section >= 20 && section <= 63; }
 
 // Whether field `f` is one of section `section`'s (the fields every section shares included).
 constexpr bool section_has_field(int section, int f)
@@ -37,6 +38,10 @@ constexpr bool section_has_field(int section, int f)
     case 54: return other_settings_field::exists(f);
     case 55: return media_field::exists(f);
     case 56: return admin_field::exists(f);
+    case 57: return configurator_field::exists(f);
+    case 58: return new_value_field::exists(f);
+    case 59: return formula_field::exists(f);
+    case 60: case 61: case 62: case 63: return password_field::exists(f);
     default: return false;
     }
 }
