@@ -66,16 +66,10 @@ QString wrapped(const QString& option, const QFontMetrics& metrics, int width)
     return text + line;
 }
 
-template <class T = QWidget>
-T* part(QObject* owner, const std::string& name)
-{
-    return platform::find_component_as<T>(owner, QString::fromStdString(name));
-}
-
 }  // namespace
 
 Tfr_sekcja_57::Tfr_sekcja_57(screen_window& child, sett& model)
-    : dialog_frame(child, model, section_number, {rows_57()}), question_(part<platform::radio_group>(this, question))
+    : dialog_frame(child, model, section_number, {rows_57()}), question_(component<platform::radio_group>(question))
 {
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(font_pixels);
@@ -88,9 +82,9 @@ void Tfr_sekcja_57::refresh_frame()
 {
     std::uint8_t flags = 0;
     setWindowTitle(platform::from_model_text(model.query_item(item(common_field::title), flags)));
-    show_param_image(part(this, picture));
-    show_param_button(part(this, back));
-    show_param_button(part(this, next));
+    show_param_image(component(picture));
+    show_param_button(component(back));
+    show_param_button(component(next));
     show_param_radiogroup(*question_);
 }
 

@@ -68,12 +68,6 @@ const generated_rows& dialog_rows()
     return rows;
 }
 
-template <class T = QWidget>
-T* component(QWidget* dialog, const std::string& name)
-{
-    return platform::find_component_as<T>(dialog, QString::fromStdString(name));
-}
-
 }  // namespace
 
 Tfr_sekcja_58::Tfr_sekcja_58(screen_window& child, sett& model)
@@ -84,11 +78,11 @@ Tfr_sekcja_58::Tfr_sekcja_58(screen_window& child, sett& model)
 
 void Tfr_sekcja_58::attach_own_handlers()
 {
-    if (auto* memo = component<platform::memo>(this, formula)) {
+    if (auto* memo = component<platform::memo>(formula)) {
         memo->on_key_press = [this](platform::memo& sender, int& key) { ee_mm_KeyPress(sender, key); };
         memo->on_exit = [this](platform::memo& sender) { ee_mm_Exit(sender); };
     }
-    if (auto* group = component<platform::radio_group>(this, type))
+    if (auto* group = component<platform::radio_group>(type))
         group->on_click = [this](platform::radio_group& sender) { dd_Click(sender); };
 }
 
@@ -96,13 +90,13 @@ void Tfr_sekcja_58::refresh_frame()
 {
     for (const std::string* name :
          {&tag, &symbol, &typed_unit, &formula, &type, &inputs, &ignore_units, &unit_list, &edit_formula, &confirm})
-        fill_control(name->c_str());
+        fill_control(*name);
 }
 
 void Tfr_sekcja_58::fill_edit(QWidget& box)
 {
     const std::string unit = names::companion(box.objectName().toStdString(), 'u');
-    show_new_value_edit(model, box, caption_label_of(box), component<QLabel>(this, unit));
+    show_new_value_edit(model, box, caption_label_of(box), component<QLabel>(unit));
 }
 
 void Tfr_sekcja_58::show_param_memo(QWidget& memo)

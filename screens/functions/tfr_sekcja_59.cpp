@@ -68,12 +68,12 @@ Tfr_sekcja_59::Tfr_sekcja_59(screen_window& child, sett& model)
 
 void Tfr_sekcja_59::attach_own_handlers()
 {
-    if (auto* memo = platform::find_component_as<platform::memo>(this, QString::fromStdString(formula_memo))) {
+    if (auto* memo = component<platform::memo>(formula_memo)) {
         memo->on_exit = [this](platform::memo& sender) { ee_mm_Exit(sender); };
         memo->on_key_press = [this](platform::memo& sender, int& key) { ee_mm_KeyPress(sender, key); };
     }
     for (const std::string* name : {&key_grid, &digit_grid})
-        if (auto* grid = platform::find_component_as<platform::cell_grid>(this, QString::fromStdString(*name)))
+        if (auto* grid = component<platform::cell_grid>(*name))
             grid->on_mouse_down = [this](platform::cell_grid& sender, const platform::mouse_press& press) {
                 bb_MouseDown(sender, press);
             };
@@ -93,11 +93,11 @@ void Tfr_sekcja_59::bb_MouseDown(platform::cell_grid& grid, const platform::mous
 void Tfr_sekcja_59::refresh_frame()
 {
     for (const std::string* name : {&error_memo, &hint_memo, &ok_button})
-        fill_control(name->c_str());
-    if (auto* memo = platform::find_component_as<platform::memo>(this, QString::fromStdString(formula_memo)))
+        fill_control(*name);
+    if (auto* memo = component<platform::memo>(formula_memo))
         show_param_memo(*memo);
     for (const std::string* name : {&key_grid, &digit_grid}) {
-        auto* grid = platform::find_component_as<platform::cell_grid>(this, QString::fromStdString(*name));
+        auto* grid = component<platform::cell_grid>(*name);
         if (!grid)
             continue;
         clear_cells(*grid);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "platform/components.h"
 #include "platform/controls.h"
@@ -97,24 +98,34 @@ const column_control current_column[] = {
     {'c', f::failure_text, reaction_dx, 366, box_side, box_side, "Wyślij SMS___", nullptr, both, in_label},
 };
 
-const column_control thermometer_column[] = {
-    {'d', f::mode, 0, 421, list_width, 21, "Wybór czujnika___", nullptr, both},
-    {'d', f::multiplier, 0, 445, list_width, 21, "Mnożnik___"},
-    {'e', f::adjustment, 0, 469, number_width, 21, "Rez.przew.___", "Ohm_"},
-    {'d', f::filter, 0, 493, list_width, 21, "Filtr___", nullptr, both},
-    {'d', f::fail_choice, 0, 517, list_width, 21, "Wart. awar.___", nullptr, both},
-    {'e', f::fail_value, 0, 541, number_width, 21, nullptr, "oC_", both},
-    {'d', f::failure_alarm, 0, 587, list_width, 21, "Sygnalizacja___", nullptr, both},
-    {'d', f::failure_control, 0, 611, list_width, 21, "Sterowanie___", nullptr, both},
-    {'c', f::failure_event, reaction_dx, 635, reaction_width, box_side, nullptr, nullptr, both},
-    {'c', f::recovery_event, reaction_dx, 651, reaction_width, box_side, nullptr, nullptr, both},
-    {'c', f::failure_text, reaction_dx, 669, box_side, box_side, "Wyślij SMS___", nullptr, both, in_label},
-};
+// The thermometer block: its mode list, multiplier and wire resistance, then the rows both blocks have,
+// 303 pixels lower than in the upper block.
+constexpr int thermometer_drop = 303;
+const std::vector<column_control>& thermometer_column()
+{
+    static const std::vector<column_control> rows = [] {
+        std::vector<column_control> made = {
+            {'d', f::mode, 0, 421, list_width, 21, "Wybór czujnika___", nullptr, both},
+            {'d', f::multiplier, 0, 445, list_width, 21, "Mnożnik___"},
+            {'e', f::adjustment, 0, 469, number_width, 21, "Rez.przew.___", "Ohm_"},
+        };
+        for (const column_control& c : current_column)
+            if (c.both_blocks && c.field != f::mode) {
+                column_control lower = c;
+                lower.top += thermometer_drop;
+                if (lower.unit)
+                    lower.unit = "oC_";   // a temperature's
+                made.push_back(lower);
+            }
+        return made;
+    }();
+    return rows;
+}
 
 std::span<const column_control> column_of(int input)
 {
     return input <= last_current_input ? std::span<const column_control>(current_column)
-                                       : std::span<const column_control>(thermometer_column);
+                                       : std::span<const column_control>(thermometer_column());
 }
 
 // The boxes of the digital inputs 10, 11 and 12; a sub-frame stands 5 pixels inside its box.
@@ -282,15 +293,9 @@ QLabel* Tfr_sekcja_42::caption_label_of(QWidget& control)
     return inputs_block_caption_label(control);
 }
 
-template <class T>
-T* Tfr_sekcja_42::part(const std::string& name)
-{
-    return platform::find_component_as<T>(this, QString::fromStdString(name));
-}
-
 void Tfr_sekcja_42::fill(int input, const column_control& c)
 {
-    fill_control(part<QWidget>(name_of(c.kind, input, c.field)));
+    fill_control(name_of(c.kind, input, c.field));
     if (c.caption == row_caption::box_caption)
         move_caption(input, c);
     else if (c.caption == row_caption::every_column)
@@ -299,29 +304,29 @@ void Tfr_sekcja_42::fill(int input, const column_control& c)
 
 void Tfr_sekcja_42::move_caption(int input, const column_control& c)
 {
-    auto* box = part<platform::check_box>(name_of('c', input, c.field));
+    auto* box = component<platform::check_box>(name_of('c', input, c.field));
     if (!box)
         return;
     // Into the row labels of every block that has the row.
     for (int first : block_firsts)
         for (const column_control& row : column_of(first))
             if (row.field == c.field && row.kind == 'c')
-                if (auto* label = part<platform::label>(row_label_of('c', first, c.field)))
+                if (auto* label = component<platform::label>(row_label_of('c', first, c.field)))
                     label->set_caption(box->text());
     box->setText(QString());
 }
 
 void Tfr_sekcja_42::take_column_caption(int input, const column_control& c)
 {
-    auto* control = part<QWidget>(name_of(c.kind, input, c.field));
-    auto* label = part<QLabel>(row_label_of(c.kind, input, c.field));
+    auto* control = component<QWidget>(name_of(c.kind, input, c.field));
+    auto* label = component<QLabel>(row_label_of(c.kind, input, c.field));
     QString& caption = column_captions_[{input, c.field}];
     caption = control && label && !control->isHidden() ? label->text() : QString();
 }
 
 void Tfr_sekcja_42::name_every_column(int first, const column_control& c)
 {
-    auto* label = part<QLabel>(row_label_of(c.kind, first, c.field));
+    auto* label = component<QLabel>(row_label_of(c.kind, first, c.field));
     if (!label || label->isHidden())
         return;
     QStringList captions;
@@ -354,9 +359,9 @@ void Tfr_sekcja_42::refresh_frame()
             // A row label shows its row's caption while any input of the block shows the row's control:
             // the column filled last may be one that hides it (an input not in use), and its filler took
             // the label away with it, so the last column that shows the control fills it again.
-            if (auto* label = part<QWidget>(row_label_of(c.kind, first, c.field)); label && label->isHidden())
+            if (auto* label = component<QWidget>(row_label_of(c.kind, first, c.field)); label && label->isHidden())
                 for (int input = last; input >= first; --input)
-                    if (auto* control = part<QWidget>(name_of(c.kind, input, c.field)); control && !control->isHidden()) {
+                    if (auto* control = component<QWidget>(name_of(c.kind, input, c.field)); control && !control->isHidden()) {
                         fill(input, c);
                         break;
                     }
@@ -367,13 +372,13 @@ void Tfr_sekcja_42::refresh_frame()
         // shows grey row labels.
         bool active = false;
         for (int input = first; input <= last; ++input)
-            if (auto* mode = part<QWidget>(name_of('d', input, f::mode)); mode && mode->isEnabled())
+            if (auto* mode = component<QWidget>(name_of('d', input, f::mode)); mode && mode->isEnabled())
                 active = true;
         for (const column_control& c : column_of(first))
             if (c.row_label)
-                if (auto* label = part<QWidget>(row_label_of(c.kind, first, c.field)))
+                if (auto* label = component<QWidget>(row_label_of(c.kind, first, c.field)))
                     label->setEnabled(active);
-        if (auto* events = part<QWidget>(first == 1 ? "Lpr_zd" : "Lrtd_zd"))
+        if (auto* events = component<QWidget>(first == 1 ? "Lpr_zd" : "Lrtd_zd"))
             events->setEnabled(active);
     }
     for (int input = first_digital_input; input < first_digital_input + digital_input_count; ++input)
@@ -420,7 +425,7 @@ void Tfr_sekcja_42::after_dispatch(QWidget& used)
     // The control's refill wrote its own caption into its row label.
     for (int input = 1; input <= last_thermometer_input; ++input)
         for (const column_control& c : column_of(input)) {
-            if (part<QWidget>(name_of(c.kind, input, c.field)) != &used)
+            if (component<QWidget>(name_of(c.kind, input, c.field)) != &used)
                 continue;
             // Input 1's box brings the caption the refill put back on it to the row labels.
             if (c.caption == row_caption::box_caption && input == 1)
@@ -434,6 +439,6 @@ void Tfr_sekcja_42::after_dispatch(QWidget& used)
     for (int input = 1; input <= last_thermometer_input; ++input)
         for (const column_control& c : column_of(input))
             if (c.caption == row_caption::box_caption)
-                if (auto* box = part<platform::check_box>(name_of('c', input, c.field)))
+                if (auto* box = component<platform::check_box>(name_of('c', input, c.field)))
                     box->setText(QString());
 }

@@ -43,8 +43,6 @@ protected:
     void after_dispatch(QWidget& used) override;
 
 private:
-    template <class T>
-    T* part(const std::string& name);
     // Fills the control of row `c` in input n's column.
     void fill(int input, const input_row& c);
     // The column's own rows or those both blocks have, by kinds: edit boxes, lists, check boxes.

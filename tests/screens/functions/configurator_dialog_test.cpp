@@ -26,6 +26,17 @@ public:
 struct ConfiguratorDialog : real_screen {
     ConfiguratorDialog() { registry.add<systems_frame>(); }
 
+    // The systems screen of the set-up wizard's first step.
+    sett_qr7& show_wizard_systems()
+    {
+        show_group(group_systems_and_results);
+        auto& doc = static_cast<sett_qr7&>(model());
+        doc.wizard = 1;
+        doc.where = position{0, 0, 0};
+        child->rebuild_screen();
+        return doc;
+    }
+
     // Presses the installation button; `user` acts in the dialog once it is shown.
     void open_configurator(std::function<void(Tfr_sekcja_57&)> user)
     {
@@ -58,12 +69,7 @@ int dark_pixels(Tfr_sekcja_57& d)
 
 TEST_F(ConfiguratorDialog, FromTheInstallationButtonToComplete)
 {
-    show_group(group_systems_and_results);
-    child->rebuild_screen();
-    auto& doc = static_cast<sett_qr7&>(model());
-    doc.wizard = 1;
-    doc.where = position{0, 0, 0};
-    child->rebuild_screen();
+    show_wizard_systems();
     ASSERT_NE(frame(20), nullptr);
 
     bool driven = false;
@@ -109,11 +115,7 @@ TEST_F(ConfiguratorDialog, FromTheInstallationButtonToComplete)
 TEST_F(ConfiguratorDialog, ClosedWithItsCloseBoxItLeavesTheInstallation)
 {
     add_user_media(*document, 12);
-    show_group(group_systems_and_results);
-    auto& doc = static_cast<sett_qr7&>(model());
-    doc.wizard = 1;
-    doc.where = position{0, 0, 0};
-    child->rebuild_screen();
+    sett_qr7& doc = show_wizard_systems();
 
     open_configurator([&](Tfr_sekcja_57& d) {
         choose(d, 2);   // a closed loop of a liquid
@@ -136,11 +138,7 @@ TEST_F(ConfiguratorDialog, ClosedWithItsCloseBoxItLeavesTheInstallation)
 
 TEST_F(ConfiguratorDialog, EscapeLeavesTheInstallationAsItsCloseBoxDoes)
 {
-    show_group(group_systems_and_results);
-    auto& doc = static_cast<sett_qr7&>(model());
-    doc.wizard = 1;
-    doc.where = position{0, 0, 0};
-    child->rebuild_screen();
+    sett_qr7& doc = show_wizard_systems();
 
     bool closed = false;
     open_configurator([&](Tfr_sekcja_57& d) {
@@ -161,11 +159,7 @@ TEST_F(ConfiguratorDialog, EscapeLeavesTheInstallationAsItsCloseBoxDoes)
 // picked option when the dialog is filled again with the model's answer.
 TEST_F(ConfiguratorDialog, TheArrowKeysPickAnOptionAndTheFocusFollowsIt)
 {
-    show_group(group_systems_and_results);
-    auto& doc = static_cast<sett_qr7&>(model());
-    doc.wizard = 1;
-    doc.where = position{0, 0, 0};
-    child->rebuild_screen();
+    show_wizard_systems();
 
     open_configurator([&](Tfr_sekcja_57& d) {
         choose(d, 1);
