@@ -21,6 +21,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include <optional>
 #include <utility>
 
 TfrMain* frMain = nullptr;
@@ -41,18 +42,22 @@ QImage png_picture(const std::string& name)
     return QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "PNG");
 }
 
-// The number at the end of a component name after its prefix ("TB1_3" -> 3); -1 when there is none.
-int number_after(const QString& name, int prefix_length)
+// The toolbar buttons and "Go to" items are numbered with the document's command codes that they send,
+// after a prefix of four characters: TB0_0 ... TB0_2 the wizard's steps, TB1_0 ... TB1_3 undo to forward,
+// TB1_4 ... TB1_14 and MPD_4 ... MPD_14 the groups. A name that carries no such number sends nothing:
+// read as a byte, it would reach the document as some other command (-1 as closing the top pop-up).
+std::optional<command_code> command_of(const QString& name)
 {
     bool ok = false;
-    const int n = name.mid(prefix_length).toInt(&ok);
-    return ok ? n : -1;
+    const int number = name.mid(4).toInt(&ok);
+    if (!ok || number < 0 || number > command_last_group) return std::nullopt;
+    return static_cast<command_code>(number);
 }
 
-// The toolbar buttons and "Go to" items are numbered with the document's command codes that they send:
-// TB0_0 ... TB0_2 the wizard's steps, TB1_0 ... TB1_3 undo to forward, TB1_4 ... TB1_14 and MPD_4 ...
-// MPD_14 the groups.
-command_code command_of(int number) { return static_cast<command_code>(number); }
+void send_command_of(TfrMain& main, const QObject& sender)
+{
+    if (const std::optional<command_code> code = command_of(sender.objectName())) main.menu_klik(*code);
+}
 
 }
 
@@ -379,7 +384,9 @@ void TfrMain::MRS_02Click(platform::menu_item&) {}
 
 void TfrMain::MPD_TB_Click(QObject& sender)
 {
-    const QString n = sender.objectName().mid(4);
+    const std::optional<command_code> code = command_of(sender.objectName());
+    if (!code) return;
+    const QString n = QString::number(*code);
     auto* button = component<platform::tool_button>("TB1_" + n);
     auto* item = component<platform::menu_item>("MPD_" + n);
     if (!button || !item) return;
@@ -387,15 +394,12 @@ void TfrMain::MPD_TB_Click(QObject& sender)
     if (button->is_down() && item->isChecked()) return;
     button->set_down(true);
     item->set_checked(true);
-    menu_klik(command_of(n.toInt()));
+    menu_klik(*code);
 }
 
-void TfrMain::TB0_X_Click(platform::tool_button& sender) { menu_klik(command_of(number_after(sender.objectName(), 4))); }
+void TfrMain::TB0_X_Click(platform::tool_button& sender) { send_command_of(*this, sender); }
 
-void TfrMain::TB1_0_3_Click(platform::tool_button& sender)
-{
-    menu_klik(command_of(number_after(sender.objectName(), 4)));
-}
+void TfrMain::TB1_0_3_Click(platform::tool_button& sender) { send_command_of(*this, sender); }
 
 void TfrMain::menu_klik(command_code code)
 {

@@ -12,7 +12,7 @@ enum : std::uint8_t {
     back = 5,
     next = 6,       // NEXT, COMPLETE or ADD ON
 };
-constexpr bool exists(int f) { return field_in_block(f, question, next - question + 1); }
+bool exists(int f);
 }  // namespace configurator_field
 
 namespace new_value_field {   // 58
@@ -28,7 +28,7 @@ enum : std::uint8_t {
     confirm = 11,
     typed_unit = 12,    // a typed unit, at the place of the list
 };
-constexpr bool exists(int f) { return field_in_block(f, tag, typed_unit - tag + 1); }
+bool exists(int f);
 }  // namespace new_value_field
 
 namespace formula_field {   // 59
@@ -40,7 +40,7 @@ enum : std::uint8_t {
     hint = 7,
     digits = 8,   // 3 x 4: "7894561230.e"
 };
-constexpr bool exists(int f) { return field_in_block(f, text, digits - text + 1); }
+bool exists(int f);
 }  // namespace formula_field
 
 namespace password_field {   // 60 to 63
@@ -51,5 +51,5 @@ enum : std::uint8_t {
     note = 6,   // the user's dialog only: empty password boxes keep the password
     confirm = 7,
 };
-constexpr bool exists(int f) { return field_in_block(f, name, confirm - name + 1); }
+bool exists(int f);
 }  // namespace password_field

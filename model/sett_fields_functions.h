@@ -19,12 +19,12 @@ enum : std::uint8_t {
     report_day = 13,
     report_hour = 14,
 };
-constexpr bool exists(int f) { return field_in_block(f, pin_check, report_hour - pin_check + 1); }
+bool exists(int f);
 }  // namespace text_message_field
 
 namespace relay_field {   // 50: instance n, relay output n (1 to 4)
 enum : std::uint8_t { mode = 3, active_state = 4, totaliser = 5, pulse_weight = 6 };
-constexpr bool exists(int f) { return field_in_block(f, mode, pulse_weight - mode + 1); }
+bool exists(int f);
 }  // namespace relay_field
 
 namespace archive_field {   // 52; a grid cell's item names its row in the instance byte
@@ -38,7 +38,7 @@ enum : std::uint8_t {
     hourly_totalisers = 9,
     hourly_values = 10,
 };
-constexpr bool exists(int f) { return field_in_block(f, interval_1, hourly_values - interval_1 + 1); }
+bool exists(int f);
 }  // namespace archive_field
 
 namespace other_settings_field {   // 54
@@ -64,10 +64,11 @@ enum : std::uint8_t {
     daylight_saving = 50,
     month_start_day = 51,
     month_start_hour = 52,
-    // The current outputs: output n (0, 1) has the fields first_output + output_block x n + an offset below.
-    first_output = 64,
-    output_block = 16,
 };
+// The current outputs: output n (0, 1) has the fields first_output + output_block x n + an offset below.
+constexpr int first_output = 64;
+constexpr int output_block = 16;
+constexpr int output_count = 2;
 enum : std::uint8_t {
     output_values = 3,   // the row grid of the value shown
     output_at_4mA = 4,
@@ -76,11 +77,5 @@ enum : std::uint8_t {
     output_fail_current = 7,
 };
 constexpr std::uint8_t output(int n, std::uint8_t offset) { return static_cast<std::uint8_t>(first_output + output_block * n + offset); }
-constexpr bool exists(int f)
-{
-    const int offset = (f - first_output) % output_block;
-    return field_in_block(f, protocol, max_delay - protocol + 1) || field_in_block(f, ip, website_password - ip + 1) ||
-           field_in_block(f, barometric_pressure, month_start_hour - barometric_pressure + 1) ||
-           (field_in_block(f, first_output, 2 * output_block) && offset >= output_values && offset <= output_fail_current);
-}
+bool exists(int f);
 }  // namespace other_settings_field

@@ -8,7 +8,7 @@ enum : std::uint8_t {
     rows = 3,   // cell r + 1: row r, a link to its value (instance 1) and its inputs' check list (instance 2)
 };
 enum : std::uint8_t { link_instance = 1, list_instance = 2 };
-constexpr bool exists(int f) { return f == rows; }
+bool exists(int f);
 }  // namespace assignment_field
 
 namespace input_field {   // 42: instance n, input n (1 to 12)
@@ -45,13 +45,8 @@ enum : std::uint8_t {
     // The reactions of a two-state input: + 0 alarm, 1 control, 2 event, 3 swap intervals, 4 send a text.
     closed_reaction = 48,
     open_reaction = 64,
-    reaction_lines = 16,   // fields of a reaction block, the reaction's lines among them
-    reaction_count = 5,
 };
-constexpr bool exists(int f)
-{
-    return f == mode_letter || field_in_block(f, mode, open_value - mode + 1) ||
-           field_in_block(f, failure_alarm, failure_text - failure_alarm + 1) ||
-           field_in_block(f, closed_reaction, reaction_count) || field_in_block(f, open_reaction, reaction_count);
-}
+constexpr int reaction_lines = 16;   // fields of a reaction block, the reaction's lines among them
+constexpr int reaction_count = 5;
+bool exists(int f);
 }  // namespace input_field

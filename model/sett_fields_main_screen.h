@@ -22,5 +22,5 @@ enum : std::uint8_t {
     lcd_brightness = 67,
     lcd_dimmed = 68,
 };
-constexpr bool exists(int f) { return field_in_block(f, print, auto_interval - print + 1) || field_in_block(f, first_lcd, 4); }
+bool exists(int f);
 }  // namespace main_screen_field

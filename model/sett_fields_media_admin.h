@@ -11,7 +11,7 @@ enum : std::uint8_t {
     add_characteristic = 6,
     free_bytes = 7,
 };
-constexpr bool exists(int f) { return field_in_block(f, media_list, free_bytes - media_list + 1); }
+bool exists(int f);
 }  // namespace media_field
 
 namespace admin_field {   // 56
@@ -23,5 +23,5 @@ enum : std::uint8_t {
     users = 7,             // row k: user k's link (instance 0) and rights (instance r: right r)
     new_user = 8,
 };
-constexpr bool exists(int f) { return field_in_block(f, command, new_user - command + 1); }
+bool exists(int f);
 }  // namespace admin_field

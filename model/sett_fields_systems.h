@@ -7,7 +7,7 @@
 
 namespace systems_screen_field {   // 20: instance 1 to 3, the main system
 enum : std::uint8_t { name = 3, picture = 4, installation = 5 };
-constexpr bool exists(int f) { return field_listed(f, {name, picture, installation}); }
+bool exists(int f);
 }  // namespace systems_screen_field
 
 namespace systems_results_field {   // 22: instance 1 to 3, the main or auxiliary system
@@ -21,7 +21,7 @@ enum : std::uint8_t {
     auxiliary_values = 9,
     add_to_auxiliary = 10,
 };
-constexpr bool exists(int f) { return f >= system_link && f <= add_to_auxiliary; }
+bool exists(int f);
 }  // namespace systems_results_field
 
 namespace system_field {   // 24 to 27
@@ -48,12 +48,7 @@ enum : std::uint8_t {
     gas_pressure = 33,
     gas_temperature = 34,
 };
-constexpr bool exists(int f)
-{
-    return field_in_block(f, name, saturation_text - name + 1) ||
-           field_in_block(f, reference_pressure, gas_density - reference_pressure + 1) ||
-           field_listed(f, {gas, gas_pressure, gas_temperature});
-}
+bool exists(int f);
 }  // namespace system_field
 
 namespace flow_element_field {   // 28, 30, 45, 46
@@ -71,17 +66,17 @@ enum : std::uint8_t {
     size = 13,
     maximum_flow = 14,
     first_code = 15,           // 15 to 19: the maker's coefficients
-    code_count = 5,
 };
-constexpr bool exists(int f) { return field_in_block(f, element, first_code + code_count - element); }
+constexpr int code_count = 5;
+bool exists(int f);
 }  // namespace flow_element_field
 
 namespace flow_formula_field {   // 29, 31
 enum : std::uint8_t { formula = 4, change_formula = 5 };
-constexpr bool exists(int f) { return field_listed(f, {formula, change_formula}); }
+bool exists(int f);
 }  // namespace flow_formula_field
 
 namespace results_field {   // 32
 enum : std::uint8_t { own_values = 3, auxiliary_values = 4, add_value = 5 };
-constexpr bool exists(int f) { return field_listed(f, {own_values, auxiliary_values, add_value}); }
+bool exists(int f);
 }  // namespace results_field

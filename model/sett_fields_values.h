@@ -18,11 +18,7 @@ enum : std::uint8_t {
     hourly_archive = 36,  // the value in the hourly archive
     current_output = 37,  // the value on the first current output
 };
-constexpr bool exists(int f)
-{
-    return field_in_block(f, format, auto_browse - format + 1) || field_in_block(f, first_variant, last_variant - first_variant + 1) ||
-           field_in_block(f, values_grid, current_output - values_grid + 1);
-}
+bool exists(int f);
 }  // namespace value_screens_field
 
 namespace value_field {   // 34 to 38: a main system's value (34 to 36) or an auxiliary value (37, 38)
@@ -38,7 +34,7 @@ enum : std::uint8_t {
     change_formula = 11,
     special_value_note = 12,
 };
-constexpr bool exists(int f) { return field_in_block(f, tag, special_value_note - tag + 1); }
+bool exists(int f);
 }  // namespace value_field
 
 namespace threshold_field {   // 39: instance 1 to 4, the threshold
@@ -54,7 +50,7 @@ enum : std::uint8_t {
     colour = 11,
     send_text = 12,
 };
-constexpr bool exists(int f) { return field_in_block(f, mode, send_text - mode + 1); }
+bool exists(int f);
 }  // namespace threshold_field
 
 namespace totaliser_field {   // 40: instance 1 to 4, the variant 1, 2, H, L
@@ -66,5 +62,5 @@ enum : std::uint8_t {
     hourly_archive = 7,   // the variant in the hourly archive
     algorithm = 8,        // of H, only in Polish
 };
-constexpr bool exists(int f) { return field_in_block(f, mode, algorithm - mode + 1); }
+bool exists(int f);
 }  // namespace totaliser_field

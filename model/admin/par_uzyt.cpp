@@ -11,16 +11,11 @@
 
 namespace {
 
-constexpr int users_name_text = 661;          // "Users and entitlements"
-constexpr int new_user_text = 699;            // "ADD A NEW USER"
-constexpr int too_many_users_text = 712;      // "Only up to 25 users can be\ndefined."
-constexpr int remove_answer_text = 725;       // "Remove"
-constexpr int name_password_answer_text = 701;   // "Name and password"
-constexpr int remove_question_text = 717;     // "Do you want to remove this user?"
-constexpr int removed_text = 718;             // "The user has been removed."
-
 // The legend of protected command r in the report, at index r - 1: command 6 stands for all settings.
-constexpr int legend_texts[protected_command_count] = {689, 690, 691, 692, 693, 698, 695, 696, 697};
+constexpr int legend_texts[protected_command_count] = {
+    text_legend_archiving, text_legend_copy_files, text_legend_reset_min_max, text_legend_adjust_clock,
+    text_legend_reset_totalisers, text_legend_all_settings, text_legend_threshold_settings,
+    text_legend_screen_settings, text_legend_archiving_settings};
 
 enum question_answer : std::uint8_t { answer_remove = 0, answer_name_and_password = 1 };
 
@@ -60,14 +55,14 @@ bool is_right_column(std::uint8_t column) { return column >= 1 && column <= prot
 
 }  // namespace
 
-Par_Uzyt::Par_Uzyt(Par_Czynn& commands) : Par_Poj(device_text(users_name_text)), commands_(commands) {}
+Par_Uzyt::Par_Uzyt(Par_Czynn& commands) : Par_Poj(device_text(text_users_name)), commands_(commands) {}
 
 void Par_Uzyt::fill()
 {
     tree_context& doc = *current_document;
     const list_cell cell = addressed_cell();
     if (cell.column == new_user_column) {
-        doc.caption = device_text(new_user_text);
+        doc.caption = device_text(text_new_user);
         return;
     }
     if (doc.item_cell == 0) {
@@ -99,7 +94,7 @@ std::uint8_t Par_Uzyt::apply()
     if (cell.column == new_user_column) {
         const int slot = first_free_slot(doc.stored_users());
         if (slot < 0) {
-            device_message_box(device_text(too_many_users_text), message_ok);
+            device_message_box(device_text(text_too_many_users), message_ok);
             return answer_nothing;
         }
         open_popup<popup6X>(password_mode_new_user, static_cast<std::uint8_t>(slot));
@@ -159,9 +154,9 @@ bool Par_Uzyt::report_line(std::string&)
     return false;
 }
 
-cont_user::cont_user(std::uint8_t slot) : context(device_text(remove_answer_text)), slot_(slot)
+cont_user::cont_user(std::uint8_t slot) : context(device_text(text_remove)), slot_(slot)
 {
-    if (current_document) current_document->option_list.push_back(device_text(name_password_answer_text));
+    if (current_document) current_document->option_list.push_back(device_text(text_name_password_answer));
 }
 
 std::uint8_t cont_user::answer(std::uint8_t index)
@@ -170,10 +165,10 @@ std::uint8_t cont_user::answer(std::uint8_t index)
     user_slot& user = current_document->stored_users().users[slot_];
     switch (index) {
     case answer_remove:
-        if (user.name[0] == 0 || !device_message_box(device_text(remove_question_text), message_yes_no))
+        if (user.name[0] == 0 || !device_message_box(device_text(text_remove_question), message_yes_no))
             return answer_nothing;
         user.name[0] = 0;
-        device_message_box(device_text(removed_text), message_ok);
+        device_message_box(device_text(text_removed), message_ok);
         return answer_items_changed;
     case answer_name_and_password:
         open_popup<popup6X>(password_mode_user, slot_);

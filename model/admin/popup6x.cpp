@@ -12,22 +12,6 @@
 
 namespace {
 
-constexpr int add_on_text = 700;              // "ADD ON"
-constexpr int password_text = 702;            // "Enter password:"
-constexpr int repeat_text = 703;              // "Re-enter password:"
-constexpr int keep_password_text = 704;       // "* If you don't want to change the password, ..."
-constexpr int password_changed_text = 705;    // "The password has been changed."
-constexpr int repeat_differs_text = 706;      // "The password has been re-entered incorrectly."
-constexpr int too_simple_text = 707;          // "PASSWORD TOO SIMPLE ..."
-constexpr int no_password_text = 708;         // "No password entered."
-constexpr int digits_only_text = 709;         // "Password may contain only digits from 1 to 9."
-constexpr int password_length_text = 710;     // "The password's length must range from 3 to 7 digits."
-constexpr int admin_length_text = 711;        // "The admin password's length must range from 5 to 7 digits."
-constexpr int name_text = 713;                // "Name"
-constexpr int no_name_text = 714;             // "Enter user's name."
-constexpr int name_used_text = 715;           // "The name entered is already\nused by another user."
-constexpr int name_too_long_text = 716;       // "The name is too long."
-constexpr int name_too_wide_text = 646;       // "The name is too wide to be displayed correctly."
 constexpr int name_too_alike = -1;            // the fixed Polish message below
 constexpr char name_too_alike_message[] =
     "Podana nazwa nie r`o`zni si`e wystarczaj`aco od nazwy zaj`etej przez innego u`zytkownika.";
@@ -83,23 +67,23 @@ void popup6X::fill(std::uint32_t item)
     switch (item_id::unpack(item).field) {
     case password_field::name:
         if (!has_name()) break;
-        doc.caption = device_text(name_text);
+        doc.caption = device_text(text_user_name);
         doc.value_text = name;
         return;
     case password_field::password:
-        doc.caption = std::string(device_text(password_text)) + marked;
+        doc.caption = std::string(device_text(text_password)) + marked;
         doc.value_text = password;
         return;
     case password_field::repeat:
-        doc.caption = std::string(device_text(repeat_text)) + marked;
+        doc.caption = std::string(device_text(text_repeat)) + marked;
         doc.value_text = repeat;
         return;
     case password_field::note:
         if (mode != password_mode_user) break;
-        doc.caption = device_text(keep_password_text);
+        doc.caption = device_text(text_keep_password);
         return;
     case password_field::confirm:
-        doc.caption = mode == password_mode_new_user ? device_text(add_on_text) : "OK";
+        doc.caption = mode == password_mode_new_user ? device_text(text_add_on_user) : "OK";
         return;
     default:
         break;
@@ -137,9 +121,9 @@ std::uint8_t popup6X::edit(std::uint32_t item)
 
 int popup6X::name_refusal() const
 {
-    if (name.empty()) return no_name_text;
-    if (name.size() > user_name_max) return name_too_long_text;
-    if (lcd_text_width_in_font(0, name) > user_name_max_width) return name_too_wide_text;
+    if (name.empty()) return text_no_name;
+    if (name.size() > user_name_max) return text_name_too_long;
+    if (lcd_text_width_in_font(0, name) > user_name_max_width) return text_name_too_wide;
     const users_area& users = current_document->stored_users();
     std::string base = name;
     clear_bit7(base);
@@ -147,7 +131,7 @@ int popup6X::name_refusal() const
     for (int slot = 0; slot < user_slot_count; ++slot) {
         if (slot == user_slot || users.users[slot].name[0] == 0) continue;
         std::string other = name_of(users.users[slot]);
-        if (other == name) return name_used_text;
+        if (other == name) return text_name_used;
         if (polish && (clear_bit7(other), other == base)) return name_too_alike;
     }
     return 0;
@@ -155,14 +139,14 @@ int popup6X::name_refusal() const
 
 int popup6X::password_refusal() const
 {
-    if (password.empty()) return mode == password_mode_user ? 0 : no_password_text;
+    if (password.empty()) return mode == password_mode_user ? 0 : text_no_password;
     const bool admin = mode == password_mode_admin;
     if (password.size() < (admin ? admin_password_min : password_min) || password.size() > password_max)
-        return admin ? admin_length_text : password_length_text;
+        return admin ? text_admin_length : text_password_length;
     if (!std::all_of(password.begin(), password.end(), [](char c) { return c >= '1' && c <= '9'; }))
-        return digits_only_text;
-    if (password.find_first_not_of(password[0]) == std::string::npos) return too_simple_text;
-    if (repeat != password) return repeat_differs_text;
+        return text_digits_only;
+    if (password.find_first_not_of(password[0]) == std::string::npos) return text_too_simple;
+    if (repeat != password) return text_repeat_differs;
     return 0;
 }
 
@@ -199,6 +183,7 @@ std::uint8_t popup6X::confirm()
         break;
     }
     }
-    if (mode != password_mode_new_user && new_password) device_message_box(device_text(password_changed_text), message_ok);
+    if (mode != password_mode_new_user && new_password)
+        device_message_box(device_text(text_password_changed), message_ok);
     return popup_finished;
 }

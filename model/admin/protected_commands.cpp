@@ -4,11 +4,15 @@
 
 namespace {
 
-constexpr int commands_name_text = 659;     // "Protected commands"
-
 // Command r's name and help text at index r - 1; command 4 has no help text.
-constexpr int command_name_texts[protected_command_count] = {672, 674, 676, 678, 679, 681, 683, 685, 687};
-constexpr int command_help_texts[protected_command_count] = {673, 675, 677, -1, 680, 682, 684, 686, 688};
+constexpr int command_name_texts[protected_command_count] = {
+    text_command_archiving, text_command_copy_files, text_command_reset_min_max, text_command_adjust_clock,
+    text_command_reset_totalisers, text_command_main_settings, text_command_threshold_settings,
+    text_command_screen_settings, text_command_archiving_settings};
+constexpr int command_help_texts[protected_command_count] = {
+    text_help_command_archiving, text_help_command_copy_files, text_help_command_reset_min_max, -1,
+    text_help_command_reset_totalisers, text_help_command_main_settings, text_help_command_threshold_settings,
+    text_help_command_screen_settings, text_help_command_archiving_settings};
 
 const text_ref* command_help()
 {
@@ -43,7 +47,7 @@ void Par_Czynn2::on_change(std::uint8_t)
     if (value != 0) main_settings_.value = 1;
 }
 
-Par_Czynn::Par_Czynn() : Par_Gr(device_text(commands_name_text), protected_command_count, command_help())
+Par_Czynn::Par_Czynn() : Par_Gr(device_text(text_commands_name), protected_command_count, command_help())
 {
     for (int r = 1; r < main_settings_right; ++r) add(r - 1, new Par_Opcja(command_name(r), no_yes_options()));
     auto* main_settings = add(main_settings_right - 1, new Par_Czynn1());

@@ -27,21 +27,25 @@ constexpr std::array<std::uint8_t, 5> gas_flow_options = {flow_mass_meter, flow_
                                                           flow_computed};
 constexpr std::uint8_t gas_factor_in_volume = 3;
 
-constexpr int text_water = 325;
-constexpr int text_import = 326;
-
-constexpr int kinds[] = {315, 316, 317, 318, 319, 320, 321, 322, 323};
-constexpr int media[] = {text_water, text_import};
-constexpr int flows[] = {335, 336, 338, 341};
-constexpr int heating_cooling[] = {343, 344};
-constexpr int loop_flows[] = {335, 345, 346, 348, 350, 341};
-constexpr int pressure_measured[] = {353, 354};
-constexpr int steam_states[] = {356, 357, 358};
-constexpr int condensate_temperature[] = {353, 360};
-constexpr int condensate_pressure[] = {353, 362};
-constexpr int water_pressure[] = {353, 364};
-constexpr int gas_flows[] = {335, 336, 339, 340, 341};
-constexpr int gas_temperature[] = {353, 366};
+constexpr int kinds[] = {text_kind_none, text_kind_liquid, text_kind_liquid_closed_loop, text_kind_liquid_two_points,
+                         text_kind_steam, text_kind_steam_closed_loop, text_kind_steam_two_points,
+                         text_kind_steam_generating, text_kind_gas};
+constexpr int media[] = {text_configurator_water, text_import};
+constexpr int flows[] = {text_flow_mass_meter, text_flow_volume_meter, text_flow_differential_pressure,
+                         text_flow_computed};
+constexpr int heating_cooling[] = {text_heating, text_cooling};
+constexpr int loop_flows[] = {text_flow_mass_meter, text_flow_volume_meter_supply, text_flow_volume_meter_return,
+                              text_flow_differential_pressure_supply, text_flow_differential_pressure_return,
+                              text_flow_computed};
+constexpr int pressure_measured[] = {text_answer_yes, text_nominal_pressure};
+constexpr int steam_states[] = {text_steam_superheated, text_steam_saturated_by_pressure,
+                                text_steam_saturated_by_temperature};
+constexpr int condensate_temperature[] = {text_answer_yes, text_condensate_boiling_temperature};
+constexpr int condensate_pressure[] = {text_answer_yes, text_condensate_nominal_pressure};
+constexpr int water_pressure[] = {text_answer_yes, text_water_nominal_pressure};
+constexpr int gas_flows[] = {text_flow_mass_meter, text_flow_volume_meter, text_flow_factor_in_mass,
+                             text_flow_factor_in_volume, text_flow_computed};
+constexpr int gas_temperature[] = {text_answer_yes, text_gas_nominal_temperature};
 
 std::uint8_t next_if_water(const installation_record& d, std::uint8_t next)
 {
@@ -194,24 +198,24 @@ std::uint8_t gas_temperature_question(installation_record& d, std::uint8_t a)
 }
 
 const configurator_step steps[configurator_step_count] = {
-    {314, kinds, choose_kind},
-    {324, media, choose_medium},
-    {328, flows, one_flow},
-    {342, heating_cooling, heating_or_cooling},
-    {328, loop_flows, loop_flow},
-    {329, flows, supply_flow},
-    {330, flows, return_flow},
-    {351, pressure_measured, water_pressure_question},
-    {355, steam_states, steam_state},
-    {331, flows, steam_flow},
-    {359, condensate_temperature, condensate_temperature_question},
-    {332, flows, condensate_flow},
-    {361, condensate_pressure, second_pressure},
-    {333, flows, supplied_water_flow},
-    {363, water_pressure, second_pressure},
-    {334, gas_flows, gas_flow},
-    {352, pressure_measured, gas_pressure},
-    {365, gas_temperature, gas_temperature_question},
+    {text_question_kind, kinds, choose_kind},
+    {text_question_medium, media, choose_medium},
+    {text_question_flow, flows, one_flow},
+    {text_question_heating_or_cooling, heating_cooling, heating_or_cooling},
+    {text_question_flow, loop_flows, loop_flow},
+    {text_question_supply_flow, flows, supply_flow},
+    {text_question_return_flow, flows, return_flow},
+    {text_question_pressure_measured, pressure_measured, water_pressure_question},
+    {text_question_steam_state, steam_states, steam_state},
+    {text_question_steam_flow, flows, steam_flow},
+    {text_question_condensate_temperature, condensate_temperature, condensate_temperature_question},
+    {text_question_condensate_flow, flows, condensate_flow},
+    {text_question_condensate_pressure, condensate_pressure, second_pressure},
+    {text_question_supplied_water_flow, flows, supplied_water_flow},
+    {text_question_water_pressure, water_pressure, second_pressure},
+    {text_question_gas_flow, gas_flows, gas_flow},
+    {text_question_gas_pressure_measured, pressure_measured, gas_pressure},
+    {text_question_gas_temperature, gas_temperature, gas_temperature_question},
 };
 
 bool is_medium_letter(std::uint8_t a) { return a >= 'A' && a <= 'Z'; }
@@ -267,7 +271,7 @@ std::string question_text(int step) { return join_hyphenated_lines(device_text(s
 std::string answer_text(int step, std::uint8_t answer)
 {
     if (step != medium_step) return join_hyphenated_lines(device_text(step_of(step).options[normal_answer(step, answer)]));
-    if (answer == 0) return device_text(text_water);
+    if (answer == 0) return device_text(text_configurator_water);
     const media_entry* medium = user_medium_of(answer);
     return medium ? user_medium_name(*medium) : std::string();
 }

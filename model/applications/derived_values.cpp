@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int text_value_in_formula = 367;
-constexpr int text_symbol_overlaps = 368;
 constexpr std::uint8_t no_input = 255;
 constexpr unit_exponents corrected_volume_flow{-1, 0, 3, 0, 5};
 
@@ -107,7 +105,7 @@ public:
         const value_state_set states = value_states_of(d);
         const medium_mark_set marks = medium_marks_of(d);
         if (removes_a_value_in_formula(application, d, states)) {
-            refuse(text_value_in_formula);
+            refuse(text_configuration_value_in_formula);
             return false;
         }
         if (auxiliary_symbol_overlaps(application, d, states, marks)) {

@@ -12,27 +12,26 @@
 
 namespace {
 
-constexpr int text_type = 380;
-constexpr int text_square_root_report = 392;
 constexpr int code_length = 6;
 
 const text_ref* type_options()
 {
-    static const text_ref options[] = {
-        fixed_ref("TERVIN"), fixed_ref("KORVEX"), device_ref(383), device_ref(384), device_ref(385),
-        device_ref(386),     device_ref(387),     device_ref(388), device_ref(389), device_ref(390),
-        device_ref(391),     device_ref(382),     end_ref(),
-    };
+    static const text_ref options[] = {fixed_ref("TERVIN"), fixed_ref("KORVEX"), device_ref(text_orifice_flange_taps),
+                                       device_ref(text_orifice_d_d_2), device_ref(text_orifice_corner_taps),
+                                       device_ref(text_isa1932_nozzle), device_ref(text_long_radius_nozzle),
+                                       device_ref(text_venturi_nozzle), device_ref(text_venturi_tube_cast),
+                                       device_ref(text_venturi_tube_mach), device_ref(text_venturi_tube_rough),
+                                       device_ref(text_square_root_approx), end_ref()};
     return options;
 }
 
 // "Other..." (the number in force), then the materials.
 const text_ref* expansion_options()
 {
-    static const text_ref options[] = {
-        device_ref(400), device_ref(401), device_ref(402), device_ref(403),
-        device_ref(404), device_ref(405), fixed_ref("Aluminium"), end_ref(),
-    };
+    static const text_ref options[] = {device_ref(text_other_flow_element), device_ref(text_acid_resist_steel),
+                                       device_ref(text_carbon_steel), device_ref(text_stainless_steel),
+                                       device_ref(text_cast_iron), device_ref(text_brass), fixed_ref("Aluminium"),
+                                       end_ref()};
     return options;
 }
 
@@ -42,7 +41,10 @@ constexpr std::uint8_t other_material = 0;
 
 }  // namespace
 
-Par_TypZw::Par_TypZw(Par_Zwezka& element) : Par_Opcja(device_text(text_type), type_options()), element_(element) {}
+Par_TypZw::Par_TypZw(Par_Zwezka& element)
+    : Par_Opcja(device_text(text_flow_element_type), type_options()), element_(element)
+{
+}
 
 bool Par_TypZw::report_line(std::string& buffer)
 {

@@ -6,12 +6,6 @@
 
 namespace {
 
-constexpr int text_steam = 369;
-constexpr int text_superheated = 370;
-constexpr int text_saturated = 371;
-constexpr int text_liquid = 372;
-constexpr int text_water = 373;
-constexpr int text_gas = 374;
 constexpr int supply_letter = 2;   // device letters: the supply and return marks of a two-point installation
 
 // Codes 6 to 9 occur only while the configurator is half-way.
@@ -19,17 +13,17 @@ constexpr medium media[medium_count] = {
     {measured, measured, text_superheated, 'D'},
     {measured, from_saturation, text_saturated, 'D'},
     {from_saturation, measured, text_saturated, 'D'},
-    {measured, measured, text_water, 'W'},
-    {not_measured, measured, text_water, 'W'},
-    {not_measured, not_measured, text_water, 'W'},
+    {measured, measured, text_medium_water, 'W'},
+    {not_measured, measured, text_medium_water, 'W'},
+    {not_measured, not_measured, text_medium_water, 'W'},
     {not_measured, measured, text_liquid, ' '},
-    {not_measured, not_measured, text_water, 'W'},
-    {not_measured, measured, text_water, 'W'},
-    {not_measured, not_measured, text_steam, 'D'},
-    {not_measured, not_measured, text_gas, 'G'},
-    {measured, not_measured, text_gas, 'G'},
-    {not_measured, measured, text_gas, 'G'},
-    {measured, measured, text_gas, 'G'},
+    {not_measured, not_measured, text_medium_water, 'W'},
+    {not_measured, measured, text_medium_water, 'W'},
+    {not_measured, not_measured, text_medium_steam, 'D'},
+    {not_measured, not_measured, text_medium_gas, 'G'},
+    {measured, not_measured, text_medium_gas, 'G'},
+    {not_measured, measured, text_medium_gas, 'G'},
+    {measured, measured, text_medium_gas, 'G'},
 };
 
 }  // namespace

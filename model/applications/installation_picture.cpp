@@ -35,12 +35,6 @@ constexpr char compact_p = '\xF0';
 constexpr std::uint8_t gas_other = 9;   // "Other ...": the gas has no name of its own
 constexpr int french = 2;
 
-constexpr int text_condensate_boiling = 375;
-constexpr int text_water_pressure = 376;
-constexpr int text_water_pressure_nominal = 377;
-constexpr int text_gas_pressure = 378;
-constexpr int text_gas_temperature = 379;
-
 // The flow arrow of a row: to the right, to the left, or none before the heating question is answered.
 enum arrow : int { arrow_to_right = 0, arrow_to_left = 1, arrow_none = 2 };
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int text_gas = 286;
-constexpr int text_gas_density = 287;
 constexpr std::uint8_t other_gas = 9;
 constexpr int density_decimals = 5;
 
@@ -23,9 +21,10 @@ constexpr std::array<double, 10> gas_constants = {0.00348547, 0.00385195, 0.0033
 
 const text_ref* gas_types()
 {
-    static const text_ref options[] = {device_ref(288), device_ref(289), device_ref(290), device_ref(291),
-                                       device_ref(292), device_ref(293), device_ref(294), device_ref(295),
-                                       device_ref(296), device_ref(297), end_ref()};
+    static const text_ref options[] = {device_ref(text_air), device_ref(text_oxygen), device_ref(text_nitrogen),
+                                       device_ref(text_carbon_dioxide), device_ref(text_hydrogen),
+                                       device_ref(text_helium), device_ref(text_chlorine), device_ref(text_methane),
+                                       device_ref(text_acetylene), device_ref(text_other_gas), end_ref()};
     return options;
 }
 

@@ -20,34 +20,27 @@
 
 namespace {
 
-constexpr int text_type = 432;
-constexpr int text_ignore_units = 438;
-constexpr int text_formula = 443;
-constexpr int text_unit = 128;
-constexpr int text_quantity_in_formula = 131;
-constexpr int text_totalisers_go_off = 134;
-constexpr int text_formula_not_in_this_mode = 442;
-
 const text_ref* type_options()
 {
-    static const text_ref options[] = {device_ref(434), device_ref(435), device_ref(436), device_ref(437), end_ref()};
+    static const text_ref options[] = {device_ref(text_temp_measurement), device_ref(text_pres_measurement),
+                                       device_ref(text_other_measurement), device_ref(text_computed_value), end_ref()};
     return options;
 }
 
 // Option 0 is "Yes".
 const text_ref* ignore_units_options()
 {
-    static const text_ref options[] = {device_ref(441), device_ref(440), end_ref()};
+    static const text_ref options[] = {device_ref(text_yes_auxiliary), device_ref(text_no_auxiliary), end_ref()};
     return options;
 }
 
 constexpr auto value_rows = std::to_array<help_row<auxiliary_child>>({
-    {auxiliary_type, 433},
-    {auxiliary_ignore_units, 439},
+    {auxiliary_type, text_help_auxiliary_type},
+    {auxiliary_ignore_units, text_help_auxiliary_ignore_units},
     {auxiliary_formula, no_help},
-    {auxiliary_unit, 444},
-    {auxiliary_tag, 446},
-    {auxiliary_symbol, 449},
+    {auxiliary_unit, text_help_value_unit},
+    {auxiliary_tag, text_help_value_tag},
+    {auxiliary_symbol, text_help_auxiliary_symbol},
 });
 static_assert(rows_in_child_order(value_rows, auxiliary_child_count));
 

@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr int text_main_auxiliary_values = 306;
-constexpr int text_auxiliary_auxiliary_values = 426;
-constexpr int text_add_a_value = 427;
-constexpr int text_no_value_left = 430;
-constexpr int text_value_in_formula = 431;
-constexpr int text_remove = 725;
 constexpr int add_line = auxiliary_value_count;   // the child after the values
 
 }  // namespace
@@ -94,7 +88,7 @@ void Par_MKanD::name_text(std::string& buffer)
 {
     const bool auxiliary_application = current_walk.walked_application >= main_application_count &&
                                        current_walk.walked_application < application_count;
-    buffer = device_text(auxiliary_application ? text_auxiliary_auxiliary_values : text_main_auxiliary_values);
+    buffer = device_text(auxiliary_application ? text_auxiliary_values : text_main_auxiliary_values);
 }
 
 int Par_MKanD::row_child(int row)

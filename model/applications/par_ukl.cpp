@@ -12,15 +12,11 @@
 
 namespace {
 
-constexpr int text_main_applications = 11;
-constexpr int text_main_applications_other_model = 10;
-constexpr int text_auxiliary_applications = 12;
-
 // An auxiliary application has no extra children.
 constexpr auto auxiliary_application_rows = std::to_array<help_row<application_common_child>>({
-    {common_auxiliary_values, 307},
-    {common_input_assignment, 308},
-    {common_tag, 309},
+    {common_auxiliary_values, text_help_application_auxiliary_values},
+    {common_input_assignment, text_help_application_input_assignment},
+    {common_tag, text_help_application_tag},
 });
 static_assert(rows_in_child_order(auxiliary_application_rows, common_child_count));
 

@@ -30,24 +30,24 @@ constexpr float full_dryness = 100.0f;
 constexpr std::uint8_t application_screen_group = 2;
 
 constexpr auto main_application_rows = std::to_array<help_row<main_application_child>>({
-    {app_installation, 267},
+    {app_installation, text_help_application_installation},
     {app_flow_formula_1, no_help},
-    {app_flow_element_1, 270},
+    {app_flow_element_1, text_help_application_flow_element},
     {app_flow_formula_2, no_help},
-    {app_flow_element_2, 270},
+    {app_flow_element_2, text_help_application_flow_element},
     {app_steam_saturation, no_help},
-    {app_nominal_water_pressure, 273},
-    {app_reference_pressure, 275},
-    {app_reference_temperature, 277},
+    {app_nominal_water_pressure, text_help_application_nominal_water_pressure},
+    {app_reference_pressure, text_help_application_reference_pressure},
+    {app_reference_temperature, text_help_application_reference_temperature},
     {app_reference_properties, no_help},
     {app_gas, no_help},
-    {app_nominal_gas_pressure, 299},
-    {app_nominal_gas_temperature, 301},
-    {app_steam_dryness, 303},
-    {app_units_and_tags, 305},
-    {app_auxiliary_values, 307},
-    {app_input_assignment, 308},
-    {app_tag, 309},
+    {app_nominal_gas_pressure, text_help_application_nominal_gas_pressure},
+    {app_nominal_gas_temperature, text_help_application_nominal_gas_temperature},
+    {app_steam_dryness, text_help_application_steam_dryness},
+    {app_units_and_tags, text_help_application_units_and_tags},
+    {app_auxiliary_values, text_help_application_auxiliary_values},
+    {app_input_assignment, text_help_application_input_assignment},
+    {app_tag, text_help_application_tag},
 });
 static_assert(rows_in_child_order(main_application_rows, main_application_child_count));
 // The last three are the children every application ends with, which Par_Ukl makes.
@@ -80,16 +80,16 @@ Par_UklP::Par_UklP(std::uint8_t number) : Par_Ukl(number, app_units_and_tags + 1
     add(app_flow_formula_2, new Par_Form("", flow_value(number, quantity_mass_flow_2), *this, app_flow_formula_2));
     add(app_flow_element_2, new Par_Zwezka(number, 1));
     add(app_steam_saturation, new Par_NP());
-    add(app_nominal_water_pressure, pressure_number(272, doc.pressure_max));
-    add(app_reference_pressure, pressure_number(274, doc.pressure_max));
-    add(app_reference_temperature, new Par_Liczba(device_text(276), celsius, 5, selectable_decimals,
+    add(app_nominal_water_pressure, pressure_number(text_nominal_water_pressure, doc.pressure_max));
+    add(app_reference_pressure, pressure_number(text_reference_pressure, doc.pressure_max));
+    add(app_reference_temperature, new Par_Liczba(device_text(text_ref_temp), celsius, 5, selectable_decimals,
                                                   doc.temperature_min, doc.temperature_max));
     add(app_reference_properties, new PktOdn(number));
     add(app_gas, new Par_Gaz(number));
-    add(app_nominal_gas_pressure, pressure_number(298, no_limit));
+    add(app_nominal_gas_pressure, pressure_number(text_nominal_gas_pressure, no_limit));
     add(app_nominal_gas_temperature,
-        new Par_Liczba(device_text(300), celsius, 5, selectable_decimals, -no_limit, no_limit));
-    add(app_steam_dryness, new Par_Liczba(device_text(302), unit_code_of("%"), 3, 0, 70.0f, 100.0f));
+        new Par_Liczba(device_text(text_nom_temp), celsius, 5, selectable_decimals, -no_limit, no_limit));
+    add(app_steam_dryness, new Par_Liczba(device_text(text_steam_dryness), unit_code_of("%"), 3, 0, 70.0f, 100.0f));
     add(app_units_and_tags, new Par_MKanU(number));
     tree_context& document = *current_document;
     document.groups.configurator = &application_configurator();

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int text_installation = 266;
-constexpr int text_configure = 268;
 constexpr int step_indent = 4;
 
 }  // namespace

@@ -24,11 +24,6 @@
 
 namespace {
 
-constexpr int text_name = 269;   // "Diff pres device for"
-constexpr int text_limits_error = 410;
-constexpr int text_pipe_range = 411;
-constexpr int text_orifice_minimum = 412;
-constexpr int text_outside_medium = 414;
 constexpr std::size_t element_bytes = 78;
 constexpr char degree_celsius[] = "\xF4" "C";
 constexpr std::uint8_t any_value = 255;
@@ -57,14 +52,14 @@ const text_ref* size_options()
 
 // Help texts of the 15 children.
 constexpr auto element_rows = std::to_array<help_row<int>>({
-    {element_type, 381},
-    {element_design_pressure, 393},
-    {element_design_temperature, 394},
-    {element_factor, 395},
-    {element_orifice, 397},
-    {element_orifice_expansion, 399},
-    {element_pipe, 407},
-    {element_pipe_expansion, 409},
+    {element_type, text_help_element_type},
+    {element_design_pressure, text_help_element_design_pressure},
+    {element_design_temperature, text_help_element_design_temperature},
+    {element_factor, text_help_element_factor},
+    {element_orifice, text_help_element_orifice},
+    {element_orifice_expansion, text_help_element_orifice_expansion},
+    {element_pipe, text_help_element_pipe},
+    {element_pipe_expansion, text_help_element_pipe_expansion},
     {element_size, no_help},
     {element_maximum_flow, no_help},
     {element_first_code, no_help},
@@ -103,7 +98,7 @@ bool inside_own_limits(const Par_Liczba& number, double value)
 }  // namespace
 
 Par_Zwezka::Par_Zwezka(std::uint8_t application, std::uint8_t index)
-    : Par_Gr(device_text(text_name), flow_element_child_count, help_column<element_rows>()),
+    : Par_Gr(device_text(text_diff_pres_device_for), flow_element_child_count, help_column<element_rows>()),
       application_(application),
       index_(index)
 {
@@ -116,10 +111,12 @@ Par_Zwezka::Par_Zwezka(std::uint8_t application, std::uint8_t index)
         design_number("T\xC0", unit_code_of(degree_celsius), doc.temperature_min, doc.temperature_max));
     add(element_factor, new Par_Liczba2(process_value_unit_code(mass_flow_value()), 0.0f,
                                         process_value_unit_code(differential_pressure_value())));
-    add(element_orifice, design_number(device_text(396), length, imperial ? 0.2f : 5.0f, imperial ? 33.0f : 840.0f));
-    add(element_orifice_expansion, new Par_Rozsz(device_text(398)));
-    add(element_pipe, design_number(device_text(406), length, imperial ? 2.0f : 50.0f, imperial ? 47.0f : 1200.0f));
-    add(element_pipe_expansion, new Par_Rozsz(device_text(408)));
+    add(element_orifice,
+        design_number(device_text(text_orifice_diameter), length, imperial ? 0.2f : 5.0f, imperial ? 33.0f : 840.0f));
+    add(element_orifice_expansion, new Par_Rozsz(device_text(text_orf_exp)));
+    add(element_pipe,
+        design_number(device_text(text_pipe_diameter), length, imperial ? 2.0f : 50.0f, imperial ? 47.0f : 1200.0f));
+    add(element_pipe_expansion, new Par_Rozsz(device_text(text_pipe_exp)));
     add(element_size, new Par_Opcja("Size", size_options()));
     add(element_maximum_flow, new Par_Liczba("Max F", static_cast<std::uint8_t>(doc.units->find_text("kg/h", true)), 7,
                                              0, 400.0f, 2000000.0f));

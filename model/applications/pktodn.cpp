@@ -13,14 +13,6 @@
 
 namespace {
 
-constexpr int text_reference_properties = 278;
-constexpr int text_enthalpy = 279;
-constexpr int text_density = 280;
-constexpr int text_state_of_matter = 281;
-constexpr int text_steam = 282;
-constexpr int text_water = 283;
-constexpr int text_density_is = 284;
-constexpr int text_enthalpy_is = 285;
 constexpr int enthalpy_decimals = 2;
 constexpr int density_decimals = 4;
 constexpr int line_indent = 4;
@@ -67,7 +59,7 @@ void PktOdn::fill()
     switch (doc.presentation_kind) {
     case reference_show_state:
         doc.caption = device_text(text_state_of_matter);
-        doc.value_text = device_text(s.steam ? text_steam : text_water);
+        doc.value_text = device_text(s.steam ? text_reference_steam : text_reference_water);
         break;
     case reference_show_enthalpy: show(text_enthalpy, enthalpy_text(s)); break;
     case reference_show_density: show(text_density, density_text(s)); break;

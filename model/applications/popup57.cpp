@@ -9,12 +9,6 @@
 
 namespace {
 
-constexpr int text_title = 310;   // "MAIN APPLICATION $"
-constexpr int text_back = 311;
-constexpr int text_next = 312;
-constexpr int text_complete = 313;
-constexpr int text_add_on = 327;
-
 // While a medium import is wanted the answer leads nowhere yet.
 constexpr std::uint8_t import_wanted = 0;
 

@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr int text_add_to_the_application = 428;
-constexpr int text_symbol_first = 429;
-
 enum class shown_for : std::uint8_t { every_value, computed_value, measured_value };
 
 // The fields that show one of the value's own items, by the item's child and presentation kind.

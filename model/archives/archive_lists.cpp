@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int text_list_full = 563;
-constexpr int text_archive = 565;
 constexpr int list_bit_count = 8 * archive_list_bytes;
 
 // The presentation kind of a value's own screen that picks its totaliser of variant 0 in a totalisers
@@ -69,8 +67,9 @@ int totaliser_code_value(int code)
     return values_per_main_application * (base / 7) + totaliser_places[static_cast<std::size_t>(base % 7)];
 }
 
-Par_ArPola::Par_ArPola(const char* name, archive_bits& bits, std::uint8_t limit)
-    : Par_Poj(name), bits_(bits), limit_(limit)
+Par_ArPola::Par_ArPola(const char* name, const archive_list_kind& kind, archive_bits& bits, std::uint8_t limit,
+                       int current_caption)
+    : Par_Poj(name), kind_(kind), bits_(bits), limit_(limit), current_caption_(current_caption)
 {
 }
 
@@ -115,29 +114,36 @@ std::uint8_t Par_ArPola::toggle(int item)
     return answer_value_changed;
 }
 
+void Par_ArPola::clear_unlisted()
+{
+    // Only set items can need clearing; asking a value whether it is active costs more than the bit.
+    for (int item = 0; item < list_bit_count; ++item)
+        if (holds(item) && !kind_.stays_listed(item)) clear(item);
+}
+
 int Par_ArPola::item_of_kind(std::uint8_t kind) const
 {
-    if (names_current_value(kind)) return current_item(kind);
-    return row_list_entry(entries(), row_lengths(), kind);
+    if (kind_.names_current_value(kind)) return kind_.current_item(kind);
+    return row_list_entry(kind_.entries(), kind_.row_lengths(), kind);
 }
 
 void Par_ArPola::fill()
 {
     tree_context& doc = *current_document;
     if (doc.presentation_kind == presentation_grid_layout) {
-        append_grid_layout(row_lengths());
+        append_grid_layout(kind_.row_lengths());
         return;
     }
     const int item = item_of_kind(doc.presentation_kind);
-    const bool current = names_current_value(doc.presentation_kind);
-    if (item < 0 && !(current && shows_missing_current_item())) {
+    const bool current = kind_.names_current_value(doc.presentation_kind);
+    if (item < 0 && !(current && kind_.shows_missing_current_item)) {
         doc.item_flags = 0;
         return;
     }
     if (current)
-        doc.caption = current_caption();
+        doc.caption = device_text(current_caption_);
     else
-        item_caption(static_cast<std::uint8_t>(item));
+        kind_.item_caption(static_cast<std::uint8_t>(item));
     if (item < 0)
         doc.item_flags &= static_cast<std::uint8_t>(~item_enabled);
     else if (holds(item))
@@ -150,10 +156,10 @@ bool Par_ArPola::report_line(std::string& buffer)
 {
     buffer = std::string(name()) + " -> ";
     bool first = true;
-    for (std::uint8_t item : entries()) {
+    for (std::uint8_t item : kind_.entries()) {
         if (!holds(item)) continue;
         std::string text;
-        item_text(item, text);
+        kind_.item_text(item, text);
         trim_trailing_spaces(text);
         if (!first) buffer += separator;
         buffer += text;
@@ -162,65 +168,39 @@ bool Par_ArPola::report_line(std::string& buffer)
     return true;
 }
 
-Par_ArWyn::Par_ArWyn(const char* name, archive_bits& bits, std::uint8_t limit, int description)
-    : Par_ArPola(name, bits, limit), description_(description)
-{
-}
+const archive_list_kind archived_values = {
+    [] { return current_document->active_value_list(); },
+    [] { return current_document->active_row_length_list(); },
+    [](std::uint8_t item, std::string& out) { short_value_name(item, out, no_variant); },
+    [](std::uint8_t item) { value_caption(item, value_style_letter, no_variant); },
+    [](std::uint8_t kind) { return kind == presentation_current_value; },
+    [](std::uint8_t) {
+        const std::uint8_t v = current_value();
+        return value_is_active(v) ? int{v} : -1;
+    },
+    value_is_active,
+    false,
+};
 
-void Par_ArWyn::clear_inactive()
-{
-    // Only set items can need clearing; asking a value whether it is active costs more than the bit.
-    for (int v = 0; v < list_bit_count; ++v)
-        if (holds(v) && !value_is_active(v)) clear(v);
-}
-
-std::span<const std::uint8_t> Par_ArWyn::entries() const { return current_document->active_value_list(); }
-std::span<const std::uint8_t> Par_ArWyn::row_lengths() const { return current_document->active_row_length_list(); }
-
-void Par_ArWyn::item_text(std::uint8_t item, std::string& out) const { short_value_name(item, out, no_variant); }
-void Par_ArWyn::item_caption(std::uint8_t item) const { value_caption(item, value_style_letter, no_variant); }
-
-bool Par_ArWyn::names_current_value(std::uint8_t kind) const { return kind == presentation_current_value; }
-
-int Par_ArWyn::current_item(std::uint8_t) const
-{
-    const std::uint8_t v = current_value();
-    return value_is_active(v) ? v : -1;
-}
-
-const char* Par_ArWyn::current_caption() const { return device_text(description_); }
-
-Par_ArSum::Par_ArSum(const char* name, archive_bits& bits, std::uint8_t limit) : Par_ArPola(name, bits, limit) {}
-
-void Par_ArSum::clear_switched_off()
-{
-    for (int code = 0; code < list_bit_count; ++code) {
-        if (!holds(code)) continue;
+// A totaliser that is off keeps its box on the value's screen: the row keeps its caption.
+const archive_list_kind archived_totalisers = {
+    [] { return current_document->totaliser_code_list(); },
+    [] { return current_document->totaliser_row_length_list(); },
+    [](std::uint8_t item, std::string& out) {
+        short_value_name(totaliser_code_value(item), out, static_cast<std::uint8_t>(item % 4));
+    },
+    [](std::uint8_t item) {
+        value_caption(totaliser_code_value(item), value_style_letter, static_cast<std::uint8_t>(item % 4));
+    },
+    [](std::uint8_t kind) { return kind >= kind_first_variant; },
+    [](std::uint8_t kind) {
+        const std::uint8_t v = current_value();
+        const int g = kind - kind_first_variant;
+        return totaliser_on(v, g) ? totaliser_code(v, g) : -1;
+    },
+    [](int code) {
         const int v = totaliser_code_value(code);
-        if (v < 0 || !totaliser_on(v, code % 4)) clear(code);
-    }
-}
-
-std::span<const std::uint8_t> Par_ArSum::entries() const { return current_document->totaliser_code_list(); }
-std::span<const std::uint8_t> Par_ArSum::row_lengths() const { return current_document->totaliser_row_length_list(); }
-
-void Par_ArSum::item_text(std::uint8_t item, std::string& out) const
-{
-    short_value_name(totaliser_code_value(item), out, static_cast<std::uint8_t>(item % 4));
-}
-
-void Par_ArSum::item_caption(std::uint8_t item) const
-{
-    value_caption(totaliser_code_value(item), value_style_letter, static_cast<std::uint8_t>(item % 4));
-}
-
-bool Par_ArSum::names_current_value(std::uint8_t kind) const { return kind >= kind_first_variant; }
-
-int Par_ArSum::current_item(std::uint8_t kind) const
-{
-    const std::uint8_t v = current_value();
-    const int g = kind - kind_first_variant;
-    return totaliser_on(v, g) ? totaliser_code(v, g) : -1;
-}
-
-const char* Par_ArSum::current_caption() const { return device_text(text_archive); }
+        return v >= 0 && totaliser_on(v, code % 4);
+    },
+    true,
+};

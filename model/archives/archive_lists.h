@@ -23,11 +23,37 @@ int totaliser_code(int v, int g);
 // The process value of a totaliser code, or -1 outside 0..115; its variant is the code's low two bits.
 int totaliser_code_value(int code);
 
+// What a kind of list holds: the items the screens offer, how each is named, which of them the value's
+// own screens stand for, and which stay listed.
+struct archive_list_kind {
+    // The item rows: the document's list and the lengths of its rows.
+    std::span<const std::uint8_t> (*entries)();
+    std::span<const std::uint8_t> (*row_lengths)();
+    // The item's short name over the start of `out`.
+    void (*item_text)(std::uint8_t item, std::string& out);
+    // The caption of a cell: the item's value caption with its application letter.
+    void (*item_caption)(std::uint8_t item);
+    // Whether a presentation kind stands for the document's current value (or one of its totalisers), and
+    // its item (-1 when it has none).
+    bool (*names_current_value)(std::uint8_t kind);
+    int (*current_item)(std::uint8_t kind);
+    // Whether a set item keeps its place: its value is active, its totaliser on.
+    bool (*stays_listed)(int item);
+    // Whether the current value's check box stays shown, not clickable, while its item does not exist.
+    bool shows_missing_current_item;
+};
+
+// A list of process values, and a list of totalisers.
+extern const archive_list_kind archived_values;
+extern const archive_list_kind archived_totalisers;
+
 // A list leaf over a bit field that its owner keeps.
-class Par_ArPola : public Par_Poj {
+class Par_ArPola final : public Par_Poj {
 public:
-    // `limit`: the most items that may be set at once.
-    Par_ArPola(const char* name, archive_bits& bits, std::uint8_t limit);
+    // `limit`: the most items that may be set at once; `current_caption` (a device text) captions the
+    // current value's check box.
+    Par_ArPola(const char* name, const archive_list_kind& kind, archive_bits& bits, std::uint8_t limit,
+               int current_caption);
 
     void reset() override;
     std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
@@ -44,68 +70,15 @@ public:
     // message and answers answer_nothing, unchanged.
     std::uint8_t toggle(int item);
     void clear(int item);
-
-protected:
-    // The item rows: the document's list and the lengths of its rows.
-    virtual std::span<const std::uint8_t> entries() const = 0;
-    virtual std::span<const std::uint8_t> row_lengths() const = 0;
-    // The item's short name over the start of `out`.
-    virtual void item_text(std::uint8_t item, std::string& out) const = 0;
-    // The caption of a cell: the item's value caption with its application letter.
-    virtual void item_caption(std::uint8_t item) const = 0;
-    // Whether a presentation kind stands for the document's current value (or one of its totalisers); its
-    // item (-1 when it has none) and its caption.
-    virtual bool names_current_value(std::uint8_t kind) const = 0;
-    virtual int current_item(std::uint8_t kind) const = 0;
-    virtual const char* current_caption() const = 0;
-    // Whether the current value's check box stays shown, not clickable, while its item does not exist.
-    virtual bool shows_missing_current_item() const { return false; }
+    // Clears the items that no longer stay listed.
+    void clear_unlisted();
 
 private:
     int item_of_kind(std::uint8_t kind) const;
     int set_count() const;
 
+    const archive_list_kind& kind_;
     archive_bits& bits_;
     std::uint8_t limit_;
-};
-
-// A list of process values; `description` (a device text) captions the current value's check box.
-class Par_ArWyn final : public Par_ArPola {
-public:
-    Par_ArWyn(const char* name, archive_bits& bits, std::uint8_t limit, int description);
-
-    // Clears the bits of the values that are not active.
-    void clear_inactive();
-
-protected:
-    std::span<const std::uint8_t> entries() const override;
-    std::span<const std::uint8_t> row_lengths() const override;
-    void item_text(std::uint8_t item, std::string& out) const override;
-    void item_caption(std::uint8_t item) const override;
-    bool names_current_value(std::uint8_t kind) const override;
-    int current_item(std::uint8_t kind) const override;
-    const char* current_caption() const override;
-
-private:
-    int description_;
-};
-
-// A list of totalisers.
-class Par_ArSum final : public Par_ArPola {
-public:
-    Par_ArSum(const char* name, archive_bits& bits, std::uint8_t limit);
-
-    // Clears the bits of the totalisers that are off.
-    void clear_switched_off();
-
-protected:
-    std::span<const std::uint8_t> entries() const override;
-    std::span<const std::uint8_t> row_lengths() const override;
-    void item_text(std::uint8_t item, std::string& out) const override;
-    void item_caption(std::uint8_t item) const override;
-    bool names_current_value(std::uint8_t kind) const override;
-    int current_item(std::uint8_t kind) const override;
-    const char* current_caption() const override;
-    // A totaliser that is off keeps its box on the value's screen: the row keeps its caption.
-    bool shows_missing_current_item() const override { return true; }
+    int current_caption_;
 };

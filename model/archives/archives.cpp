@@ -11,39 +11,37 @@
 
 namespace {
 
-constexpr int text_main_archive = 24;
-constexpr int text_hourly_archive = 26;
 constexpr std::uint8_t interval_5_s = 4;
 constexpr std::uint8_t hourly_limit = 15;
 
 constexpr auto main_archive_rows = std::to_array<help_row<main_archive_child>>({
-    {archive_interval_1, 542},
-    {archive_interval_2, 544},
-    {archive_values, 546},
-    {archive_mode, 548},
-    {archive_file_size, 553},
+    {archive_interval_1, text_help_archive_interval_1},
+    {archive_interval_2, text_help_archive_interval_2},
+    {archive_values, text_help_archive_values},
+    {archive_mode, text_help_archive_mode},
+    {archive_file_size, text_help_archive_file_size},
 });
 static_assert(rows_in_child_order(main_archive_rows, main_archive_child_count));
 
 constexpr auto hourly_archive_rows = std::to_array<help_row<hourly_archive_child>>({
-    {hourly_totalisers, 560},
-    {hourly_values, 562},
+    {hourly_totalisers, text_help_hourly_totalisers},
+    {hourly_values, text_help_hourly_values},
 });
 static_assert(rows_in_child_order(hourly_archive_rows, hourly_archive_child_count));
 
 const text_ref* mode_options()
 {
-    static const text_ref options[] = {device_ref(549), device_ref(550), device_ref(551), end_ref()};
+    static const text_ref options[] = {device_ref(text_overwrite), device_ref(text_one_file),
+                                       device_ref(text_successive_files), end_ref()};
     return options;
 }
 
 const text_ref* file_size_options()
 {
-    static const text_ref options[] = {device_ref(554),   fixed_ref("2 MB"),   fixed_ref("4 MB"),
-                                       fixed_ref("8 MB"),   fixed_ref("16 MB"),  fixed_ref("32 MB"),
-                                       fixed_ref("64 MB"),  fixed_ref("128 MB"), fixed_ref("256 MB"),
-                                       device_ref(555),   device_ref(556),     device_ref(557),
-                                       end_ref()};
+    static const text_ref options[] = {device_ref(text_entire_memory), fixed_ref("2 MB"), fixed_ref("4 MB"),
+                                       fixed_ref("8 MB"), fixed_ref("16 MB"), fixed_ref("32 MB"), fixed_ref("64 MB"),
+                                       fixed_ref("128 MB"), fixed_ref("256 MB"), device_ref(text_24h),
+                                       device_ref(text_week), device_ref(text_month), end_ref()};
     return options;
 }
 
@@ -100,11 +98,12 @@ Par_Arch::Par_Arch()
     : Par_Gr(device_text(text_main_archive), main_archive_child_count, help_column<main_archive_rows>())
 {
     const text_ref* intervals = interval_options(device_language());
-    add(archive_interval_1, new Par_Opcja(device_text(541), intervals));
-    add(archive_interval_2, new Par_Opcja(device_text(543), intervals));
-    add(archive_values, new Par_ArWyn(device_text(545), values_, no_archive_limit, 558));
-    add(archive_mode, new Par_Opcja(device_text(547), mode_options()));
-    add(archive_file_size, new Par_Opcja(device_text(552), file_size_options()));
+    add(archive_interval_1, new Par_Opcja(device_text(text_rec_interval_i), intervals));
+    add(archive_interval_2, new Par_Opcja(device_text(text_rec_interval_ii), intervals));
+    add(archive_values, new Par_ArPola(device_text(text_main_archived_values), archived_values, values_,
+                                       no_archive_limit, text_main_archive_box));
+    add(archive_mode, new Par_Opcja(device_text(text_mode_archive), mode_options()));
+    add(archive_file_size, new Par_Opcja(device_text(text_file_size), file_size_options()));
 }
 
 void Par_Arch::reset()
@@ -114,13 +113,15 @@ void Par_Arch::reset()
     static_cast<Par_Opcja*>(child(archive_interval_2))->value = interval_5_s;
 }
 
-void Par_Arch::clean_up() { values().clear_inactive(); }
+void Par_Arch::clean_up() { values().clear_unlisted(); }
 
 Par_ArchS::Par_ArchS()
     : Par_Gr(device_text(text_hourly_archive), hourly_archive_child_count, help_column<hourly_archive_rows>())
 {
-    add(hourly_totalisers, new Par_ArSum(device_text(559), totalisers_, hourly_limit));
-    add(hourly_values, new Par_ArWyn(device_text(561), values_, hourly_limit, 564));
+    add(hourly_totalisers, new Par_ArPola(device_text(text_archived_totalisers), archived_totalisers, totalisers_,
+                                          hourly_limit, text_archive));
+    add(hourly_values, new Par_ArPola(device_text(text_hourly_archived_values), archived_values, values_, hourly_limit,
+                                      text_hourly_archive_box));
 }
 
 std::uint8_t Par_ArchS::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
@@ -132,6 +133,6 @@ std::uint8_t Par_ArchS::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t
 
 void Par_ArchS::clean_up()
 {
-    totalisers().clear_switched_off();
-    values().clear_inactive();
+    totalisers().clear_unlisted();
+    values().clear_unlisted();
 }

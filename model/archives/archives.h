@@ -31,7 +31,7 @@ public:
     // Clears the values that are no longer active.
     void clean_up();
 
-    Par_ArWyn& values() const { return *static_cast<Par_ArWyn*>(child(archive_values)); }
+    Par_ArPola& values() const { return *static_cast<Par_ArPola*>(child(archive_values)); }
 
 private:
     archive_bits values_{};
@@ -45,8 +45,8 @@ public:
     // Clears the values that are no longer active and the totalisers that are off.
     void clean_up();
 
-    Par_ArSum& totalisers() const { return *static_cast<Par_ArSum*>(child(hourly_totalisers)); }
-    Par_ArWyn& values() const { return *static_cast<Par_ArWyn*>(child(hourly_values)); }
+    Par_ArPola& totalisers() const { return *static_cast<Par_ArPola*>(child(hourly_totalisers)); }
+    Par_ArPola& values() const { return *static_cast<Par_ArPola*>(child(hourly_values)); }
 
 private:
     archive_bits totalisers_{};

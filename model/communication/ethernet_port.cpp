@@ -18,25 +18,24 @@ enum ethernet_child : int {
     ethernet_child_count = 7,
 };
 
-constexpr int text_bad_format = 728;
 constexpr float default_port = 502.0f;
 constexpr float default_timeout = 60.0f;
 constexpr float largest_port = 65535.0f;
 
 constexpr auto ethernet_rows = std::to_array<help_row<ethernet_child>>({
-    {child_ip, 582},
-    {child_port, 583},
-    {child_mask, 585},
-    {child_gate, 587},
-    {child_dhcp, 589},
-    {child_timeout, 592},
+    {child_ip, text_help_ethernet_ip},
+    {child_port, text_help_ethernet_port},
+    {child_mask, text_help_ethernet_mask},
+    {child_gate, text_help_ethernet_gate},
+    {child_dhcp, text_help_ethernet_dhcp},
+    {child_timeout, text_help_ethernet_timeout},
     {child_password, no_help},
 });
 static_assert(rows_in_child_order(ethernet_rows, ethernet_child_count));
 
 const text_ref* dhcp_options()
 {
-    static const text_ref options[] = {device_ref(590), device_ref(591), end_ref()};
+    static const text_ref options[] = {device_ref(text_off_ethernet), device_ref(text_on_ethernet), end_ref()};
     return options;
 }
 
@@ -116,15 +115,15 @@ std::uint8_t Par_Haslo::transfer(image_cursor& cursor, transfer_mode mode)
     return 0;
 }
 
-Par_Eth::Par_Eth() : Par_Gr(device_text(31), ethernet_child_count, help_column<ethernet_rows>())
+Par_Eth::Par_Eth() : Par_Gr(device_text(text_ethernet_port), ethernet_child_count, help_column<ethernet_rows>())
 {
     add(child_ip, new Par_IP("IP", {1, 0, 0, 1}));
     add(child_port, new Par_Liczba("Port", 0, 5, 0, 0.0f, largest_port));
-    add(child_mask, new Par_IP(device_text(584), {255, 255, 255, 0}));
-    add(child_gate, new Par_IP(device_text(586), {1, 0, 0, 1}));
-    add(child_dhcp, new Par_Opcja(device_text(588), dhcp_options()));
+    add(child_mask, new Par_IP(device_text(text_mask), {255, 255, 255, 0}));
+    add(child_gate, new Par_IP(device_text(text_gate), {1, 0, 0, 1}));
+    add(child_dhcp, new Par_Opcja(device_text(text_dhcp_server), dhcp_options()));
     add(child_timeout, new Par_Liczba("Timeout", 0, 5, 0, 0.0f, largest_port));
-    add(child_password, new Par_Haslo(device_text(593)));
+    add(child_password, new Par_Haslo(device_text(text_website_password)));
     current_document->groups.ethernet = this;
 }
 

@@ -1,6 +1,7 @@
 #include "model/communication/rs485_port.h"
 
 #include "model/params/par_liczba.h"
+#include "model/texts/device_text_ids.h"
 #include "model/tree/child_rows.h"
 #include "model/tree/context.h"
 
@@ -22,13 +23,13 @@ constexpr std::uint8_t baud_230400 = 1;
 constexpr std::uint8_t parity_even = 1;
 
 constexpr auto rs485_rows = std::to_array<help_row<rs485_child>>({
-    {child_protocol, 567},
-    {child_device_id, 569},
-    {child_baud_rate, 571},
-    {child_parity, 573},
-    {child_crc7, 575},
-    {child_min_delay, 579},
-    {child_max_delay, 581},
+    {child_protocol, text_help_rs485_protocol},
+    {child_device_id, text_help_rs485_device_id},
+    {child_baud_rate, text_help_rs485_baud_rate},
+    {child_parity, text_help_rs485_parity},
+    {child_crc7, text_help_rs485_crc7},
+    {child_min_delay, text_help_rs485_min_delay},
+    {child_max_delay, text_help_rs485_max_delay},
 });
 static_assert(rows_in_child_order(rs485_rows, rs485_child_count));
 
@@ -55,7 +56,7 @@ const text_ref* parity_options()
 
 const text_ref* crc7_options()
 {
-    static const text_ref options[] = {device_ref(576), device_ref(577), end_ref()};
+    static const text_ref options[] = {device_ref(text_no_rs485), device_ref(text_yes_rs485), end_ref()};
     return options;
 }
 
@@ -79,13 +80,13 @@ const text_ref* max_delay_options()
 }  // namespace
 
 Par_RSTryb::Par_RSTryb(Par_Pred& baud_rate)
-    : Par_Opcja(device_text(566), protocol_options()), baud_rate_(baud_rate)
+    : Par_Opcja(device_text(text_protocol), protocol_options()), baud_rate_(baud_rate)
 {
 }
 
 void Par_RSTryb::on_change(std::uint8_t) { baud_rate_.fall_back_below_ascii_only_rate(); }
 
-Par_Pred::Par_Pred() : Par_Opcja(device_text(570), baud_rate_options()) {}
+Par_Pred::Par_Pred() : Par_Opcja(device_text(text_baud_rate), baud_rate_options()) {}
 
 std::uint8_t Par_Pred::option_available()
 {
@@ -97,16 +98,16 @@ void Par_Pred::fall_back_below_ascii_only_rate()
     if (value == baud_230400 && !option_available()) value = baud_115200;
 }
 
-Par_RS::Par_RS() : Par_Gr(device_text(28), rs485_child_count, help_column<rs485_rows>())
+Par_RS::Par_RS() : Par_Gr(device_text(text_rs_485_port), rs485_child_count, help_column<rs485_rows>())
 {
     auto* baud_rate = new Par_Pred();
     add(child_protocol, new Par_RSTryb(*baud_rate));
-    add(child_device_id, new Par_Liczba(device_text(568), 0, 2, 0, 1.0f, 99.0f));
+    add(child_device_id, new Par_Liczba(device_text(text_device_id), 0, 2, 0, 1.0f, 99.0f));
     add(child_baud_rate, baud_rate)->protocol = static_cast<Par_Opcja*>(child(child_protocol));
-    add(child_parity, new Par_Opcja(device_text(572), parity_options()));
-    add(child_crc7, new Par_Opcja(device_text(574), crc7_options()));
-    add(child_min_delay, new Par_Opcja(device_text(578), min_delay_options()));
-    add(child_max_delay, new Par_Opcja(device_text(580), max_delay_options()));
+    add(child_parity, new Par_Opcja(device_text(text_parity), parity_options()));
+    add(child_crc7, new Par_Opcja(device_text(text_crc7_check), crc7_options()));
+    add(child_min_delay, new Par_Opcja(device_text(text_min_delay), min_delay_options()));
+    add(child_max_delay, new Par_Opcja(device_text(text_max_delay), max_delay_options()));
     current_document->groups.rs485 = this;
     current_document->groups.rs485_protocol = static_cast<Par_RSTryb*>(child(child_protocol));
 }

@@ -12,47 +12,45 @@
 
 namespace {
 
-constexpr int text_values_to_send = 610;
-constexpr int text_pin_needs_four_digits = 597;
-constexpr int text_number_too_long = 608;
-constexpr int text_number_characters = 609;
 constexpr std::uint8_t pin_entered = 1;
 constexpr int pin_digits = 4;
 // What the PIN's edit box shows in place of the PIN.
 constexpr char pin_mask[] = "****";
 
 constexpr auto text_message_rows = std::to_array<help_row<text_message_child>>({
-    {message_pin, 594},
-    {message_numbers, 599},
-    {message_unknown_numbers, 601},
-    {message_combine, 603},
-    {message_header, 605},
-    {message_report, 607},
+    {message_pin, text_help_message_pin},
+    {message_numbers, text_help_message_numbers},
+    {message_unknown_numbers, text_help_message_unknown_numbers},
+    {message_combine, text_help_message_combine},
+    {message_header, text_help_message_header},
+    {message_report, text_help_message_report},
 });
 static_assert(rows_in_child_order(text_message_rows, text_message_child_count));
 
 const text_ref* pin_options()
 {
-    static const text_ref options[] = {device_ref(596), device_ref(595), end_ref()};
+    static const text_ref options[] = {device_ref(text_none_messages), device_ref(text_enter_messages), end_ref()};
     return options;
 }
 
 const text_ref* yes_no_options()
 {
-    static const text_ref options[] = {device_ref(56), device_ref(55), end_ref()};
+    static const text_ref options[] = {device_ref(text_yes_messages), device_ref(text_no_messages), end_ref()};
     return options;
 }
 
 const text_ref* sending_options()
 {
-    static const text_ref options[] = {device_ref(613), device_ref(614), device_ref(615), device_ref(616), end_ref()};
+    static const text_ref options[] = {device_ref(text_on_request), device_ref(text_daily_messages),
+                                       device_ref(text_weekly), device_ref(text_monthly_messages), end_ref()};
     return options;
 }
 
 const text_ref* week_day_options()
 {
-    static const text_ref options[] = {device_ref(618), device_ref(619), device_ref(620), device_ref(621),
-                                       device_ref(622), device_ref(623), device_ref(624), end_ref()};
+    static const text_ref options[] = {device_ref(text_monday), device_ref(text_tuesday), device_ref(text_wednesday),
+                                       device_ref(text_thursday), device_ref(text_friday), device_ref(text_saturday),
+                                       device_ref(text_sunday), end_ref()};
     return options;
 }
 
@@ -90,7 +88,7 @@ std::uint8_t Par_SIM::apply()
     return apply_number();
 }
 
-Par_NrTel::Par_NrTel() : Par_Poj(device_text(598)) {}
+Par_NrTel::Par_NrTel() : Par_Poj(device_text(text_mobile_numbers)) {}
 
 void Par_NrTel::reset()
 {
@@ -170,12 +168,13 @@ std::uint8_t Par_NrTel::apply()
     return answer_items_changed;
 }
 
-Par_Raport::Par_Raport() : Par_Gr(device_text(606), report_child_count)
+Par_Raport::Par_Raport() : Par_Gr(device_text(text_report), report_child_count)
 {
-    add(report_values, new Par_ArWyn(device_text(text_values_to_send), values_, no_archive_limit, text_values_to_send));
-    add(report_totalisers, new Par_ArSum(device_text(611), totalisers_, no_archive_limit));
-    add(report_send, new Par_Opcja(device_text(612), sending_options()));
-    add(report_week_day, new Par_Opcja(device_text(617), week_day_options()));
+    add(report_values, new Par_ArPola(device_text(text_values_to_send), archived_values, values_, no_archive_limit, text_values_to_send));
+    add(report_totalisers, new Par_ArPola(device_text(text_totalisers_to_be_sent), archived_totalisers, totalisers_,
+                                          no_archive_limit, text_archive));
+    add(report_send, new Par_Opcja(device_text(text_send), sending_options()));
+    add(report_week_day, new Par_Opcja(device_text(text_week_day), week_day_options()));
     add(report_day, new_month_day());
     add(report_hour, new_hour_of_day());
 }
@@ -197,12 +196,12 @@ bool Par_Raport::child_available(int c)
     }
 }
 
-Par_GSM::Par_GSM() : Par_Gr(device_text(33), text_message_child_count, help_column<text_message_rows>())
+Par_GSM::Par_GSM() : Par_Gr(device_text(text_text_messages), text_message_child_count, help_column<text_message_rows>())
 {
     add(message_pin, new Par_SIM());
     add(message_numbers, new Par_NrTel());
-    add(message_unknown_numbers, new Par_Opcja(device_text(600), yes_no_options()));
-    add(message_combine, new Par_Opcja(device_text(602), yes_no_options()));
-    add(message_header, new Par_Opcja(device_text(604), yes_no_options()));
+    add(message_unknown_numbers, new Par_Opcja(device_text(text_unknown_numbers), yes_no_options()));
+    add(message_combine, new Par_Opcja(device_text(text_combine), yes_no_options()));
+    add(message_header, new Par_Opcja(device_text(text_header), yes_no_options()));
     add(message_report, new Par_Raport());
 }

@@ -8,16 +8,13 @@
 
 namespace {
 
-constexpr int text_screens = 85;            // "Screens $"
-constexpr int text_thresholds_screen = 90;
-constexpr int text_thresholds_help = 91;
 constexpr int first_auxiliary_row = first_value_screens_link + first_auxiliary_value;
 
 }  // namespace
 
 const text_ref* hidden_visible_options()
 {
-    static const text_ref options[] = {device_ref(92), device_ref(93), end_ref()};
+    static const text_ref options[] = {device_ref(text_hidden_screens), device_ref(text_visible_screens), end_ref()};
     return options;
 }
 
@@ -35,7 +32,7 @@ void Par_PlanPr::reset() { value = 1; }
 
 std::uint8_t Par_PlanPr::own_help()
 {
-    current_document->caption = device_text(text_thresholds_help);
+    current_document->caption = device_text(text_help_thresholds);
     return 1;
 }
 

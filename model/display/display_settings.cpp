@@ -16,21 +16,24 @@ constexpr std::uint8_t default_dimmed_level = 7;  // 35 %
 
 const text_ref* auto_intervals()
 {
-    static const text_ref options[] = {device_ref(47), device_ref(48), device_ref(49), device_ref(50),
-                                       device_ref(51), device_ref(52), device_ref(53), end_ref()};
+    static const text_ref options[] = {device_ref(text_2_secs), device_ref(text_3_secs), device_ref(text_4_secs),
+                                       device_ref(text_5_secs), device_ref(text_0_7_sec), device_ref(text_1_sec),
+                                       device_ref(text_1_5_sec), end_ref()};
     return options;
 }
 
 const text_ref* background_colours()
 {
-    static const text_ref options[] = {device_ref(72), device_ref(73), end_ref()};
+    static const text_ref options[] = {device_ref(text_white), device_ref(text_black), end_ref()};
     return options;
 }
 
 const text_ref* backlight_times()
 {
-    static const text_ref options[] = {device_ref(76), device_ref(77), device_ref(78), device_ref(79),
-                                       device_ref(80), device_ref(81), device_ref(82), end_ref()};
+    static const text_ref options[] = {device_ref(text_3_mins_display), device_ref(text_5_mins_display),
+                                       device_ref(text_7_mins), device_ref(text_10_mins_display),
+                                       device_ref(text_still_on), device_ref(text_1_min),
+                                       device_ref(text_2_mins_display), end_ref()};
     return options;
 }
 
@@ -47,23 +50,23 @@ const text_ref* brightness_options()
 }
 
 constexpr auto display_rows = std::to_array<help_row<int>>({
-    {display_auto_interval, 46},
+    {display_auto_interval, text_help_display_auto_interval},
     {first_display_mirror_leaf, no_help},
     {first_display_mirror_leaf + 1, no_help},
     {first_display_mirror_leaf + 2, no_help},
     {first_display_mirror_leaf + 3, no_help},
     {first_display_mirror_leaf + 4, no_help},
     {first_display_mirror_leaf + 5, no_help},
-    {display_relay_outputs, 66},
-    {display_date_and_time, 68},
-    {display_main_archive, 70},
+    {display_relay_outputs, text_help_display_relay_outputs},
+    {display_date_and_time, text_help_display_date_and_time},
+    {display_main_archive, text_help_display_main_archive},
     {display_lcd, no_help},
 });
 static_assert(rows_in_child_order(display_rows, display_settings_child_count));
 
 constexpr auto lcd_rows = std::to_array<help_row<lcd_child>>({
     {lcd_background, no_help},
-    {lcd_backlight, 75},
+    {lcd_backlight, text_help_lcd_backlight},
     {lcd_brightness, no_help},
     {lcd_dimmed, no_help},
 });
@@ -88,10 +91,10 @@ void Par_BL::on_change(std::uint8_t old)
     if (!option_available()) value = old;
 }
 
-Par_LCD::Par_LCD() : Par_Gr(device_text(44), lcd_child_count, help_column<lcd_rows>())
+Par_LCD::Par_LCD() : Par_Gr(device_text(text_lcd_display), lcd_child_count, help_column<lcd_rows>())
 {
-    add(lcd_background, new Par_Opcja(device_text(71), background_colours()));
-    add(lcd_backlight, new Par_Opcja(device_text(74), backlight_times()));
+    add(lcd_background, new Par_Opcja(device_text(text_background_colour), background_colours()));
+    add(lcd_backlight, new Par_Opcja(device_text(text_backlight), backlight_times()));
     add(lcd_brightness, new Par_BL(true));
     add(lcd_dimmed, new Par_BL(false));
 }
@@ -99,10 +102,10 @@ Par_LCD::Par_LCD() : Par_Gr(device_text(44), lcd_child_count, help_column<lcd_ro
 Par_HPlan::Par_HPlan(Par_MPlan& screens) : Par_Hier(&screens, display_settings_child_count, first_display_mirror_leaf)
 {
     help_ = help_column<display_rows>();
-    add(display_auto_interval, new Par_Opcja(device_text(45), auto_intervals()));
-    add(display_relay_outputs, new Par_Opcja(device_text(65), hidden_visible_options()));
-    add(display_date_and_time, new Par_Opcja(device_text(67), hidden_visible_options()));
-    add(display_main_archive, new Par_Opcja(device_text(69), hidden_visible_options()));
+    add(display_auto_interval, new Par_Opcja(device_text(text_auto_interval), auto_intervals()));
+    add(display_relay_outputs, new Par_Opcja(device_text(text_relay_outputs_display), hidden_visible_options()));
+    add(display_date_and_time, new Par_Opcja(device_text(text_date_and_time), hidden_visible_options()));
+    add(display_main_archive, new Par_Opcja(device_text(text_main_archive_display), hidden_visible_options()));
     add(display_lcd, new Par_LCD());
 }
 

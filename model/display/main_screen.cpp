@@ -10,14 +10,8 @@
 
 namespace {
 
-constexpr int text_main_screen = 86;   // "Main screen $"
-constexpr int text_auto_browse = 54;
-constexpr int text_empty = 101;
-constexpr int text_row = 102;          // "Row 0 -> ": its "0" becomes the row's digit
-constexpr int text_remove = 725;
 constexpr std::size_t value_name_length = 5;       // "A.qm "
 constexpr std::size_t totaliser_name_length = 10;  // "A.Tot1:qm "
-
 
 }  // namespace
 

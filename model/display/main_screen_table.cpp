@@ -12,11 +12,6 @@
 
 namespace {
 
-constexpr int text_first_page = 94;    // "Page 1 $" .. "Page 4 $"
-constexpr int text_print = 98;
-constexpr int text_table_help = 87;
-
-
 // Where a table's parts stand, by print size.
 struct table_geometry {
     int rows;             // rows shown
@@ -47,7 +42,7 @@ constexpr std::uint8_t default_value_format = 1;
 
 const text_ref* print_options()
 {
-    static const text_ref options[] = {device_ref(99), device_ref(100), end_ref()};
+    static const text_ref options[] = {device_ref(text_large), device_ref(text_small), end_ref()};
     return options;
 }
 
@@ -95,7 +90,7 @@ void Par_Tab::name_text(std::string& buffer) { buffer = without_placeholder(name
 
 std::uint8_t Par_Tab::own_help()
 {
-    current_document->caption = device_text(text_table_help);
+    current_document->caption = device_text(text_help_table);
     return 1;
 }
 

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int text_format = 152;
-constexpr int text_auto_browse = 54;
-constexpr int text_primary = 60;
 constexpr char offered_entry[] = "";
 constexpr char unavailable_entry[] = "~";
 constexpr std::uint8_t signal_of_state_input = 3;
@@ -25,15 +22,17 @@ constexpr int totalisers_1_2_screen = first_screen_variant + 3;
 
 const text_ref* variant_states()
 {
-    static const text_ref options[] = {device_ref(58), device_ref(59), device_ref(60), end_ref()};
+    static const text_ref options[] = {device_ref(text_hidden_value_screen), device_ref(text_visible_value_screen),
+                                       device_ref(text_primary), end_ref()};
     return options;
 }
 
 const char* variant_name(int s)
 {
-    static const text_ref names[screen_variant_count] = {device_ref(57), device_ref(61), device_ref(62),
-                                                         device_ref(63), device_ref(64), fixed_ref("Min,max"),
-                                                         fixed_ref("Min,max (bar)")};
+    static const text_ref names[screen_variant_count] = {
+        device_ref(text_large_digits),   device_ref(text_trend_graph),    device_ref(text_bar_graph),
+        device_ref(text_totalisers_1_2), device_ref(text_totalisers_h_l), fixed_ref("Min,max"),
+        fixed_ref("Min,max (bar)")};
     return names[s].text();
 }
 

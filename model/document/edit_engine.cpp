@@ -2,7 +2,6 @@
 // the addressed parameter, and comes back as an answer code for the shell's dispatcher. Also the
 // pending question with its answers, and the pending import request.
 #include <string>
-#include <utility>
 
 #include "model/document/operation_scope.h"
 #include "model/document/sett_qr7.h"
@@ -28,7 +27,7 @@ int sett_qr7::click_item(std::uint32_t item_id, bool secondary)
     if (scope.refused()) return answer_nothing;
     if (!has_all(flags_of(item_id), takes_action)) return refuse_edit();
     item_flags = secondary ? item_secondary : 0;
-    return run_edit_engine(item_id);
+    return run_edit_engine(item_id, scope.known());
 }
 
 int sett_qr7::press_item(std::uint32_t item_id)
@@ -37,7 +36,7 @@ int sett_qr7::press_item(std::uint32_t item_id)
     if (scope.refused()) return answer_nothing;
     if (!has_all(flags_of(item_id), takes_action)) return refuse_edit();
     item_flags = 0;
-    return run_edit_engine(item_id);
+    return run_edit_engine(item_id, scope.known());
 }
 
 int sett_qr7::choose_option(std::uint32_t item_id, std::uint8_t index)
@@ -47,7 +46,7 @@ int sett_qr7::choose_option(std::uint32_t item_id, std::uint8_t index)
     if (!has_all(flags_of(item_id), takes_action)) return refuse_edit();
     chosen_index = index;
     item_flags = 0;
-    return run_edit_engine(item_id);
+    return run_edit_engine(item_id, scope.known());
 }
 
 int sett_qr7::set_item_text(std::uint32_t item_id, const std::string& text, int length, int start)
@@ -62,7 +61,7 @@ int sett_qr7::set_item_text(std::uint32_t item_id, const std::string& text, int 
     if (entered.size() > entered_text_limit) entered.resize(entered_text_limit);
     entered_text = entered.c_str();
     item_flags = 0;
-    const int answer = run_edit_engine(item_id);
+    const int answer = run_edit_engine(item_id, scope.known());
     entered_text = nullptr;   // the text lives only during this edit
     return answer;
 }
@@ -75,7 +74,7 @@ int sett_qr7::click_picture(std::uint32_t item_id, bool secondary, std::uint8_t 
     picture_x = x;
     picture_y = y;
     item_flags = secondary ? item_secondary : 0;
-    return run_edit_engine(item_id);
+    return run_edit_engine(item_id, scope.known());
 }
 
 int sett_qr7::refuse_edit()
@@ -85,10 +84,8 @@ int sett_qr7::refuse_edit()
     return answer_nothing;
 }
 
-int sett_qr7::run_edit_engine(std::uint32_t packed_id)
+int sett_qr7::run_edit_engine(std::uint32_t packed_id, const known_state& known)
 {
-    // Only the root's refresh after an edit walk of this action says that the image follows the tree again.
-    const bool followed = std::exchange(image_follows_tree, false);
     item_flags &= item_secondary;
     popups.begin_action();
     // A question or an import request lives only until the next action.
@@ -102,7 +99,7 @@ int sett_qr7::run_edit_engine(std::uint32_t packed_id)
             if (only_popup) {
                 // The item that opened the pop-up takes its result (popup_done) and answers for it.
                 operation = operation_popup_done;
-                engine_(*this, top->opening_item);
+                known_.image_follows_tree = engine_(*this, top->opening_item, false);
             } else {
                 operation = answer_popup_refresh;
             }
@@ -110,9 +107,7 @@ int sett_qr7::run_edit_engine(std::uint32_t packed_id)
         }
     } else {
         operation = operation_edit;
-        image_followed_tree = followed;
-        engine_(*this, packed_id);
-        image_followed_tree = false;
+        known_.image_follows_tree = engine_(*this, packed_id, known.image_follows_tree);
     }
     popups.drop_refused();
 
@@ -126,7 +121,7 @@ int sett_qr7::run_edit_engine(std::uint32_t packed_id)
         return answer_question;
     }
     if (import) return answer_import;
-    take_snapshot();
+    take_snapshot(known.media_as_stored);
     return operation;
 }
 

@@ -7,15 +7,9 @@
 #include "model/tree/par.h"
 #include "model/tree/walk_state.h"
 
-namespace {
-
-constexpr int text_report_heading = 729;
-
-}  // namespace
-
 std::string sett_qr7::export_text()
 {
-    operation_scope scope(*this);
+    operation_scope scope(*this, operation_scope::query);
     if (scope.refused()) return {};
     std::string report;
     current_walk.report_text = &report;

@@ -22,23 +22,6 @@
 
 namespace {
 
-enum media_text : int {
-    text_medium_limit = 655,           // at most 16 media
-    text_characteristic_limit = 656,   // at most 16 characteristics
-    text_characteristic_prefix = 631,  // "Char: "
-    text_required = 632,               // "\nRequired memory: "
-    text_available = 633,              // "\nAvailable memory: "
-    text_ask_medium = 634,             // "Do you want to add on this medium?"
-    text_ask_characteristic = 635,
-    text_no_room = 636,                // 636 to 639: "Data cannot be entered", "No enough free memory."
-    text_no_room_last = 639,
-    text_symbol_stored = 640,
-    text_medium_name_stored = 641,
-    text_characteristic_name_stored = 642,
-    text_medium_in_use = 657,
-    text_characteristic_in_use = 658,
-    text_remove = 725,
-};
 constexpr char medium_prefix[] = "Medium: ";
 constexpr int name_font = 0;           // the LCD's small font, in which lists show a name
 constexpr int name_width_limit = 90;   // pixels
@@ -161,7 +144,6 @@ std::uint8_t import_record(sett_qr7& doc, bool medium, const byte_list& file)
     if (!show(text + device_text(medium ? text_ask_medium : text_ask_characteristic), message_yes_no)) return 0;
     if (!write_media_record(doc.media, index.length, content)) return 0;
     doc.media_index = scan_media_chain(doc.media);
-    doc.media_as_stored = false;
     return content.identifier;
 }
 
@@ -206,7 +188,6 @@ int sett_qr7::import_file(const byte_list& file)
 {
     operation_scope scope(*this);
     if (scope.refused() || !import) return answer_nothing;
-    image_follows_tree = false;
     const std::unique_ptr<import_request> request = std::move(import);
     const bool medium = request->kind == import_medium;
     const std::uint8_t identifier = import_record(*this, medium, file);
@@ -243,7 +224,6 @@ std::uint8_t remove_user_record(sett_qr7& doc, const media_entry& record, bool c
     // What lay behind the chain moved down with it: the chain ends where its records end.
     end_media_chain(doc.media, chain_end);
     doc.media_index = scan_media_chain(doc.media);
-    doc.media_as_stored = false;
     doc.take_snapshot();
     return answer_items_changed;
 }

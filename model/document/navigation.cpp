@@ -27,7 +27,6 @@ int sett_qr7::run_command(std::uint8_t code)
 {
     operation_scope scope(*this);
     if (scope.refused()) return answer_nothing;
-    image_follows_tree = false;
     if (code == command_close_popup) return close_popup();
     if (code >= command_first_answer) return answer_pending_question(static_cast<std::uint8_t>(code - command_first_answer));
     return wizard ? wizard_command(code) : editor_command(code);

@@ -1,6 +1,8 @@
 #include "model/document/operation_scope.h"
 
-#include "model/tree/context.h"
+#include <utility>
+
+#include "model/document/sett_qr7.h"
 
 namespace {
 
@@ -8,11 +10,13 @@ bool operation_running = false;
 
 }  // namespace
 
-operation_scope::operation_scope(tree_context& document) : previous_(current_document), entered_(!operation_running)
+operation_scope::operation_scope(sett_qr7& document, kind what)
+    : previous_(current_document), entered_(!operation_running)
 {
     if (!entered_) return;
     operation_running = true;
     current_document = &document;
+    if (what == action) known_ = std::exchange(document.known_, {});
 }
 
 operation_scope::~operation_scope()

@@ -17,9 +17,8 @@ sett_qr7::sett_qr7(int type, screen_engine engine) : engine_(engine)
     select_units(type == settings_type_imperial);
     formulas.bind(formula_side, std::span(image).first<image_checksum_offset>());
     groups.formulas = &formula_side;
-    const building_scope building(tree_memory);
-    settings_tree = build_settings_tree();
-    admin_tree = build_admin_tree();
+    settings_tree = build_settings_tree(tree_memory);
+    admin_tree = build_admin_tree(tree_memory);
 }
 
 sett_qr7::~sett_qr7()
@@ -38,7 +37,6 @@ sett_qr7::~sett_qr7()
 void sett_qr7::set_defaults()
 {
     const serving_scope serving(*this);
-    image_follows_tree = false;
     formulas.prepare_pool();
     settings_tree->reset();
     image_cursor at = image.data();
@@ -51,7 +49,6 @@ void sett_qr7::set_defaults()
 
 void sett_qr7::take_defaults(const std::array<std::uint8_t, image_reserved_size>& defaults)
 {
-    image_follows_tree = false;
     image = defaults;
     set_default_stored_state();
 }
@@ -62,7 +59,7 @@ void sett_qr7::set_default_stored_state()
     users.admin_password = default_admin_password;
     users.service_code = default_service_code;
     std::fill_n(media.begin(), media_piece_size, 0);
-    media_as_stored = false;
+    known_ = {};
     wizard = 1;
     where = position{0, 0, 0};
 }
@@ -70,8 +67,7 @@ void sett_qr7::set_default_stored_state()
 void sett_qr7::read_trees()
 {
     const serving_scope serving(*this);
-    image_follows_tree = false;
-    media_as_stored = false;
+    known_ = {};
     media_index = scan_media_chain(media);
     image_cursor at = image.data();
     settings_tree->layout(at, transfer_read_tree);
@@ -103,7 +99,7 @@ void sett_qr7::describe_item(std::uint32_t packed_id, screen_operation asked)
         return;
     }
     operation = asked;
-    engine_(*this, packed_id);
+    engine_(*this, packed_id, false);
 }
 
 std::uint8_t sett_qr7::flags_of(std::uint32_t item_id)
@@ -117,7 +113,7 @@ std::uint8_t sett_qr7::flags_of(std::uint32_t item_id)
 
 std::string sett_qr7::query_item(std::uint32_t item_id, std::uint8_t& flags)
 {
-    operation_scope scope(*this);
+    operation_scope scope(*this, operation_scope::query);
     if (scope.refused()) {
         flags = 0;
         return {};
@@ -132,7 +128,7 @@ std::string sett_qr7::query_item(std::uint32_t item_id, std::uint8_t& flags)
 
 std::string sett_qr7::get_item_hint(std::uint32_t item_id)
 {
-    operation_scope scope(*this);
+    operation_scope scope(*this, operation_scope::query);
     if (scope.refused()) return {};
     caption.clear();
     describe_item(item_id, operation_help);
@@ -167,7 +163,8 @@ byte_list sett_qr7::get_grid_layout() { return grid_layout; }
 
 byte_list sett_qr7::save_file()
 {
-    operation_scope scope(*this);
+    // The checksum it writes lies past the trees' bytes, which the ring does not keep either.
+    operation_scope scope(*this, operation_scope::query);
     if (scope.refused()) return {};
     changes = 0;
     const std::uint8_t addend = written_version().image_addend;

@@ -9,6 +9,7 @@
 
 #include "model/document/derived_tables.h"
 #include "model/document/document_formulas.h"
+#include "model/document/operation_scope.h"
 #include "model/document/position.h"
 #include "model/document/screen_engine.h"
 #include "model/document/undo_ring.h"
@@ -94,8 +95,9 @@ public:
         return std::span(derived.user_order).first(derived.user_count);
     }
     // Records the present state in the undo ring when the settings differ from the entry in use; nothing
-    // while a pop-up is open.
-    void take_snapshot();
+    // while a pop-up is open. `media_as_stored`: the caller knows that the media block holds what the
+    // ring stored last (an edit hands on what its action knew as it began); else the block is compared.
+    void take_snapshot(bool media_as_stored = false);
     // The stored settings from ring entry `entry`, then the trees from them; the position stays.
     void restore(int entry);
 
@@ -118,13 +120,16 @@ public:
 
     undo_ring undo;
     std::int32_t changes = 0;   // may go below zero when undoing past a save
-    // The media block holds what the undo ring stored last, which is the entry in use: set when a
-    // snapshot is stored, cleared by every change of the block (an import or a removal) and by every read
-    // of the trees (a file, an undo step, or bytes written into the block directly). It spares the ring a
-    // look at the whole 64 KB block after each edit.
-    bool media_as_stored = false;
+
+    // What the document knows of its stored settings now (the tests read it).
+    const known_state& known() const { return known_; }
 
 private:
+    // Every action takes it as it begins (operation_scope); reading or replacing the settings as a whole
+    // forgets it.
+    known_state known_;
+    friend class operation_scope;
+
     // What new settings hold besides the image: the default users area, an empty media block, the wizard
     // at step 0.
     void set_default_stored_state();
@@ -137,8 +142,9 @@ private:
     // like every action it ends the pending question and import request, and it changes nothing.
     int refuse_edit();
 
-    // The edit engine behind the five edit operations, with the item flags' secondary mark set.
-    int run_edit_engine(std::uint32_t item_id);
+    // The edit engine behind the five edit operations, with the item flags' secondary mark set; `known`
+    // is what the action knew as it began.
+    int run_edit_engine(std::uint32_t item_id, const known_state& known);
     int answer_pending_question(std::uint8_t index);
     int close_popup();
 

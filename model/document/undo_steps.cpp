@@ -9,14 +9,17 @@ void sett_qr7::reset_undo()
     undo.redo_count = 0;
     changes = 0;
     undo.store(0, *this, where);
-    media_as_stored = true;
+    known_.media_as_stored = true;
 }
 
-void sett_qr7::take_snapshot()
+void sett_qr7::take_snapshot(bool media_as_stored)
 {
     // A pop-up's work is recorded as one change when the pop-up has finished.
     if (!popups.empty()) return;
-    if (undo.holds(undo.entry_in_use(), *this, media_as_stored)) return;
+    if (undo.holds(undo.entry_in_use(), *this, media_as_stored)) {
+        known_.media_as_stored = media_as_stored;
+        return;
+    }
     const std::int32_t before = changes;
     ++changes;
     if (!wizard) {
@@ -31,7 +34,7 @@ void sett_qr7::take_snapshot()
     }
     // In the wizard the entry in use is overwritten: its changes count, but leave no undo steps.
     undo.store(undo.entry_in_use(), *this, where, media_as_stored);
-    media_as_stored = true;
+    known_.media_as_stored = true;
     run_derived_tables();
 }
 

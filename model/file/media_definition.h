@@ -15,22 +15,23 @@
 #include <vector>
 
 #include "model/file/media_chain.h"
+#include "model/texts/device_text_ids.h"
 
 // The device texts that refuse a file, in the order the reader meets them.
 enum media_refusal : int {
     media_accepted = 0,
-    refusal_medium_keyword = 643,          // "The file must begin with "#medium"."
-    refusal_characteristic_keyword = 644,  // "The file must begin with "#char"."
-    refusal_name = 645,                    // "Missing or bad name."
-    refusal_name_width = 646,              // "The name is too wide to be displayed correctly."
-    refusal_symbol = 647,                  // "Missing or bad symbol of the medium."
-    refusal_number_length = 648,           // "The length of a number must not exceed 9 digits."
-    refusal_order = 649,                   // "Items must be ordered ascendingly."
-    refusal_negative_density = 650,        // "The values of density (in the first table) must not be negative."
-    refusal_one_table = 651,               // "The file must contain two tables: ..."
-    refusal_few_points = 652,              // "There must be at least two items in either table."
-    refusal_incomplete_medium = 653,       // "The last item in one table is incomplete: only temperature ..."
-    refusal_incomplete_characteristic = 654,   // "The last item in the table is incomplete."
+    refusal_medium_keyword = text_medium_keyword,
+    refusal_characteristic_keyword = text_characteristic_keyword,
+    refusal_name = text_bad_name,
+    refusal_name_width = text_name_too_wide,
+    refusal_symbol = text_bad_symbol,
+    refusal_number_length = text_number_length,
+    refusal_order = text_items_order,
+    refusal_negative_density = text_negative_density,
+    refusal_one_table = text_two_tables,
+    refusal_few_points = text_few_points,
+    refusal_incomplete_medium = text_incomplete_medium,
+    refusal_incomplete_characteristic = text_incomplete_characteristic,
 };
 
 constexpr std::size_t media_name_limit = 12;        // characters of a name in the file

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/file/checksums.h"
+#include "model/texts/device_text_ids.h"
 
 namespace {
 

@@ -10,10 +10,6 @@
 #include "model/file/users_block.h"
 #include "model/file/version_table.h"
 
-// Device texts of the file messages.
-constexpr int text_unknown_version = 627;
-constexpr int text_bad_file = 628;
-
 // A file that passed every check, as views into the file's bytes.
 struct checked_settings_file {
     const version_row* row = nullptr;   // null: refused

@@ -9,25 +9,22 @@
 
 namespace {
 
-constexpr int text_current_outputs = 22;
-constexpr int text_first_output = 530;   // "Output OUT1"; 531 "Output OUT2"
-constexpr int text_no_value = 534;
 constexpr std::size_t value_name_length = 5;
 constexpr float full_scale_default = 100.0f;
 constexpr float fail_current_default = 22.0f;
 constexpr std::uint8_t fail_current_in_force = 1;
 
 constexpr auto output_rows = std::to_array<help_row<output_child>>({
-    {output_value_line, 533},
-    {output_at_4_ma_line, 535},
-    {output_at_20_ma_line, 536},
-    {output_fail_value_line, 538},
+    {output_value_line, text_help_output_value},
+    {output_at_4_ma_line, text_help_output_at_4_ma},
+    {output_at_20_ma_line, text_help_output_at_20_ma},
+    {output_fail_value_line, text_help_output_fail_value},
 });
 static_assert(rows_in_child_order(output_rows, output_child_count));
 
 const text_ref* fail_value_options()
 {
-    static const text_ref options[] = {device_ref(539), device_ref(540), end_ref()};
+    static const text_ref options[] = {device_ref(text_none_output), device_ref(text_enter_output), end_ref()};
     return options;
 }
 
@@ -39,7 +36,7 @@ int active_value_in_cell(int kind)
 
 }  // namespace
 
-Par_Wyn::Par_Wyn(Par_Wyj& owner) : Par_Poj(device_text(532)), owner_(owner) {}
+Par_Wyn::Par_Wyn(Par_Wyj& owner) : Par_Poj(device_text(text_value)), owner_(owner) {}
 
 bool Par_Wyn::valid() const
 {
@@ -113,8 +110,8 @@ Par_Wyj::Par_Wyj(std::uint8_t index)
     add(output_value_line, new Par_Wyn(*this));
     add(output_at_4_ma_line, new Par_Liczba("4 mA", 0, 5, selectable_decimals, -no_limit, no_limit));
     add(output_at_20_ma_line, new Par_Liczba("20 mA", 0, 5, selectable_decimals, -no_limit, no_limit));
-    add(output_fail_value_line, new Par_Liczba(device_text(537), fail_value_options(), fail_current_in_force,
-                                         unit_code_of("mA"), 4, 2, 3.6f, 22.0f));
+    add(output_fail_value_line, new Par_Liczba(device_text(text_fail_value_output), fail_value_options(),
+                                               fail_current_in_force, unit_code_of("mA"), 4, 2, 3.6f, 22.0f));
 }
 
 Par_Wyn* Par_Wyj::output_value() const { return static_cast<Par_Wyn*>(child(output_value_line)); }

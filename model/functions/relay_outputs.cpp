@@ -8,28 +8,22 @@
 
 namespace {
 
-constexpr int text_relay_outputs = 4;
-constexpr int text_output_name = 103;   // "Output RL0": the last character becomes the relay's digit
-constexpr int text_mode_in_use = 110;
-constexpr int text_used_for_control = 111;
-constexpr int text_used_for_signalling = 112;
-constexpr int text_unassign_first = 113;
-constexpr int text_no_totaliser = 120;
-constexpr int text_formula_removed = 746;
 constexpr std::size_t totaliser_name_length = 10;
 constexpr std::uint8_t active_state_count = 3;
 constexpr std::uint8_t non_latched_active_state_count = 2;   // Closed and Open
 
 const text_ref* mode_options()
 {
-    static const text_ref options[] = {device_ref(106), device_ref(107), device_ref(108), fixed_ref("---"),
-                                       device_ref(109), end_ref()};
+    static const text_ref options[] = {device_ref(text_off_relay), device_ref(text_latched),
+                                       device_ref(text_non_latched), fixed_ref("---"), device_ref(text_pulse_out),
+                                       end_ref()};
     return options;
 }
 
 const text_ref* active_state_options()
 {
-    static const text_ref options[] = {device_ref(116), device_ref(117), device_ref(118), end_ref()};
+    static const text_ref options[] = {device_ref(text_closed_relay), device_ref(text_open_relay),
+                                       device_ref(text_pulsing), end_ref()};
     return options;
 }
 
@@ -44,9 +38,9 @@ const text_ref* pulse_weight_options()
 }
 
 constexpr auto relay_rows = std::to_array<help_row<relay_child>>({
-    {relay_mode_line, 105},
-    {relay_active_state_line, 115},
-    {relay_formula_line, 744},
+    {relay_mode_line, text_help_relay_mode},
+    {relay_active_state_line, text_help_relay_active_state},
+    {relay_formula_line, text_help_relay_formula},
     {relay_totaliser_line, no_help},
     {relay_pulse_weight_line, no_help},
 });
@@ -69,7 +63,7 @@ void set_active_state_count(Par_Opcja& active_state, std::uint8_t mode)
 }  // namespace
 
 Par_TrPk::Par_TrPk(Par_Opcja& active_state, Par_Form& formula)
-    : Par_Opcja(device_text(104), mode_options()), active_state_(active_state), formula_(formula)
+    : Par_Opcja(device_text(text_mode_relay), mode_options()), active_state_(active_state), formula_(formula)
 {
 }
 
@@ -106,7 +100,7 @@ void Par_TrPk::on_change(std::uint8_t old)
     apply_active_state_rule();
 }
 
-Par_WybSum::Par_WybSum() : Par_Poj(device_text(119)) {}
+Par_WybSum::Par_WybSum() : Par_Poj(device_text(text_pulse_totaliser)) {}
 
 void Par_WybSum::reset()
 {
@@ -164,13 +158,13 @@ std::uint8_t Par_WybSum::apply()
 
 Par_Pk::Par_Pk(std::uint8_t index) : Par_Gr("", relay_child_count, help_column<relay_rows>()), index_(index)
 {
-    auto* active_state = new Par_Opcja(device_text(114), active_state_options());
+    auto* active_state = new Par_Opcja(device_text(text_active), active_state_options());
     auto* formula = new Par_Form("", static_cast<std::uint8_t>(formula_relay_owner + index), *this, relay_formula_line);
     add(relay_mode_line, new Par_TrPk(*active_state, *formula));
     add(relay_active_state_line, active_state);
     add(relay_formula_line, formula);
     add(relay_totaliser_line, new Par_WybSum());
-    add(relay_pulse_weight_line, new Par_Opcja(device_text(122), pulse_weight_options()));
+    add(relay_pulse_weight_line, new Par_Opcja(device_text(text_pulse_weight), pulse_weight_options()));
 }
 
 Par_TrPk* Par_Pk::mode() const { return static_cast<Par_TrPk*>(child(relay_mode_line)); }

@@ -7,19 +7,17 @@
 
 namespace {
 
-constexpr int text_relay = 724;   // "RL"
-
 const text_ref* alarm_options()
 {
-    static const text_ref options[] = {device_ref(195), device_ref(196), fixed_ref("RL1"), fixed_ref("RL2"),
-                                       fixed_ref("RL3"),  fixed_ref("RL4"),  end_ref()};
+    static const text_ref options[] = {device_ref(text_none_selector), device_ref(text_message_only), fixed_ref("RL1"),
+                                       fixed_ref("RL2"), fixed_ref("RL3"), fixed_ref("RL4"), end_ref()};
     return options;
 }
 
 const text_ref* control_options()
 {
-    static const text_ref options[] = {device_ref(195), fixed_ref("RL1"), fixed_ref("RL2"), fixed_ref("RL3"),
-                                       fixed_ref("RL4"),  end_ref()};
+    static const text_ref options[] = {device_ref(text_none_selector), fixed_ref("RL1"), fixed_ref("RL2"),
+                                       fixed_ref("RL3"), fixed_ref("RL4"), end_ref()};
     return options;
 }
 

@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr int text_thresholds = 16;          // "Alarms and control $"
-constexpr int text_threshold_name = 482;     // "Threshold "
-constexpr int text_saturation_mode_help = 485;
-constexpr int text_saturation_level_help = 491;
-constexpr int text_used_in_formula = 745;
 constexpr int letter_high = 0;
 constexpr int letter_low = 1;
 constexpr std::uint8_t primary_activity = 0x01;   // value_flags: active and shown as a primary value
@@ -23,27 +18,31 @@ constexpr std::uint8_t signal_of_state_input = 3;
 
 const text_ref* high_low_modes()
 {
-    static const text_ref options[] = {device_ref(486), device_ref(487), device_ref(488), end_ref()};
+    static const text_ref options[] = {device_ref(text_off_threshold), device_ref(text_high), device_ref(text_low),
+                                       end_ref()};
     return options;
 }
 
 // A saturation distance is watched only from below: "Off" and "On" (its option 1 is never offered).
 const text_ref* saturation_modes()
 {
-    static const text_ref options[] = {device_ref(486), fixed_ref(""), device_ref(489), end_ref()};
+    static const text_ref options[] = {device_ref(text_off_threshold), fixed_ref(""), device_ref(text_on_threshold),
+                                       end_ref()};
     return options;
 }
 
 const text_ref* event_options()
 {
-    static const text_ref options[] = {device_ref(496), device_ref(497), device_ref(498), device_ref(499),
-                                       end_ref_then_both(), fixed_ref("Both crossing and releasing")};
+    static const text_ref options[] = {device_ref(text_none_threshold), device_ref(text_both_threshold),
+                                       device_ref(text_crossing), device_ref(text_releasing), end_ref_then_both(),
+                                       fixed_ref("Both crossing and releasing")};
     return options;
 }
 
 const text_ref* colour_options()
 {
-    static const text_ref options[] = {device_ref(505), device_ref(506), device_ref(507), device_ref(508), end_ref()};
+    static const text_ref options[] = {device_ref(text_no_change), device_ref(text_green), device_ref(text_yellow),
+                                       device_ref(text_red), end_ref()};
     return options;
 }
 
@@ -55,15 +54,15 @@ struct threshold_row {
     int menu_row;
 };
 constexpr auto threshold_rows = std::to_array<threshold_row>({
-    {threshold_mode_line, 484, 0},
+    {threshold_mode_line, text_help_threshold_mode, 0},
     {threshold_level_line, no_help, 1},
     {threshold_hysteresis_line, no_help, 2},
     {threshold_alarm_line, no_help, 3},
     {threshold_control_line, no_help, 4},
-    {threshold_event_line, 495, 5},
-    {threshold_swap_intervals_line, 502, 7},
-    {threshold_colour_line, 504, 8},
-    {threshold_send_text_line, 510, 6},
+    {threshold_event_line, text_help_threshold_event, 5},
+    {threshold_swap_intervals_line, text_help_threshold_swap_intervals, 7},
+    {threshold_colour_line, text_help_threshold_colour, 8},
+    {threshold_send_text_line, text_help_send_a_text, 6},
 });
 static_assert(rows_in_child_order(threshold_rows, threshold_child_count) && rows_form_menu(threshold_rows));
 
@@ -77,11 +76,11 @@ std::uint8_t current_threshold_value()
 // The level: a saturation distance explains it in a help text of its own.
 class threshold_level final : public Par_Liczba {
 public:
-    threshold_level() : Par_Liczba(device_text(490), 0, 5, selectable_decimals, -no_limit, no_limit) {}
+    threshold_level() : Par_Liczba(device_text(text_level), 0, 5, selectable_decimals, -no_limit, no_limit) {}
     std::uint8_t own_help() override
     {
         if (!is_saturation_distance(current_threshold_value())) return 0;
-        current_document->caption = device_text(text_saturation_level_help);
+        current_document->caption = device_text(text_help_saturation_level);
         return 1;
     }
 
@@ -105,14 +104,14 @@ void reset_thresholds_of(int v)
 }
 
 Par_TrProg::Par_TrProg(Par_Prog& owner, std::uint8_t index)
-    : Par_Opcja(device_text(483), high_low_modes()), owner_(owner), index_(index)
+    : Par_Opcja(device_text(text_mode_threshold), high_low_modes()), owner_(owner), index_(index)
 {
 }
 
 std::uint8_t Par_TrProg::own_help()
 {
     if (!is_saturation_distance(current_threshold_value())) return 0;
-    current_document->caption = device_text(text_saturation_mode_help);
+    current_document->caption = device_text(text_help_saturation_mode);
     return 1;
 }
 
@@ -136,13 +135,15 @@ Par_Prog::Par_Prog(std::uint8_t index)
 {
     add(threshold_mode_line, new Par_TrProg(*this, index));
     add(threshold_level_line, new threshold_level());
-    add(threshold_hysteresis_line, new Par_Liczba(device_text(492), 0, 5, selectable_decimals, 0.0f, no_limit));
-    add(threshold_alarm_line, new Par_WybPk(device_text(193), alarm_selector, 493));
-    add(threshold_control_line, new Par_WybPk(device_text(197), control_selector, 494));
-    add(threshold_event_line, new Par_Opcja(device_text(199), event_options()));
-    add(threshold_swap_intervals_line, new Par_Opcja(device_text(201), no_yes_options()));
-    add(threshold_colour_line, new Par_Opcja(device_text(503), colour_options()));
-    add(threshold_send_text_line, new Par_Opcja(device_text(509), no_yes_options()));
+    add(threshold_hysteresis_line,
+        new Par_Liczba(device_text(text_hysteresis), 0, 5, selectable_decimals, 0.0f, no_limit));
+    add(threshold_alarm_line, new Par_WybPk(device_text(text_alarm), alarm_selector, text_help_threshold_alarm));
+    add(threshold_control_line,
+        new Par_WybPk(device_text(text_control), control_selector, text_help_threshold_control));
+    add(threshold_event_line, new Par_Opcja(device_text(text_event), event_options()));
+    add(threshold_swap_intervals_line, new Par_Opcja(device_text(text_swap_intervals), no_yes_options()));
+    add(threshold_colour_line, new Par_Opcja(device_text(text_colour), colour_options()));
+    add(threshold_send_text_line, new Par_Opcja(device_text(text_send_a_text), no_yes_options()));
 }
 
 std::uint8_t Par_Prog::mode() const { return static_cast<Par_Opcja*>(child(threshold_mode_line))->value; }

@@ -10,16 +10,14 @@
 
 namespace {
 
-constexpr int text_totalisers = 18;          // "Totalisers $"
-constexpr int text_totaliser_name = 512;     // "Totaliser 0": the last character becomes the variant letter
-constexpr int text_no_place_left = 521;
 constexpr std::uint8_t first_place_answer = 58;
 constexpr std::uint8_t low_mark = 0x80;      // a place of an L totaliser
 
 const text_ref* mode_options()
 {
-    static const text_ref options[] = {device_ref(515), device_ref(516), device_ref(517), device_ref(518),
-                                       device_ref(519), device_ref(520), end_ref()};
+    static const text_ref options[] = {device_ref(text_off_totaliser), device_ref(text_unresettable),
+                                       device_ref(text_resettable), device_ref(text_hourly),
+                                       device_ref(text_daily_totaliser), device_ref(text_monthly_totaliser), end_ref()};
     return options;
 }
 
@@ -31,9 +29,17 @@ const text_ref* algorithm_options()
 
 const text_ref* totaliser_help(std::uint8_t variant)
 {
-    static const text_ref plain[] = {device_ref(514), device_ref(522), device_ref(525)};
-    static const text_ref high[] = {device_ref(514), end_ref(), device_ref(523), device_ref(522), device_ref(525)};
-    static const text_ref low[] = {device_ref(514), device_ref(524), device_ref(522), device_ref(525)};
+    static const text_ref plain[] = {device_ref(text_totaliser_unresettable_resettable_cleared),
+                                     device_ref(text_physical_unit_totalised_value),
+                                     device_ref(text_number_decimal_places_shown)};
+    static const text_ref high[] = {device_ref(text_totaliser_unresettable_resettable_cleared), end_ref(),
+                                    device_ref(text_value_above_which_totaliser),
+                                    device_ref(text_physical_unit_totalised_value),
+                                    device_ref(text_number_decimal_places_shown)};
+    static const text_ref low[] = {device_ref(text_totaliser_unresettable_resettable_cleared),
+                                   device_ref(text_value_below_which_totaliser),
+                                   device_ref(text_physical_unit_totalised_value),
+                                   device_ref(text_number_decimal_places_shown)};
     return variant == variant_h ? high : variant == variant_l ? low : plain;
 }
 
@@ -83,7 +89,7 @@ void Par_PrzSum::release(std::uint8_t v, bool low)
 }
 
 Par_TrSum::Par_TrSum(Par_MSum& owner, std::uint8_t variant, Par_JednL& unit)
-    : Par_Opcja(device_text(513), mode_options()), owner_(owner), variant_(variant), unit_(unit)
+    : Par_Opcja(device_text(text_mode_totaliser), mode_options()), owner_(owner), variant_(variant), unit_(unit)
 {
 }
 
@@ -117,15 +123,17 @@ void Par_TrSum::on_change(std::uint8_t old)
 }
 
 Par_Sum::Par_Sum(Par_MSum& owner, std::uint8_t variant)
-    : Par_Gr(device_text(511), totaliser_children_of[variant].count, totaliser_help(variant)), owner_(owner), variant_(variant)
+    : Par_Gr(device_text(text_totaliser), totaliser_children_of[variant].count, totaliser_help(variant)),
+      owner_(owner),
+      variant_(variant)
 {
     const totaliser_children& c = totaliser_children_of[variant];
-    auto* unit = new Par_JednL(device_text(128));
+    auto* unit = new Par_JednL(device_text(text_unit));
     add(0, new Par_TrSum(owner, variant, *unit));
     if (c.algorithm >= 0) add(c.algorithm, new Par_Opcja("Algorytm", algorithm_options()));
     if (c.limit >= 0) add(c.limit, new Par_Liczba("Limit", 0, 5, selectable_decimals, 0.0f, no_limit));
     add(c.unit, unit);
-    add(c.format, new Par_Opcja(device_text(152), number_format_options()));
+    add(c.format, new Par_Opcja(device_text(text_format), number_format_options()));
 }
 
 std::uint8_t Par_Sum::mode() const { return static_cast<Par_Opcja*>(child(0))->value; }

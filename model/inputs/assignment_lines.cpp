@@ -8,13 +8,6 @@
 #include "model/tree/walk_state.h"
 #include "model/values/value_names.h"
 
-namespace {
-
-constexpr int text_assign = 453;
-constexpr int text_input_prefix = 723;   // "IN"
-
-}  // namespace
-
 line_availability Par_PrzypL::available()
 {
     return current_walk.walked_application == no_application ? line_active : line_unreported;

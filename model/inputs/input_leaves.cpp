@@ -16,16 +16,14 @@
 
 namespace {
 
-constexpr int text_rtd_for_temperatures_only = 461;
-constexpr int text_state_for_auxiliary_values_only = 462;
-constexpr int text_pulse_for_flows_only = 463;
 constexpr std::uint8_t square_root_transmitter = 1;
 constexpr std::uint8_t first_user_characteristic = 2;
 
 const text_ref* mode_options()
 {
     static const text_ref options[] = {fixed_ref("4-20mA"), fixed_ref("0-20mA"), fixed_ref("Pt100"), fixed_ref("Ni100"),
-                                       device_ref(459),     device_ref(460),     device_ref(458),    end_ref()};
+                                       device_ref(text_frequency), device_ref(text_pulse), device_ref(text_state),
+                                       end_ref()};
     return options;
 }
 
@@ -47,7 +45,7 @@ const std::vector<media_entry>* user_characteristics()
 
 }  // namespace
 
-Par_TrWej::Par_TrWej(Par_Wej1& input) : Par_Opcja(device_text(456), mode_options()), input_(input) {}
+Par_TrWej::Par_TrWej(Par_Wej1& input) : Par_Opcja(device_text(text_mode_input), mode_options()), input_(input) {}
 
 void Par_TrWej::reset() { value = default_mode_of(input_.number()); }
 
@@ -191,7 +189,7 @@ void Par_ZakrL::fill()
     current_document->caption = low_end_name();
 }
 
-Par_Chka::Par_Chka(Par_Wej1& input) : Par_Opcja(device_text(468), nullptr), input_(input) { follow_stored(); }
+Par_Chka::Par_Chka(Par_Wej1& input) : Par_Opcja(device_text(text_char), nullptr), input_(input) { follow_stored(); }
 
 void Par_Chka::reset()
 {
@@ -212,8 +210,8 @@ void Par_Chka::follow_stored()
     names_.clear();
     names_.reserve(user_count);   // the options point into the names
     options_.clear();
-    options_.push_back(device_ref(469));
-    options_.push_back(device_ref(470));
+    options_.push_back(device_ref(text_linear));
+    options_.push_back(device_ref(text_transm_p));
     value = stored <= square_root_transmitter ? stored : 0;
     for (std::size_t i = 0; i < user_count; ++i) {
         const media_entry& entry = (*user)[i];
@@ -223,7 +221,7 @@ void Par_Chka::follow_stored()
         if (entry.identifier == stored && stored > square_root_transmitter)
             value = static_cast<std::uint8_t>(first_user_characteristic + i);
     }
-    options_.push_back(device_ref(471));
+    options_.push_back(device_ref(text_from_file));
     options_.push_back(end_ref());
     options = options_.data();
     count = static_cast<std::uint8_t>(options_.size() - 1);

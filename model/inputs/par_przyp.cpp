@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int text_assign_to_input = 455;
-constexpr int text_input_prefix = 723;   // "IN"
 constexpr char unavailable_mark = '~';
 
 process_value* value_at(int v)

@@ -14,7 +14,11 @@ struct reaction_texts {
     int alarm_help;
     int control_help;
 };
-constexpr std::array<reaction_texts, 3> texts = {{{480, 203, 204}, {479, 194, 198}, {472, 256, 257}}};
+constexpr std::array<reaction_texts, 3> texts = {{
+    {text_open_reaction, text_help_open_alarm, text_help_open_control},
+    {text_closed_reaction, text_help_closed_alarm, text_help_closed_control},
+    {text_failure_reaction_name, text_help_failure_alarm, text_help_failure_control},
+}};
 
 constexpr std::uint8_t two_state_children = 5;
 constexpr std::uint8_t failure_children = 4;
@@ -26,22 +30,22 @@ constexpr int failure_send_text = failure_children - 1;
 constexpr auto open_rows = std::to_array<help_row<int>>({
     {reaction_alarm, no_help},
     {reaction_control, no_help},
-    {reaction_event, 205},
-    {reaction_swap_intervals, 206},
-    {two_state_send_text, 510},
+    {reaction_event, text_help_open_event},
+    {reaction_swap_intervals, text_help_open_swap_intervals},
+    {two_state_send_text, text_help_send_a_text},
 });
 constexpr auto closed_rows = std::to_array<help_row<int>>({
     {reaction_alarm, no_help},
     {reaction_control, no_help},
-    {reaction_event, 200},
-    {reaction_swap_intervals, 202},
-    {two_state_send_text, 510},
+    {reaction_event, text_help_closed_event},
+    {reaction_swap_intervals, text_help_closed_swap_intervals},
+    {two_state_send_text, text_help_send_a_text},
 });
 constexpr auto failure_rows = std::to_array<help_row<int>>({
     {reaction_alarm, no_help},
     {reaction_control, no_help},
-    {reaction_event, 258},
-    {failure_send_text, 510},
+    {reaction_event, text_help_failure_event},
+    {failure_send_text, text_help_send_a_text},
 });
 static_assert(rows_in_child_order(open_rows, two_state_children) &&
               rows_in_child_order(closed_rows, two_state_children) &&
@@ -49,7 +53,8 @@ static_assert(rows_in_child_order(open_rows, two_state_children) &&
 
 const text_ref* failure_events()
 {
-    static const text_ref options[] = {device_ref(259),     device_ref(260), device_ref(261), device_ref(262),
+    static const text_ref options[] = {device_ref(text_none_saturation), device_ref(text_both_saturation),
+                                       device_ref(text_failure_reaction), device_ref(text_recovery_reaction),
                                        end_ref_then_both(), fixed_ref("Both failure and recovery")};
     return options;
 }
@@ -72,15 +77,15 @@ Par_Reak::Par_Reak(Par_Wej1& input, reaction_index index, int place)
       place_(place)
 {
     const reaction_texts& t = texts[index];
-    add(reaction_alarm, new Par_WybPk(device_text(193), alarm_selector, t.alarm_help));
-    add(reaction_control, new Par_WybPk(device_text(197), control_selector, t.control_help));
+    add(reaction_alarm, new Par_WybPk(device_text(text_alarm), alarm_selector, t.alarm_help));
+    add(reaction_control, new Par_WybPk(device_text(text_control), control_selector, t.control_help));
     if (index == reaction_on_failure) {
-        add(reaction_event, new Par_Opcja(device_text(199), failure_events()));
+        add(reaction_event, new Par_Opcja(device_text(text_event), failure_events()));
     } else {
-        add(reaction_event, new Par_Opcja(device_text(199), no_yes_options()));
-        add(reaction_swap_intervals, new Par_Opcja(device_text(201), no_yes_options()));
+        add(reaction_event, new Par_Opcja(device_text(text_event), no_yes_options()));
+        add(reaction_swap_intervals, new Par_Opcja(device_text(text_swap_intervals), no_yes_options()));
     }
-    add(count_ - 1, new Par_Opcja(device_text(509), no_yes_options()));
+    add(count_ - 1, new Par_Opcja(device_text(text_send_a_text), no_yes_options()));
 }
 
 int Par_Reak::row_child(int row)

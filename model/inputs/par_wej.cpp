@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int text_inputs = 14;
-constexpr int text_input_name = 454;   // "Input $"
 constexpr std::uint8_t input_kind_current = 0;
 constexpr std::uint8_t input_kind_thermometer = 1;
 constexpr std::uint8_t input_kind_digital = 2;
@@ -31,7 +29,19 @@ constexpr float default_multiplier = 1.0f;
 
 constexpr int own_name = -1;   // the child names itself
 
-// One row per child. `modes`: bit m, the child applies in mode m. `menu_row`: the menu shows the
+// The modes as a set: bit m stands for mode m.
+template <class... Modes>
+constexpr std::uint8_t modes(Modes... m)
+{
+    return static_cast<std::uint8_t>(((1u << m) | ...));
+}
+constexpr std::uint8_t current_modes = modes(mode_4_20mA, mode_0_20mA);
+constexpr std::uint8_t thermometer_modes = modes(mode_pt100, mode_ni100);
+constexpr std::uint8_t analog_modes = current_modes | thermometer_modes;
+constexpr std::uint8_t counting_modes = modes(mode_frequency, mode_pulse);
+constexpr std::uint8_t every_mode = (1u << input_mode_count) - 1;
+
+// One row per child. `modes`: the modes the child applies in. `menu_row`: the menu shows the
 // transmitter before the characteristic and the cutoff after the scale. `name`, `minimum`, `maximum`:
 // of the number and option children the group makes itself.
 struct input_row {
@@ -44,25 +54,26 @@ struct input_row {
     float maximum;
 };
 constexpr auto input_rows = std::to_array<input_row>({
-    {input_mode_line, 457, 0x7F, 0, own_name, 0, 0},
-    {input_unit, 129, 0x73, 1, 128, 0, 0},
-    {input_pulse_weight, 473, 0x20, 2, own_name, 0, 0},
-    {input_closed_value, 475, 0x40, 3, 474, -no_limit, no_limit},
-    {input_open_value, 478, 0x40, 4, 477, -no_limit, no_limit},
-    {input_when_closed, no_help, 0x40, 5, own_name, 0, 0},
-    {input_when_open, no_help, 0x40, 6, own_name, 0, 0},
-    {input_characteristic, no_help, 0x13, 8, own_name, 0, 0},
-    {input_first_point, 481, 0x10, 9, own_name, -no_limit, 0},
-    {input_second_point, 481, 0x10, 10, own_name, -no_limit, 0},
-    {input_cutoff, 138, 0x33, 13, 137, 0.0f, no_limit},
-    {input_transmitter, 465, 0x03, 7, 464, 0, 0},
-    {input_low_end, 135, 0x03, 11, own_name, 0, 0},
-    {input_full_scale, 136, 0x03, 12, own_name, -no_limit, no_limit},   // named "20 mA" in every language
-    {input_multiplier, 125, 0x0C, 14, 124, 0, 0},
-    {input_adjustment, 127, 0x0C, 15, 126, -no_limit, no_limit},
-    {input_filter, 142, 0x0F, 16, 141, 0, 0},
-    {input_fail_value, 148, 0x0F, 17, 147, -9999.0f, 99999.0f},
-    {input_on_failure, no_help, 0x0F, 18, own_name, 0, 0},
+    {input_mode_line, text_help_input_mode, every_mode, 0, own_name, 0, 0},
+    {input_unit, text_help_input_unit, current_modes | counting_modes | modes(mode_state), 1, text_unit, 0, 0},
+    {input_pulse_weight, text_help_input_pulse_weight, modes(mode_pulse), 2, own_name, 0, 0},
+    {input_closed_value, text_help_input_closed_value, modes(mode_state), 3, text_closed, -no_limit, no_limit},
+    {input_open_value, text_help_input_open_value, modes(mode_state), 4, text_open, -no_limit, no_limit},
+    {input_when_closed, no_help, modes(mode_state), 5, own_name, 0, 0},
+    {input_when_open, no_help, modes(mode_state), 6, own_name, 0, 0},
+    {input_characteristic, no_help, current_modes | modes(mode_frequency), 8, own_name, 0, 0},
+    {input_first_point, text_help_input_point, modes(mode_frequency), 9, own_name, -no_limit, 0},
+    {input_second_point, text_help_input_point, modes(mode_frequency), 10, own_name, -no_limit, 0},
+    {input_cutoff, text_help_input_cutoff, current_modes | counting_modes, 13, text_cutoff, 0.0f, no_limit},
+    {input_transmitter, text_help_input_transmitter, current_modes, 7, text_transmitter, 0, 0},
+    {input_low_end, text_help_input_low_end, current_modes, 11, own_name, 0, 0},
+    // Named "20 mA" in every language.
+    {input_full_scale, text_help_input_full_scale, current_modes, 12, own_name, -no_limit, no_limit},
+    {input_multiplier, text_help_input_multiplier, thermometer_modes, 14, text_multiplier, 0, 0},
+    {input_adjustment, text_help_input_adjustment, thermometer_modes, 15, text_adjustment, -no_limit, no_limit},
+    {input_filter, text_help_input_filter, analog_modes, 16, text_filter, 0, 0},
+    {input_fail_value, text_help_input_fail_value, analog_modes, 17, text_fail_value, -9999.0f, 99999.0f},
+    {input_on_failure, no_help, analog_modes, 18, own_name, 0, 0},
 });
 static_assert(rows_in_child_order(input_rows, input_child_count) && rows_form_menu(input_rows));
 
@@ -73,27 +84,29 @@ const char* name_of(input_child c) { return device_text(row_of(c).name); }
 
 const text_ref* cutoff_options()
 {
-    static const text_ref options[] = {device_ref(139), device_ref(140), end_ref()};
+    static const text_ref options[] = {device_ref(text_cutoff_none), device_ref(text_cutoff_enter), end_ref()};
     return options;
 }
 
 const text_ref* transmitter_options()
 {
-    static const text_ref options[] = {device_ref(466), device_ref(467), end_ref()};
+    static const text_ref options[] = {device_ref(text_absolute), device_ref(text_gauge), end_ref()};
     return options;
 }
 
 const text_ref* filter_options()
 {
-    static const text_ref options[] = {device_ref(143), fixed_ref("2 s"),  fixed_ref("5 s"),   fixed_ref("10 s"),
-                                       fixed_ref("20 s"), fixed_ref("30 s"), fixed_ref("1 min"), device_ref(144),
-                                       device_ref(145), device_ref(146),   end_ref()};
+    static const text_ref options[] = {device_ref(text_off_input), fixed_ref("2 s"), fixed_ref("5 s"),
+                                       fixed_ref("10 s"), fixed_ref("20 s"), fixed_ref("30 s"), fixed_ref("1 min"),
+                                       device_ref(text_2_mins_input), device_ref(text_3_mins_admin),
+                                       device_ref(text_5_mins_admin), end_ref()};
     return options;
 }
 
 const text_ref* fail_value_options()
 {
-    static const text_ref options[] = {device_ref(149), device_ref(150), device_ref(151), end_ref()};
+    static const text_ref options[] = {device_ref(text_fail_value_none), device_ref(text_last_result),
+                                       device_ref(text_fail_value_enter), end_ref()};
     return options;
 }
 

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int text_out_of_range = 726;
-constexpr int text_range_to = 727;
 constexpr float upper_bound_margin = 0.9999998f;
 // Unit codes from 128 stand for the unit of a measuring input, after the inputs for that of a process value.
 constexpr int input_unit_codes = 128;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int text_the_last_one = 528;
 constexpr std::uint8_t last_option = 1;
 
 }  // namespace

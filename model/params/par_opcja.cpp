@@ -1,5 +1,6 @@
 #include "model/params/par_opcja.h"
 
+#include "model/texts/device_text_ids.h"
 #include "model/tree/context.h"
 #include "model/tree/copy_fields.h"
 
@@ -17,7 +18,7 @@ void drop_start_mark(std::string& text)
 
 const text_ref* no_yes_options()
 {
-    static const text_ref options[] = {device_ref(55), device_ref(56), end_ref()};
+    static const text_ref options[] = {device_ref(text_no_messages), device_ref(text_yes_messages), end_ref()};
     return options;
 }
 

@@ -11,7 +11,7 @@ bool imperial() { return current_document->imperial; }
 }  // namespace
 
 Par_CisnNorm::Par_CisnNorm()
-    : Par_Liczba(device_text(38), unit_code_of("kPa"), 5, selectable_decimals, imperial() ? 0.5f : 50.0f,
+    : Par_Liczba(device_text(text_barom_pres), unit_code_of("kPa"), 5, selectable_decimals, imperial() ? 0.5f : 50.0f,
                  imperial() ? 1.1f : 110.0f)
 {
 }
@@ -29,6 +29,6 @@ void Par_UnitSet::reset() { value = imperial() ? 1 : 0; }
 
 Par_Opcja* make_daylight_saving()
 {
-    static const text_ref options[] = {device_ref(42), device_ref(43), end_ref()};
-    return new Par_Opcja(device_text(40), options);
+    static const text_ref options[] = {device_ref(text_auto_adjust), device_ref(text_not_used), end_ref()};
+    return new Par_Opcja(device_text(text_dst), options);
 }

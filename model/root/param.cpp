@@ -29,35 +29,35 @@ namespace {
 
 constexpr auto root_rows = std::to_array<help_row<root_child>>({
     {root_screens, no_help},
-    {root_screens_mirror, 3},
-    {root_relays, 5},
+    {root_screens_mirror, text_help_screens_mirror},
+    {root_relays, text_help_relays},
     {root_auxiliary_values, no_help},
     {root_main_applications, no_help},
-    {root_auxiliary_applications, 13},
+    {root_auxiliary_applications, text_help_auxiliary_applications},
     {root_input_assignment, no_help},
-    {root_inputs, 15},
+    {root_inputs, text_help_inputs},
     {root_thresholds, no_help},
-    {root_thresholds_mirror, 17},
+    {root_thresholds_mirror, text_help_thresholds_mirror},
     {root_totalisers, no_help},
-    {root_totalisers_mirror, 19},
+    {root_totalisers_mirror, text_help_totalisers_mirror},
     {root_totaliser_places, no_help},
-    {root_month_start, 21},
-    {root_current_outputs, 23},
-    {root_main_archive, 25},
-    {root_hourly_archive, 27},
-    {root_rs485, 30},
-    {root_ethernet, 32},
-    {root_text_messages, 34},
-    {root_device_tag, 36},
-    {root_barometric_pressure, 39},
-    {root_daylight_saving, 41},
+    {root_month_start, text_help_month_start},
+    {root_current_outputs, text_help_current_outputs},
+    {root_main_archive, text_help_main_archive},
+    {root_hourly_archive, text_help_hourly_archive},
+    {root_rs485, text_help_rs485},
+    {root_ethernet, text_help_ethernet},
+    {root_text_messages, text_help_text_messages},
+    {root_device_tag, text_help_device_tag},
+    {root_barometric_pressure, text_help_barometric_pressure},
+    {root_daylight_saving, text_help_daylight_saving},
     {root_unit_set, no_help},
 });
 static_assert(rows_in_child_order(root_rows, root_child_count));
 
 }  // namespace
 
-Param::Param() : Par_Gr(device_text(0), root_child_count, help_column<root_rows>())
+Param::Param() : Par_Gr(device_text(text_settings), root_child_count, help_column<root_rows>())
 {
     current_document->groups.root = this;
     // Stand-ins hold the image bytes of the groups that are not built yet, at their places.
@@ -105,28 +105,29 @@ bool Param::child_available(int i)
     }
 }
 
-std::uint8_t Param::menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c)
+std::uint8_t Param::menu_action(std::uint8_t, std::uint8_t, std::uint8_t) { return walk_to_item(false).answer; }
+
+settings_root::walk_result Param::walk_to_item(bool image_followed_tree)
 {
     current_walk.edited = {};
-    const std::uint8_t answer = Par_Gr::menu_action(a, b, c);
+    const std::uint8_t answer = Par_Gr::menu_action(0, 0, 0);
     const std::uint8_t operation = current_document->operation;
-    if (answer != answer_nothing && (operation == operation_edit || operation == operation_popup_done))
-        refresh_after_edit(operation == operation_edit && answer == answer_value_changed);
-    return answer;
+    if (answer == answer_nothing || (operation != operation_edit && operation != operation_popup_done))
+        return {answer, false};
+    refresh_after_edit(operation == operation_edit && answer == answer_value_changed, image_followed_tree);
+    return {answer, true};
 }
 
-void Param::refresh_after_edit(bool value_changed)
+void Param::refresh_after_edit(bool value_changed, bool image_followed_tree)
 {
-    tree_context& doc = *current_document;
     const edit_site site = std::exchange(current_walk.edited, edit_site{});
-    const bool followed = std::exchange(doc.image_followed_tree, false);
     // The group must still show the copy the edit was made in.
-    const bool one_leaf = followed && value_changed && site.group && site.leaf && site.image_position &&
+    const bool one_leaf = image_followed_tree && value_changed && site.group && site.leaf && site.image_position &&
                           site.group->image_position() == site.image_position && site.leaf->edit_stays_in_leaf();
     if (!one_leaf) {
         refresh_after_change();
     } else {
-        formula_book& formulas = doc.formulas;
+        formula_book& formulas = current_document->formulas;
         formulas.begin_collection();
         image_cursor at = site.group->image_position();
         // The root's own transfer would write every group: here only its leaves.
@@ -136,7 +137,6 @@ void Param::refresh_after_edit(bool value_changed)
             site.group->transfer(at, transfer_write_tree);
         formulas.rebuild_pool();
     }
-    doc.image_follows_tree = true;
 }
 
 void Param::refresh_after_change()
@@ -154,4 +154,8 @@ void Param::refresh_after_change()
     formulas.rebuild_pool();
 }
 
-std::unique_ptr<Par_Gr> build_settings_tree() { return std::make_unique<Param>(); }
+std::unique_ptr<Par_Gr> build_settings_tree(node_arena& memory)
+{
+    const building_scope building(memory);
+    return std::make_unique<Param>();
+}

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "model/tree/node_arena.h"
 #include "model/tree/par.h"
 #include "model/tree/tree_interfaces.h"
 
@@ -40,19 +41,24 @@ class Param final : public Par_Gr, public settings_root {
 public:
     Param();
     ~Param() override;
+    // The walk to the item of the exchange area. After an accepted edit or a finished pop-up it brings
+    // the image up to date with the tree: the whole tree is written.
     std::uint8_t menu_action(std::uint8_t a, std::uint8_t b, std::uint8_t c) override;
     bool child_available(int i) override;
     // Brings the image up to date with the tree after an accepted change.
     void refresh_after_change() override;
 
+    walk_result walk_to_item(bool image_followed_tree) override;
+
 private:
     // The refresh after an edit walk: when the image followed the tree before the edit and the walk
     // changed one leaf alone, writing the leaf's group leaves the same image and state as writing the
     // whole tree, since every other group would write what the image already holds.
-    void refresh_after_edit(bool value_changed);
+    void refresh_after_edit(bool value_changed, bool image_followed_tree);
 };
 
 // The device settings tree and the administration tree of a new document, built for the document that
-// current_document names (their groups register themselves in it).
-std::unique_ptr<Par_Gr> build_settings_tree();
-std::unique_ptr<Par_Gr> build_admin_tree();
+// current_document names (their groups register themselves in it), their parameters in `memory`, which
+// must outlive them.
+std::unique_ptr<Par_Gr> build_settings_tree(node_arena& memory);
+std::unique_ptr<Par_Gr> build_admin_tree(node_arena& memory);

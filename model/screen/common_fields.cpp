@@ -9,8 +9,12 @@
 namespace {
 
 // Device text of the intro by screen group in the editor (group 0 has none), and by wizard step.
-constexpr int editor_intro[last_screen_group + 1] = {-1, 731, 732, 733, 734, 735, 736, 737, 738, 34, 739, 730};
-constexpr int wizard_intro[3] = {740, 741, 742};
+constexpr int editor_intro[last_screen_group + 1] = {
+    -1, text_intro_systems_and_results, text_intro_application, text_intro_value, text_intro_inputs,
+    text_intro_relays, text_intro_archives, text_intro_main_screen, text_intro_other_settings,
+    text_help_text_messages, text_intro_media, text_intro_administration};
+constexpr int wizard_intro[3] = {text_intro_wizard_systems, text_intro_wizard_auxiliary_values,
+                                 text_intro_wizard_application};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "model/screen/value_lists.h"
 #include "model/sett.h"
 #include "model/tree/par.h"
+#include "model/tree/tree_interfaces.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void hide_item(const screen_item& item)
     }
 }
 
-void walk_route(const screen_item& item, const item_route& route)
+// Answers whether the walk brought the image up to date with the settings tree.
+bool walk_route(const screen_item& item, const item_route& route, bool image_followed_tree)
 {
     sett_qr7& doc = item.doc;
     doc.item_path.fill(path_end);
@@ -47,11 +49,20 @@ void walk_route(const screen_item& item, const item_route& route)
     if (route.sets_kind) doc.presentation_kind = route.kind;
 
     Par_Gr* root = item.section == admin_section ? doc.admin_tree.get() : doc.settings_tree.get();
-    if (!root) return hide_item(item);
-
-    std::uint8_t answer = root->menu_action(0, 0, 0);
+    if (!root) {
+        hide_item(item);
+        return false;
+    }
+    // The settings tree's root keeps the image up to date with it after an edit.
+    auto* settings = dynamic_cast<settings_root*>(root);
+    const settings_root::walk_result walked = settings ? settings->walk_to_item(image_followed_tree)
+                                                       : settings_root::walk_result{root->menu_action(0, 0, 0), false};
+    std::uint8_t answer = walked.answer;
     // The walk hides an item whose path leaves the tree.
-    if (item.operation == operation_caption && doc.item_flags == 0) return hide_item(item);
+    if (item.operation == operation_caption && doc.item_flags == 0) {
+        hide_item(item);
+        return false;
+    }
 
     if (route.caption_override) doc.caption = route.caption_override;
     if (item.operation == operation_caption) {
@@ -61,11 +72,12 @@ void walk_route(const screen_item& item, const item_route& route)
     }
     if (answer != answer_nothing && answer < route.floor) answer = route.floor;
     doc.operation = answer;
+    return walked.image_follows_tree;
 }
 
 }  // namespace
 
-void run_screen_engine(sett_qr7& doc, std::uint32_t packed_id)
+bool run_screen_engine(sett_qr7& doc, std::uint32_t packed_id, bool image_followed_tree)
 {
     const screen_item item{item_id::unpack(packed_id), doc, doc.operation, doc.wizard != 0, doc.where};
     // The administration screen's grids tell their rows' parameters which cell is meant.
@@ -88,15 +100,17 @@ void run_screen_engine(sett_qr7& doc, std::uint32_t packed_id)
     if (route.what == item_route::outcome::value_list) run_value_list(item, route);
     switch (route.what) {
     case item_route::outcome::hidden:
-        return hide_item(item);
+        hide_item(item);
+        return false;
     case item_route::outcome::answered:
         if (item.operation == operation_edit) doc.operation = route.answer;
         // A pop-up that an answered item opened has nothing to hand back.
         if (item.operation == operation_popup_done) doc.operation = answer_popup_closed;
-        return;
+        return false;
     case item_route::outcome::value_list:   // run above
-        return;
+        return false;
     case item_route::outcome::walk:
-        return walk_route(item, route);
+        return walk_route(item, route, image_followed_tree);
     }
+    return false;
 }

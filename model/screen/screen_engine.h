@@ -5,4 +5,4 @@
 
 class sett_qr7;
 
-void run_screen_engine(sett_qr7& document, std::uint32_t item_id);
+bool run_screen_engine(sett_qr7& document, std::uint32_t item_id, bool image_followed_tree = false);

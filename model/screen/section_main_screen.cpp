@@ -12,12 +12,10 @@
 #include "model/screen/section_table.h"
 #include "model/sett.h"
 #include "model/sett_fields_main_screen.h"
+#include "model/texts/device_text_ids.h"
 #include "model/values/value_names.h"
 
 namespace {
-
-constexpr int main_screen_title = 88;   // "MAIN SCREEN OF APPLICATION $"
-constexpr int main_screen_note = 89;
 
 void answer_grid(const screen_item& item, item_route& route)
 {
@@ -67,11 +65,11 @@ void route_main_screen(const screen_item& item, item_route& route)
     const int table = first_main_screen_table + item.instance - 1;   // instance n: table n
     switch (field) {
     case common_field::title:
-        answer_system_title(item, main_screen_title);
+        answer_system_title(item, text_main_screen_title);
         route.done();
         return;
     case f::placing_help:
-        answer_device_text(item, main_screen_note);
+        answer_device_text(item, text_main_screen_note);
         route.done();
         return;
     case f::main_screen_grid: return answer_grid(item, route);

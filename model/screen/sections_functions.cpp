@@ -13,6 +13,7 @@
 #include "model/screen/engine_links.h"
 #include "model/screen/section_table.h"
 #include "model/sett_fields_functions.h"
+#include "model/texts/device_text_ids.h"
 
 namespace {
 
@@ -103,7 +104,6 @@ void route_relay_output(const screen_item& item, item_route& route)   // 50
     if (item.field == relay_field::mode) route.at_least(answer_items_changed);
 }
 
-constexpr int website_password_text = 593;   // "Password"
 constexpr char website_password_mode = '?';
 
 // The RS-485 port's fields, in its children's order.
@@ -133,7 +133,7 @@ void route_other_settings(const screen_item& item, item_route& route)   // 54
         route.to({root_rs485, f - of::protocol}).as(rs485_kinds[f - of::protocol]);
         if (f == of::protocol) route.at_least(answer_items_changed);
     } else if (f == of::website_password) {
-        if (item.operation == operation_caption) answer_device_text(item, website_password_text);
+        if (item.operation == operation_caption) answer_device_text(item, text_website_password);
         if (item.operation == operation_edit) engine_open_password_popup(website_password_mode);
         route.done();
     } else if (f >= of::ip && f < of::ip + 16) {

@@ -67,10 +67,6 @@ constexpr input_line reaction_lines[] = {
 };
 static_assert(std::size(reaction_lines) == f::failure_text - f::failure_alarm + 1);
 
-constexpr int value_caption_text = 476;   // "Value"
-constexpr int failure_text = 263;
-constexpr int recovery_text = 264;
-
 // The sub-frame of the input, by the value of its mode option.
 constexpr char subframe_letters[] = "BBAACDE";
 
@@ -104,12 +100,12 @@ void route_input(const screen_item& item, item_route& route)   // 42
         const input_line& c = input_lines[field - f::mode];
         route.then({c.below}).as(c.kind);
         if (field <= f::characteristic || field == f::transmitter) route.at_least(answer_items_changed);
-        if (field == f::closed_value || field == f::open_value) route.named(device_text(value_caption_text));
+        if (field == f::closed_value || field == f::open_value) route.named(device_text(text_value_caption));
     } else if (field >= f::failure_alarm && field <= f::failure_text) {
         const input_line& c = reaction_lines[field - f::failure_alarm];
         route.then({input_on_failure, c.below}).as(c.kind);
-        if (field == f::failure_event) route.named(device_text(failure_text));
-        if (field == f::recovery_event) route.named(device_text(recovery_text));
+        if (field == f::failure_event) route.named(device_text(text_failure));
+        if (field == f::recovery_event) route.named(device_text(text_recovery));
     } else if (field >= f::closed_reaction && field < f::open_reaction + f::reaction_lines) {
         // A two-state input's reactions: the line by the field's place in its block of 16.
         const int line = field % f::reaction_lines;

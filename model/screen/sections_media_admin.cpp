@@ -11,12 +11,11 @@
 #include "model/screen/section_table.h"
 #include "model/sett.h"
 #include "model/sett_fields_media_admin.h"
+#include "model/texts/device_text_ids.h"
 
 namespace {
 
 namespace mf = media_field;
-constexpr int add_medium_text = 629;           // "ADD A NEW ONE"
-constexpr int add_characteristic_text = 630;
 
 // Column I of row C of a media or characteristics list; column 0 is the list's length.
 void answer_record_list(const screen_item& item, item_route& route, const std::vector<media_entry>& records,
@@ -73,7 +72,7 @@ void answer_media(const screen_item& item, item_route& route)
     case mf::add_characteristic: {
         const bool medium = item.field == mf::add_medium;
         if (item.operation == operation_caption)
-            answer_device_text(item, medium ? add_medium_text : add_characteristic_text);
+            answer_device_text(item, medium ? text_add_medium : text_add_characteristic);
         if (item.operation == operation_edit) engine_request_import(medium ? import_medium : import_characteristic);
         route.done();
         return;
@@ -83,7 +82,6 @@ void answer_media(const screen_item& item, item_route& route)
     }
 }
 
-constexpr int admin_password_text = 1;   // "CHANGE THE ADMIN PASSWORD"
 constexpr char admin_password_mode = '>';
 
 }  // namespace
@@ -100,7 +98,7 @@ void route_admin(const screen_item& item, item_route& route)
     case admin_field::log_out: route.to({admin_log_out}).as(presentation_list); return;
     case admin_field::password_length: route.to({admin_password_length}).as(presentation_list); return;
     case admin_field::admin_password:
-        if (item.operation == operation_caption) answer_device_text(item, admin_password_text);
+        if (item.operation == operation_caption) answer_device_text(item, text_admin_password);
         if (item.operation == operation_edit) engine_open_password_popup(admin_password_mode);
         route.done();
         return;

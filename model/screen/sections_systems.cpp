@@ -40,10 +40,10 @@ constexpr application_field application_fields[] = {
     {sf::saturation_margin, 2, {saturation, saturation_margin}, presentation_number, none},
     // The saturation group's selectors are named in English in every language; the screen names them as
     // every other alarm and control list is named.
-    {sf::saturation_alarm, 2, {saturation, saturation_alarm}, presentation_list, 193},
-    {sf::saturation_control, 2, {saturation, saturation_control}, presentation_list, 197},
-    {sf::record_saturation, 2, {saturation, saturation_event}, presentation_check_both_high, 424},
-    {sf::record_superheating, 2, {saturation, saturation_event}, presentation_check_both_low, 425},
+    {sf::saturation_alarm, 2, {saturation, saturation_alarm}, presentation_list, text_alarm},
+    {sf::saturation_control, 2, {saturation, saturation_control}, presentation_list, text_control},
+    {sf::record_saturation, 2, {saturation, saturation_event}, presentation_check_both_high, text_record_saturation},
+    {sf::record_superheating, 2, {saturation, saturation_event}, presentation_check_both_low, text_record_superheating},
     {sf::steam_dryness, 1, {app_steam_dryness}, presentation_number, none},
     {sf::saturation_text, 2, {saturation, saturation_send_text}, presentation_check, none},
     {sf::reference_pressure, 1, {app_reference_pressure}, presentation_number, none, answer_items_changed},
@@ -56,8 +56,6 @@ constexpr application_field application_fields[] = {
     {sf::gas_pressure, 1, {app_nominal_gas_pressure}, presentation_number, none, answer_items_changed},
     {sf::gas_temperature, 1, {app_nominal_gas_temperature}, presentation_number, none, answer_items_changed},
 };
-
-constexpr int application_title = 265;   // "SETTINGS OF MAIN APPLICATION $"
 
 // Fields of the flow element sections, below the application's flow element, in field order from
 // `flow_element_field::element`; none addresses the element itself.
@@ -120,7 +118,7 @@ void route_systems_and_results(const screen_item& item, item_route& route)   // 
 void route_application(const screen_item& item, item_route& route)   // 24 to 27
 {
     if (item.field == common_field::title) {
-        answer_system_title(item, application_title);
+        answer_system_title(item, text_application_title);
         route.done();
         return;
     }

@@ -76,8 +76,6 @@ void route_display_screens(const screen_item& item, item_route& route)   // 33
     }
 }
 
-constexpr int special_value_note = 448;
-
 void route_main_value(const screen_item& item, item_route& route)   // 34 to 36
 {
     const int system = item.system(), value = item.value();
@@ -92,7 +90,7 @@ void route_main_value(const screen_item& item, item_route& route)   // 34 to 36
         return;
     }
     if (item.section == 36 && item.field == value_field::special_value_note) {
-        answer_device_text(item, special_value_note);
+        answer_device_text(item, text_special_value_note);
         route.done();
         return;
     }
@@ -130,8 +128,8 @@ constexpr column threshold_columns[] = {
     {tf::hysteresis, threshold_hysteresis_line, presentation_number},
     {tf::alarm, threshold_alarm_line, presentation_list},
     {tf::control, threshold_control_line, presentation_list},
-    {tf::crossing, threshold_event_line, presentation_check_both_high, 500},
-    {tf::releasing, threshold_event_line, presentation_check_both_low, 501},
+    {tf::crossing, threshold_event_line, presentation_check_both_high, text_record_crossing},
+    {tf::releasing, threshold_event_line, presentation_check_both_low, text_record_releasing},
     {tf::swap_intervals, threshold_swap_intervals_line, presentation_check},
     {tf::colour, threshold_colour_line, presentation_list},
     {tf::send_text, threshold_send_text_line, presentation_check},

@@ -2,6 +2,6 @@
 // per language, each text NUL-terminated in the display character set of the language's group.
 #pragma once
 
-#include "model/texts/device_texts.h"
+#include "model/texts/device_text_counts.h"
 
 extern const char* const device_text_rows[device_language_count][device_text_count];

@@ -1,11 +1,9 @@
 // Device texts: the current language's row of the device text table, in the display character set.
 #pragma once
 
+#include "model/texts/device_text_counts.h"
+#include "model/texts/device_text_ids.h"   // generated from resources/device_texts/names.txt
 #include "model/texts/display_charset.h"
-
-constexpr int device_text_count = 751;
-constexpr int device_language_count = 6;
-constexpr int device_letter_count = 5;
 
 // Device text k of the current language (never null; an empty text outside 0..750).
 const char* device_text(int slot);

@@ -110,7 +110,7 @@ std::string numbered_name(std::string_view name, int n)
     std::snprintf(number, sizeof number, "%02d", n + 1);
     const std::size_t dollar = name.find('$');
     std::string out(name.substr(0, dollar));
-    out += device_text(723);
+    out += device_text(text_input_prefix);
     out += number;
     if (dollar != std::string_view::npos) out += name.substr(dollar + 1);
     return out;

@@ -106,13 +106,6 @@ public:
     // The set-up wizard is running (1) or the editor (0).
     std::uint8_t wizard = 0;
 
-    // Whether the settings image holds what writing the whole tree would put there: set by the root's
-    // refresh after an edit walk, cleared by every other action that may change the tree. While it
-    // holds, the refresh after an edit that changed one leaf alone writes only that leaf's group.
-    bool image_follows_tree = false;
-    // The same, as the present edit action found it (false outside an edit action).
-    bool image_followed_tree = false;
-
     popup_stack popups;
 
     // The formula leaves of the trees, their pool in the image and the formula data derived from them.

@@ -32,13 +32,25 @@ public:
     virtual std::string unit_text() { return {}; }
 };
 
-// The root of the settings tree, for what changes the settings outside the screen engine's walk: the
-// pop-ups that show a group's own items, and the questions whose answers change the settings.
+// The root of the settings tree: the screen engine's walk to an item, and what changes the settings
+// outside that walk (the pop-ups that show a group's own items, the questions whose answers change the
+// settings).
 class settings_root {
 public:
     virtual ~settings_root() = default;
     // Brings the image up to date with the tree after a change made outside a walk.
     virtual void refresh_after_change() = 0;
+
+    // The walk to the item of the exchange area for an action, which knows whether the image followed the
+    // tree (held what writing the whole tree would put there) as it began: after an accepted edit or a
+    // finished pop-up the image is brought up to date, and when it followed, an edit that changed one leaf
+    // alone writes only that leaf's group. Answers the walk's answer and whether the image follows the
+    // tree after it, which it does once a refresh has run.
+    struct walk_result {
+        std::uint8_t answer;
+        bool image_follows_tree;
+    };
+    virtual walk_result walk_to_item(bool image_followed_tree) = 0;
 };
 
 // The totaliser menu: which totaliser variants of each process value are on.

@@ -7,9 +7,6 @@
 constexpr std::size_t typed_unit_max_length = 6;   // characters
 constexpr int typed_unit_max_width = 37;           // LCD pixels in the large font
 
-constexpr int device_text_unit_too_long = 132;   // "The unit cannot exceed 6 characters."
-constexpr int device_text_unit_too_wide = 133;   // "The unit too wide."
-
 // 0 when the text (display character set) may be stored as a typed unit, else the device text that
 // refuses it: too many characters, or too wide for the unit's place on the display.
 int typed_unit_refusal(std::string_view text);

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int text_edit_formula = 207;
-constexpr int text_formula_report = 743;
 constexpr char relay_default[] = "0";
 
 formula_book& book() { return current_document->formulas; }

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int text_no_unit = 130;   // "[None]"
-
 const unit_table& units() { return *current_document->units; }
 
 }  // namespace

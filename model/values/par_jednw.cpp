@@ -8,12 +8,6 @@
 #include "model/values/value_links.h"
 #include "model/values/value_names.h"
 
-namespace {
-
-constexpr int text_quantity_fixed_by_formula = 131;
-
-}  // namespace
-
 Par_JednL* Par_JednW::target() const
 {
     Par_Kan* value = process_value_object(value_);
@@ -49,7 +43,7 @@ std::uint8_t Par_JednW::settle(std::uint8_t old_unit, const unit_record& old_rec
     const group_registry& groups = current_document->groups;
     const bool other_quantity = compare_units(old_record, unit->record()) & units_quantity_differs;
     if (other_quantity && groups.formulas && groups.formulas->used_in_formula(value_)) {
-        device_message_box(device_text(text_quantity_fixed_by_formula), message_ok);
+        device_message_box(device_text(text_quantity_in_formula), message_ok);
         unit->unit = old_unit;
         push_full_scale(groups, value_);
         return answer_nothing;

@@ -12,14 +12,12 @@
 
 namespace {
 
-constexpr int text_unit = 128;
-constexpr int text_units_and_tags = 304;
 constexpr int computed_letter = 4;   // the device letter that marks a computed value's subscript
 constexpr char compact_p = '\xF0';   // a small "p" that fits under a Delta in the compact form
 
 constexpr auto value_rows = std::to_array<help_row<main_value_child>>({
-    {main_value_unit, 444},
-    {main_value_tag, 446},
+    {main_value_unit, text_help_value_unit},
+    {main_value_tag, text_help_value_tag},
 });
 static_assert(rows_in_child_order(value_rows, main_value_child_count));
 

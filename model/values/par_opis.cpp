@@ -11,13 +11,6 @@
 
 namespace {
 
-constexpr int text_tag = 445;
-constexpr int text_device_tag = 35;
-constexpr int text_device_tag_default = 37;   // "Flow processor"
-constexpr int text_no_tag = 447;
-constexpr int text_tag_too_long = 625;
-constexpr int text_tag_too_wide = 626;
-
 // The room of each kind of tag on the display, in pixels of its font.
 int width_limit(tag_kind kind)
 {

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int text_symbol_in_use = 450;
-constexpr int text_symbol_too_long = 451;
-constexpr int text_symbol_too_wide = 452;
 constexpr int symbol_width_limit = 12;   // pixels in font 0
 constexpr std::size_t symbol_length = 2;
 

@@ -12,10 +12,6 @@
 
 namespace {
 
-constexpr int text_hint = 208;
-constexpr int text_value_refused = 209;
-constexpr int text_own_value = 210;
-constexpr int text_dependent_value = 211;
 constexpr char message_prefix = '\x08';   // a device message's text begins with it and one more byte
 
 // Cells 57..64 of the key grid: what each shows and what it inserts.

@@ -14,23 +14,20 @@ constexpr unit_exponents density = {0, 1, -3, 0, 0};
 constexpr unit_exponents enthalpy = {-2, 0, 2, 0, 0};
 constexpr unit_exponents heat_coefficient = {-2, 1, -1, -1, 0};
 
-constexpr int computed_pressure_symbol = 721;      // "pc": the subscript follows the language
-constexpr int computed_temperature_symbol = 722;   // "Tc"
-
 const quantity quantities[quantity_count] = {
     {"P", 0, power, false, input_none, true},
     {"P", 0, power, false, input_none, true},
     {"qm", 0, mass_flow, false, input_flow_or_other, true},
     {"qv", 0, volume_flow, false, input_flow_or_other, true},
-    {nullptr, computed_pressure_symbol, pressure, false, input_pressure, true},
-    {nullptr, computed_temperature_symbol, temperature, false, input_temperature, true},
+    {nullptr, text_computed_pressure_symbol, pressure, false, input_pressure, true},
+    {nullptr, text_computed_temperature_symbol, temperature, false, input_temperature, true},
     {"\xE4", 0, density, false, input_none, false},
     {"h", 0, enthalpy, false, input_none, false},
     {"\xC4p", 0, pressure, true, input_flow_or_other, false},
     {"P", 0, power, false, input_none, true},
     {"qm", 0, mass_flow, false, input_flow_or_other, true},
     {"qv", 0, volume_flow, false, input_flow_or_other, true},
-    {nullptr, computed_temperature_symbol, temperature, false, input_temperature, true},
+    {nullptr, text_computed_temperature_symbol, temperature, false, input_temperature, true},
     {"\xE4", 0, density, false, input_none, false},
     {"h", 0, enthalpy, false, input_none, false},
     {"\xC4p", 0, pressure, true, input_flow_or_other, false},

@@ -49,6 +49,23 @@ TEST_F(Navigation, ButtonsAndGoToItemsSendTheirCommandCodes)
     EXPECT_TRUE(script->message_log.empty());
 }
 
+TEST_F(Navigation, AComponentWhoseNameCarriesNoCommandSendsNothing)
+{
+    mark_documents();
+    start();
+    click("MPK_11");
+    // Read as a byte, "TB0_" would have closed the top pop-up (-1 is 255) and "TB1_15" gone to no group.
+    for (const char* name : {"TB0_", "TB0_x", "TB1_-1", "TB1_15", "MPD_255"}) {
+        SCOPED_TRACE(name);
+        platform::tool_button stray;
+        stray.setObjectName(name);
+        main->TB0_X_Click(stray);
+        main->TB1_0_3_Click(stray);
+        main->MPD_TB_Click(stray);
+    }
+    EXPECT_TRUE(documents[0]->commands.empty());
+}
+
 TEST_F(Navigation, UnexpectedResultIsShownAndTheScreenStays)
 {
     mark_documents();

@@ -1,6 +1,8 @@
-// Turns the device text rows (resources/device_texts/<lang>.txt) into the C++ table of the model.
+// Turns the device text rows (resources/device_texts/<lang>.txt) into the C++ table of the model, and the
+// names table (resources/device_texts/names.txt) into the header that names the slots the model uses.
 //
 // Usage: device_texts_gen <rows folder> <output .cpp>
+//        device_texts_gen --names <names table> <output .h>
 //
 // A row file is UTF-8, one line per slot, "N: text", slots 0..750 in order; everything after ": " is the
 // text, trailing blanks included. Readable forms: \n \t \r \b; national letters and symbols are written as
@@ -17,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "model/texts/device_texts.h"
+#include "model/texts/device_text_counts.h"
 #include "model/texts/display_charset.h"
 #include "tools/device_texts/row_parser.h"
 
@@ -36,14 +38,36 @@ constexpr language_row languages[device_language_count] = {
 };
 constexpr int english = 1;
 
-std::vector<std::string> read_row(const std::filesystem::path& path, language_group group)
+std::string read_file(const std::filesystem::path& path)
 {
-    const std::string file = path.filename().string();
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw failure{file + ": cannot be read"};
+    if (!in) throw failure{path.filename().string() + ": cannot be read"};
     std::ostringstream buf;
     buf << in.rdbuf();
-    return parse_row(buf.str(), group, file);
+    return buf.str();
+}
+
+std::vector<std::string> read_row(const std::filesystem::path& path, language_group group)
+{
+    return parse_row(read_file(path), group, path.filename().string());
+}
+
+void write_file(const std::filesystem::path& output, const std::string& content)
+{
+    std::ofstream out(output, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out) throw failure{output.string() + ": cannot be written"};
+}
+
+void write_names(const std::filesystem::path& table, const std::filesystem::path& output)
+{
+    std::ostringstream h;
+    h << "// Generated from resources/device_texts/names.txt by tools/device_texts; do not edit.\n"
+      << "// The device texts that the model names: slot numbers, the same in every language.\n"
+      << "#pragma once\n\n";
+    for (const slot_name& n : parse_names(read_file(table), table.filename().string()))
+        h << "inline constexpr int " << n.name << " = " << n.slot << ";\n";
+    write_file(output, h.str());
 }
 
 // A C++ string literal; every byte outside printable ASCII as a three-digit octal escape, which never
@@ -70,13 +94,19 @@ std::string literal(const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: device_texts_gen <rows folder> <output .cpp>\n";
+    const bool names = argc == 4 && std::string(argv[1]) == "--names";
+    if (argc != 3 && !names) {
+        std::cerr << "usage: device_texts_gen <rows folder> <output .cpp>\n"
+                     "       device_texts_gen --names <names table> <output .h>\n";
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
-    const std::filesystem::path output = argv[2];
     try {
+        if (names) {
+            write_names(argv[2], argv[3]);
+            return 0;
+        }
+        const std::filesystem::path folder = argv[1];
+        const std::filesystem::path output = argv[2];
         std::vector<std::vector<std::string>> rows(device_language_count);
         std::vector<bool> own(device_language_count, false);
         rows[english] = read_row(folder / languages[english].file, group_of_language(english));
@@ -104,9 +134,7 @@ int main(int argc, char** argv)
         }
         cpp << "};\n";
 
-        std::ofstream out(output, std::ios::binary | std::ios::trunc);
-        out << cpp.str();
-        if (!out) throw failure{output.string() + ": cannot be written"};
+        write_file(output, cpp.str());
         for (int lang = 0; lang < device_language_count; ++lang)
             if (!own[static_cast<std::size_t>(lang)])
                 std::cout << "device texts: " << languages[lang].file << " is missing; the " << languages[lang].name

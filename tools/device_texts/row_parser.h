@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/texts/device_texts.h"
+#include "model/texts/device_text_counts.h"
 #include "model/texts/display_charset.h"
 
 namespace device_text_rows_reader {
@@ -134,10 +134,10 @@ inline std::string encode_text(const std::u32string& text, language_group group,
 }
 
 // The texts of one row file's content (UTF-8, one "N: text" line per slot) in the group's LCD code.
-inline std::vector<std::string> parse_row(std::string content, language_group group, const std::string& file)
+// The lines of a file, without a byte order mark before the first and without their endings.
+inline std::vector<std::string> lines_of(std::string content)
 {
     if (content.rfind("\xEF\xBB\xBF", 0) == 0) content.erase(0, 3);
-
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < content.size()) {
@@ -148,7 +148,12 @@ inline std::vector<std::string> parse_row(std::string content, language_group gr
         lines.push_back(std::move(line));
         start = end + 1;
     }
+    return lines;
+}
 
+inline std::vector<std::string> parse_row(const std::string& content, language_group group, const std::string& file)
+{
+    const std::vector<std::string> lines = lines_of(content);
     std::vector<std::string> row;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const int slot = static_cast<int>(n);
@@ -168,6 +173,43 @@ inline std::vector<std::string> parse_row(std::string content, language_group gr
         throw failure{file + ": " + std::to_string(row.size()) + " slots, expected " +
                       std::to_string(device_text_count)};
     return row;
+}
+
+// A slot as the model names it.
+struct slot_name {
+    int slot;
+    std::string name;
+};
+
+// The names table (resources/device_texts/names.txt): "N: name" a line, slots ascending, each name "text_"
+// followed by lower-case letters, digits and underscores, and no name given twice. The names are kept
+// apart from the rows, so that no translation changes them.
+inline std::vector<slot_name> parse_names(const std::string& content, const std::string& file)
+{
+    std::vector<slot_name> names;
+    std::vector<std::string> lines = lines_of(content);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string where = file + " line " + std::to_string(n + 1);
+        const std::string& line = lines[n];
+        const std::size_t colon = line.find(": ");
+        std::size_t digits = 0;
+        while (digits < line.size() && line[digits] >= '0' && line[digits] <= '9') ++digits;
+        if (digits == 0 || digits > 3 || colon != digits) throw failure{where + ": expected \"N: name\""};
+        const int slot = std::stoi(line.substr(0, digits));
+        if (slot >= device_text_count)
+            throw failure{where + ": slot " + std::to_string(slot) + " past the last, " +
+                          std::to_string(device_text_count - 1)};
+        if (!names.empty() && slot <= names.back().slot) throw failure{where + ": slots must ascend, each named once"};
+        const std::string name = line.substr(colon + 2);
+        bool identifier = name.rfind("text_", 0) == 0 && name.size() > 5;
+        for (char c : name) identifier = identifier && ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_');
+        if (!identifier) throw failure{where + ": \"" + name + "\" is no name of the form text_lower_case_1"};
+        for (const slot_name& earlier : names)
+            if (earlier.name == name)
+                throw failure{where + ": \"" + name + "\" names slot " + std::to_string(earlier.slot) + " already"};
+        names.push_back({slot, name});
+    }
+    return names;
 }
 
 }  // namespace device_text_rows_reader

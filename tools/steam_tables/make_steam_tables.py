@@ -1,11 +1,15 @@
 #!/usr/bin/python3
 """Water and steam property tables of the settings model, generated from IAPWS-IF97.
 
-Needs only Python 3 (the formulation is in if97.py beside this script). Run it only to regenerate the
-tables (the build never runs it):
+Needs only Python 3 (the formulation is in if97.py beside this script). The build never runs it: the
+tables are written once and kept.
 
-    python3 tools/steam_tables/make_steam_tables.py          # check the accuracy, write nothing
-    python3 tools/steam_tables/make_steam_tables.py --write  # and write both outputs
+    python3 tools/steam_tables/make_steam_tables.py              # check the accuracy, write nothing
+    python3 tools/steam_tables/make_steam_tables.py --write      # and write both outputs
+    python3 tools/steam_tables/make_steam_tables.py --committed  # check the tables the model holds
+
+The tests run the last form (tests/CMakeLists.txt): it reads the tables back from the model's source and
+checks them by the same sweep, so that what the model interpolates stays checked against IF97.
 
 It writes model/steam/steam_tables.cpp (the tables the model interpolates) and
 tests/model/steam/if97_reference.h (IF97 values for the tests: the saturation lines, and states between
@@ -35,6 +39,7 @@ import bisect
 import math
 import multiprocessing
 import os
+import re
 import struct
 import sys
 
@@ -241,7 +246,9 @@ def sample(lo, hi, n):
 
 
 class Table:
-    def __init__(self, number, shape):
+    def __init__(self, number, shape, committed=None):
+        """Laid out and filled from IF97, or, given `committed` (segments, curve segments, rows and values
+        read from the model's source), as the model holds it."""
         self.number = number
         self.kind = shape["kind"]
         self.origin = shape["origin"]
@@ -251,7 +258,13 @@ class Table:
         self.row_step_cap = shape.get("row_step_cap")
         self.steam = self.kind.startswith("steam")
         self.two_dimensional = self.function is not None
-        if self.two_dimensional:
+        if committed:
+            self.axis = Axis(committed["grid"])
+            self.values = committed["values"]
+            if self.two_dimensional:
+                self.curve_axis = Axis(committed["curve_grid"])
+                self.rows = committed["rows"]
+        elif self.two_dimensional:
             self.build_two_dimensional()
         else:
             self.build_line()
@@ -383,6 +396,31 @@ def build_one(item):
 def build(jobs):
     with multiprocessing.Pool(jobs) as pool:
         return dict(pool.map(build_one, sorted(TABLES.items(), key=lambda kv: -len(kv[1]))))
+
+
+def read_committed(path):
+    """The tables as write_tables wrote them into the model's source."""
+    with open(path) as f:
+        text = f.read()
+    number = r"(-?[0-9.eE+-]+)f?"
+
+    def segments(name):
+        found = re.search(r"constexpr auto %s = steam_grid\(\{(.*)\}\);" % name, text)
+        return [(float(step), int(steps)) for step, steps in re.findall(r"\{%s, (\d+)\}" % number, found.group(1))]
+
+    def block(declaration):
+        return re.search(re.escape(declaration) + r"\[\] = \{\n(.*?)\n\};", text, re.S).group(1)
+
+    tables = {}
+    for n, shape in TABLES.items():
+        committed = {"grid": segments("grid_%d" % n),
+                     "values": [float(v) for v in re.findall(number, block("constexpr float values_%d" % n))]}
+        if PROPERTY[shape["kind"]][0] is not None:
+            committed["curve_grid"] = segments("curve_grid_%d" % n)
+            committed["rows"] = [(float(r), int(first), int(count)) for r, first, count in
+                                 re.findall(r"\{%s, (\d+), (\d+)\}" % number, block("constexpr steam_row rows_%d" % n))]
+        tables[n] = Table(n, shape, committed)
+    return tables
 
 
 # Mirrors of the model's six property functions.
@@ -632,10 +670,17 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--write", action="store_true", help="write the tables and the reference values")
     parser.add_argument("--quick", action="store_true", help="check every 10th state of the sweep only")
+    parser.add_argument("--committed", action="store_true",
+                        help="check the tables in model/steam/steam_tables.cpp instead of building them")
     parser.add_argument("--jobs", type=int, default=3, help="processes to use")
     args = parser.parse_args()
     root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     if97.verify()
+    if args.committed:
+        good = check(read_committed(os.path.join(root, "model", "steam", "steam_tables.cpp")), args.jobs,
+                     10 if args.quick else 1)[0]
+        print("the committed tables meet their tolerances" if good else "the committed tables fail")
+        return 0 if good else 1
     tables = build(args.jobs)
     total = 0
     for n in sorted(tables):

@@ -19,8 +19,8 @@ constexpr std::uint8_t checked = item_highlighted | item_checked;
 struct ArchiveListsTest : functions_fixture {
     archive_bits value_bits{};
     archive_bits totaliser_bits{};
-    Par_ArWyn values{"Values", value_bits, 2, description};
-    Par_ArSum totalisers{"Totalisers", totaliser_bits, 15};
+    Par_ArPola values{"Values", archived_values, value_bits, 2, description};
+    Par_ArPola totalisers{"Totalisers", archived_totalisers, totaliser_bits, 15, text_archive};
 
     struct shown {
         std::string caption;
@@ -57,8 +57,8 @@ struct ArchiveListsTest : functions_fixture {
     void clean()
     {
         serving_scope serving(doc());
-        values.clear_inactive();
-        totalisers.clear_switched_off();
+        values.clear_unlisted();
+        totalisers.clear_unlisted();
     }
 };
 

@@ -11,6 +11,7 @@
 #include "model/document/sett_qr7.h"
 #include "model/file/media_chain.h"
 #include "model/texts/device_texts.h"
+#include "model/sett_fields_functions.h"
 #include "model/sett_fields_media_admin.h"
 #include "tests/model/applications/configured_document.h"
 #include "tests/model/capturing_presenter.h"
@@ -127,6 +128,23 @@ TEST_F(MediaImportTest, AMediumFromTheMediaScreenIsAskedForThenAppendedAndCanBeU
     auto reopened = read_settings_file(s->save_file());
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(static_cast<sett_qr7&>(*reopened).media_index.media.size(), 1u);
+}
+
+// The undo ring shares the media block that it stored last with an edit that knows the block unchanged
+// since: the edit after an undone import must not take the block with the medium for its own.
+TEST_F(MediaImportTest, AnEditAfterAnUndoneImportRecordsTheBlockWithoutTheMedium)
+{
+    ASSERT_EQ(import(true, oil), answer_items_changed);
+    s->run_command(command_undo);
+    s->run_command(go_to_group_command(group_other_settings));
+    const std::uint32_t barometric_pressure = item_id{54, 0, 0, other_settings_field::barometric_pressure};
+    ASSERT_EQ(s->set_item_text(barometric_pressure, "105", 0, 0), answer_value_changed);
+    const std::string edited = show_item(*s, barometric_pressure).text;
+    s->run_command(command_undo);
+    s->run_command(command_redo);
+    EXPECT_EQ(show_item(*s, barometric_pressure).text, edited);
+    EXPECT_TRUE(index().media.empty());
+    EXPECT_EQ(index().length, 0u);
 }
 
 TEST_F(MediaImportTest, NoWritesNothingAndTheRequestIsUsedUp)

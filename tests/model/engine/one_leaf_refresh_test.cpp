@@ -1,18 +1,23 @@
 // Once the image follows the tree, the refresh after an edit of one number writes only the group that
 // holds it. Two documents take the same edits of every number item of every screen: one refreshed as
 // usual, one made to write the whole tree after each edit. They must stay alike in every byte of the
-// image, in the tables derived from the tree and in the relays' counters, and save and report alike.
+// image, in the tables derived from the tree and in the relays' counters, and save and report alike. What
+// the image followed holds only until the settings are read again.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/document/sett_qr7.h"
 #include "model/functions/relay_outputs.h"
 #include "model/params/par_opcja.h"
+#include "model/root/param.h"
+#include "model/sett_fields_functions.h"
 #include "tests/model/capturing_presenter.h"
+#include "tests/model/image_bytes.h"
 #include "tests/model/relay_recount.h"
 
 namespace {
@@ -81,8 +86,10 @@ struct twin_documents {
                         q.presentation_kind < presentation_number)
                         continue;
                     for (const char* text : texts) {
-                        const bool followed = q.image_follows_tree;
-                        w.image_follows_tree = false;   // the whole tree is written
+                        const bool followed = q.known().image_follows_tree;
+                        // No pop-up is open: closing one is an action that changes nothing, and like every
+                        // action it forgets what the image followed, so the whole tree is written.
+                        ASSERT_EQ(whole->run_command(command_close_popup), answer_nothing);
                         const int answer = quick->set_item_text(id, text, 0, 0);
                         ASSERT_EQ(whole->set_item_text(id, text, 0, 0), answer) << where << " item " << std::hex << id;
                         if (followed && answer == answer_value_changed) ++one_leaf_edits;
@@ -147,6 +154,49 @@ TEST(OneLeafRefresh, EveryNumberEditLeavesWhatWritingTheWholeTreeLeaves)
             one_leaf_edits += twins.one_leaf_edits;
         }
         EXPECT_GT(one_leaf_edits, 0);
+    }
+}
+
+// An edit after the settings were read again must write what the whole tree writes, though the image
+// followed the tree before: what was read may be bytes that the tree writes otherwise. Here the main
+// archive names a value that does not exist, which a write of the whole tree takes out of its list.
+TEST(OneLeafRefresh, TheEditAfterTheSettingsWereReadAgainWritesTheWholeTree)
+{
+    capturing_presenter presenter;
+    const std::uint32_t barometric_pressure = item_id{54, 0, 0, other_settings_field::barometric_pressure};
+    struct between_edits {
+        const char* name;
+        void (*read_again)(sett_qr7& doc, std::size_t no_such_value);
+    };
+    const between_edits cases[] = {
+        // Back to the file's bytes.
+        {"undo", [](sett_qr7& doc, std::size_t) { ASSERT_EQ(doc.run_command(command_undo), answer_structure); }},
+        // Bytes written into the image between two actions, as a file is opened.
+        {"read_trees", [](sett_qr7& doc, std::size_t no_such_value) {
+             doc.image[no_such_value] = 0x80;
+             doc.read_trees();
+         }},
+    };
+    for (const between_edits& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<sett> fresh = new_settings(settings_type_metric);
+        sett_qr7& made = doc_of(*fresh);
+        const std::size_t no_such_value =
+            static_cast<std::size_t>(made.settings_tree->child(root_main_archive)->as_group()->image_position() -
+                                     made.image.data()) + 2 + 7;   // past the intervals: value 63
+        std::vector<std::uint8_t> image(made.image.begin(), made.image.begin() + image_file_size);
+        image[no_such_value] = 0x80;
+        const std::unique_ptr<sett> opened = read_settings_file(file_with_image(fresh->save_file(), image));
+        ASSERT_TRUE(opened);
+        sett_qr7& doc = doc_of(*opened);
+        ASSERT_EQ(opened->run_command(go_to_group_command(group_other_settings)), answer_structure);
+        ASSERT_EQ(opened->set_item_text(barometric_pressure, "105", 0, 0), answer_value_changed);
+        ASSERT_EQ(doc.image[no_such_value], 0);
+        ASSERT_TRUE(doc.known().image_follows_tree);
+        c.read_again(doc, no_such_value);
+        ASSERT_EQ(doc.image[no_such_value], 0x80);
+        ASSERT_EQ(opened->set_item_text(barometric_pressure, "106", 0, 0), answer_value_changed);
+        EXPECT_EQ(doc.image[no_such_value], 0);
     }
 }
 

@@ -1,5 +1,6 @@
 // Every translated device text must fit the display as its English twin does: no line may be wider, in
-// the small font, than 160 pixels or than the widest line of the English text, whichever is larger.
+// the small font, than 160 pixels or than the widest line of the English text, whichever is larger. A
+// medium's name drawn inside a pipe of an installation picture has less: the room up to the pipe's end.
 #include <algorithm>
 #include <sstream>
 #include <string>
@@ -7,7 +8,9 @@
 #include <vector>
 
 #include "lcd_fixture.h"
+#include "model/applications/installation_picture.h"
 #include "model/texts/device_text_rows.h"
+#include "model/texts/display_charset.h"
 
 namespace {
 
@@ -82,5 +85,48 @@ TEST_F(LcdTest, no_translated_line_is_wider_than_the_display_or_its_english_twin
             }
         }
         EXPECT_EQ(count, 0) << names[language] << " lines too wide for the display:\n" << too_wide.str();
+    }
+}
+
+// A loop's rows are the shortest pipes a medium's name is drawn in. The picture is read as drawn: a pipe
+// is a pair of lines that run from the left edge over most of the display, it ends where its upper line
+// does, and the name is what stands between the lines. A blank column must stay between the name and the
+// pipe's end, or the name runs into the outline of the loop.
+TEST_F(LcdTest, no_medium_name_runs_into_the_pipe_end_of_an_installation_picture)
+{
+    const char* names[device_language_count] = {"Polish", "English", "French", "German", "Spanish", "Portuguese"};
+    auto line_end = [&](int y) {   // the last column of a pipe line from the left edge; -1 for none
+        int x = 0;
+        while (x < lcd_width && is_dark(lcd, x, y)) ++x;
+        return x >= lcd_width / 2 ? x - 1 : -1;
+    };
+    for (int language = 0; language < device_language_count; ++language) {
+        select_device_language(language);
+        std::ostringstream touching;
+        for (int code = 0; code < medium_count; ++code) {
+            installation_record loop;
+            loop.code = loop.second = static_cast<std::uint8_t>(code);
+            loop.arrangement = 1;
+            loop.option = 2;   // steam-generating: no heat exchanger beside the pipe ends
+            draw_installation_picture(lcd, loop, nullptr);
+            std::vector<int> lines;
+            for (int y = 0; y < lcd_height; ++y)
+                if (line_end(y) >= 0) lines.push_back(y);
+            ASSERT_EQ(lines.size(), 4u) << names[language] << ", medium " << code << ": a loop has two pipes";
+            for (std::size_t pipe = 0; pipe < lines.size(); pipe += 2) {
+                const int end = line_end(lines[pipe]);
+                int name_end = -1;
+                for (int y = lines[pipe] + 1; y < lines[pipe + 1]; ++y)
+                    for (int x = 0; x <= end; ++x)
+                        if (is_dark(lcd, x, y)) name_end = std::max(name_end, x);
+                if (name_end < end - 1) continue;
+                const int slot = medium_of(static_cast<std::uint8_t>(code))->name_text;
+                touching << "  medium " << code << " in the pipe at row " << lines[pipe] << ", slot " << slot << " \""
+                         << readable(device_text_rows[language][slot], language) << "\": ink to column " << name_end
+                         << ", the pipe ends at " << end << "\n";
+            }
+        }
+        EXPECT_TRUE(touching.str().empty()) << names[language] << " medium names run into the pipe end:\n"
+                                            << touching.str();
     }
 }

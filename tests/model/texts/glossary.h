@@ -2,7 +2,9 @@
 // words in texts regardless of case and accents.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,9 +62,18 @@ inline bool holds_word(std::string_view folded_text, std::string_view word)
     return false;
 }
 
-// Where a term's rule does not hold: an interface text or a device text by its number.
+// The three kinds of translated text, as a glossary names them: "D n", "UI n", "own n".
+enum class text_kind { device, interface, own };
+constexpr text_kind text_kinds[] = {text_kind::device, text_kind::interface, text_kind::own};
+
+inline const char* text_kind_prefix(text_kind kind)
+{
+    return kind == text_kind::device ? "D " : kind == text_kind::interface ? "UI " : "own ";
+}
+
+// Where a term's rule does not hold: a device text, an interface text or an own message by its number.
 struct text_place {
-    bool in_ui;
+    text_kind kind;
     int index;
     bool operator==(const text_place&) const = default;
 };
@@ -141,13 +152,14 @@ inline std::vector<glossary_entry> parse_glossary(const std::string& content, st
                 entry.refused = items(part.substr(5));
             } else if (part.rfind("except: ", 0) == 0) {
                 for (const std::string& place : items(part.substr(8))) {
-                    const bool in_ui = place.rfind("UI ", 0) == 0;
-                    if (!in_ui && place.rfind("D ", 0) != 0)
-                        return fail("\"" + place + "\" is neither \"UI n\" nor \"D n\"");
-                    const std::string number_text = place.substr(in_ui ? 3 : 2);
+                    auto names_it = [&](text_kind k) { return place.rfind(text_kind_prefix(k), 0) == 0; };
+                    const text_kind* kind = std::find_if(std::begin(text_kinds), std::end(text_kinds), names_it);
+                    if (kind == std::end(text_kinds))
+                        return fail("\"" + place + "\" is neither \"D n\", \"UI n\" nor \"own n\"");
+                    const std::string number_text = place.substr(std::string_view(text_kind_prefix(*kind)).size());
                     if (number_text.empty() || number_text.find_first_not_of("0123456789") != std::string::npos)
                         return fail("\"" + place + "\" has no number");
-                    entry.excepted.push_back({in_ui, std::stoi(number_text)});
+                    entry.excepted.push_back({*kind, std::stoi(number_text)});
                 }
             } else {
                 return fail("a part after \" / \" must begin with \"not: \" or \"except: \"");

@@ -1,9 +1,11 @@
 // Each translated language keeps one word per term of the device, written down in its glossary
-// (resources/glossary/<code>.txt): no device text or interface text whose English twin speaks of a term
-// may use a word the glossary refuses for it, and the glossary's own words are those the texts use.
+// (resources/glossary/<code>.txt): no device text, interface text or own message of the program whose
+// English twin speaks of a term may use a word the glossary refuses for it, and the glossary's own words
+// are those the texts use.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -39,14 +41,15 @@ TEST(Glossary, ReadsItsLinesAndRefusesLinesOutsideTheFormat)
 {
     std::string error;
     const auto entries = parse_glossary(
-        "# comment\n\nscreen, screens = plansza (LCD) / not: <ekran, <wyświetl> / except: UI 41, D 686 (why)\n"
+        "# comment\n\nscreen, screens = plansza (LCD) / not: <ekran, <wyświetl> / except: UI 41, D 686, own 1 (why)\n"
         "form of address = kliknij\n",
         error);
     ASSERT_EQ(entries.size(), 2u) << error;
     EXPECT_EQ(entries[0].english, (std::vector<std::string>{"screen", "screens"}));
     EXPECT_EQ(entries[0].words, std::vector<std::string>{"plansza"});
     EXPECT_EQ(entries[0].refused, (std::vector<std::string>{"<ekran", "<wyświetl>"}));
-    EXPECT_EQ(entries[0].excepted, (std::vector<text_place>{{true, 41}, {false, 686}}));
+    EXPECT_EQ(entries[0].excepted, (std::vector<text_place>{
+                                        {text_kind::interface, 41}, {text_kind::device, 686}, {text_kind::own, 1}}));
     EXPECT_TRUE(entries[1].english.empty());
 
     const struct {
@@ -69,11 +72,15 @@ TEST(Glossary, ReadsItsLinesAndRefusesLinesOutsideTheFormat)
     }
 }
 
-// One language's glossary and texts, folded for matching, with its English twins.
+// One kind of a language's texts, as written and folded for matching, with its English twins folded.
+struct texts_under_test {
+    std::vector<std::string> texts, folded, english;
+};
+
+// One language's glossary and its texts of every kind, in the order of text_kinds.
 struct language_under_test {
     std::vector<glossary_entry> glossary;
-    std::vector<std::string> device, ui;  // as written
-    std::vector<std::string> folded_device, folded_ui, english_device, english_ui;
+    texts_under_test kinds[std::size(text_kinds)];
 };
 
 std::vector<std::string> split_words(const std::string& text)
@@ -104,16 +111,20 @@ protected:
         ASSERT_TRUE(glossary) << "glossary/" << code << ".txt cannot be read";
         t.glossary = parse_glossary(*glossary, error);
         ASSERT_FALSE(t.glossary.empty()) << "glossary/" << code << ".txt: " << error;
-        t.device = read_device_row(code, GetParam().language, error);
-        t.ui = read_interface_texts(code, error);
-        const auto english_device = read_device_row("en", 1, error);
-        const auto english_ui = read_interface_texts("en", error);
-        ASSERT_EQ(t.device.size(), english_device.size()) << error;
-        ASSERT_EQ(t.ui.size(), english_ui.size()) << error;
-        t.folded_device = folded(t.device);
-        t.folded_ui = folded(t.ui);
-        t.english_device = folded(english_device);
-        t.english_ui = folded(english_ui);
+        for (const text_kind kind : text_kinds) {
+            auto read = [&](const std::string& language_code, int language) {
+                return kind == text_kind::device      ? read_device_row(language_code, language, error)
+                       : kind == text_kind::interface ? read_interface_texts(language_code, error)
+                                                      : read_own_texts(language_code, error);
+            };
+            texts_under_test& k = t.kinds[static_cast<int>(kind)];
+            k.texts = read(code, GetParam().language);
+            const auto english = read("en", 1);
+            ASSERT_FALSE(english.empty()) << error;
+            ASSERT_EQ(k.texts.size(), english.size()) << text_kind_prefix(kind) << error;
+            k.folded = folded(k.texts);
+            k.english = folded(english);
+        }
     }
 
     // Whether the entry speaks to a text: its English twin holds one of the entry's English words.
@@ -158,8 +169,8 @@ TEST_P(LanguageGlossary, NamesEveryTermWithWordsItsTextsUse)
             for (std::string piece : split_words(fold_for_matching(word))) {
                 if (piece.size() > 3) piece.pop_back();
                 bool used = false;
-                for (const auto* texts : {&t.folded_device, &t.folded_ui})
-                    for (const auto& text : *texts) used = used || holds_word(text, "<" + piece);
+                for (const auto& kind : t.kinds)
+                    for (const auto& text : kind.folded) used = used || holds_word(text, "<" + piece);
                 EXPECT_TRUE(used) << "\"" << word << "\" of \"" << entry.line << "\" stands in no text";
             }
 }
@@ -168,23 +179,21 @@ TEST_P(LanguageGlossary, NoTextUsesAWordTheGlossaryRefuses)
 {
     std::string found;
     for (const auto& entry : t.glossary) {
-        for (const bool in_ui : {false, true}) {
-            const auto& texts = in_ui ? t.ui : t.device;
-            const auto& folded_texts = in_ui ? t.folded_ui : t.folded_device;
-            const auto& english = in_ui ? t.english_ui : t.english_device;
-            for (std::size_t i = 0; i < texts.size(); ++i) {
-                const text_place place{in_ui, static_cast<int>(i)};
+        for (const text_kind kind : text_kinds) {
+            const texts_under_test& k = t.kinds[static_cast<int>(kind)];
+            for (std::size_t i = 0; i < k.texts.size(); ++i) {
+                const text_place place{kind, static_cast<int>(i)};
                 const bool excepted =
                     std::find(entry.excepted.begin(), entry.excepted.end(), place) != entry.excepted.end();
-                const bool refused = speaks_to(entry, english[i]) && uses_a_refused_word(entry, folded_texts[i]);
+                const bool refused = speaks_to(entry, k.english[i]) && uses_a_refused_word(entry, k.folded[i]);
                 if (refused == excepted) continue;
-                found += std::string("  ") + (in_ui ? "UI " : "D ") + std::to_string(i) +
-                         (excepted ? " is excepted but uses no refused word" : " \"" + texts[i] + "\"") +
+                found += std::string("  ") + text_kind_prefix(kind) + std::to_string(i) +
+                         (excepted ? " is excepted but uses no refused word" : " \"" + k.texts[i] + "\"") +
                          "\n    against \"" + entry.line + "\"\n";
             }
         }
         for (const auto& place : entry.excepted)
-            if (place.index < 0 || place.index >= static_cast<int>(place.in_ui ? t.ui.size() : t.device.size()))
+            if (place.index < 0 || place.index >= static_cast<int>(t.kinds[static_cast<int>(place.kind)].texts.size()))
                 found += "  \"" + entry.line + "\" excepts a text that does not exist\n";
     }
     EXPECT_TRUE(found.empty()) << GetParam().code << ":\n" << found;

@@ -90,4 +90,44 @@ TEST(DeviceTextRowReader, RefusesWhatTheDeviceCannotHoldNamingFileSlotAndCharact
     }
 }
 
+// The names table is the one place that names a slot: read whole, it names each slot and each name once;
+// a fault stops the build with the line.
+TEST(DeviceTextNames, TheTableNamesEachSlotOnceAndRefusesWhatNoIdentifierCouldHold)
+{
+    using device_text_rows_reader::parse_names;
+    std::ifstream in(std::string(K316_SOURCE_DIR) + "/resources/device_texts/names.txt", std::ios::binary);
+    std::ostringstream table;
+    table << in.rdbuf();
+    const auto names = parse_names(table.str(), "names.txt");
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front().slot, 0);
+    EXPECT_EQ(names.front().name, "text_settings");
+
+    struct refused_case {
+        std::string content;
+        std::string message;
+    };
+    const refused_case cases[] = {
+        {"3: text_a\n3: text_b\n", "names.txt line 2: slots must ascend"},
+        {"4: text_a\n3: text_b\n", "names.txt line 2: slots must ascend"},
+        {"3: text_a\n5: text_a\n", "names.txt line 2: \"text_a\" names slot 3 already"},
+        {"751: text_a\n", "names.txt line 1: slot 751 past the last, 750"},
+        {"3: remove\n", "\"remove\" is no name"},
+        {"3: text_\n", "\"text_\" is no name"},
+        {"3: text_Remove\n", "\"text_Remove\" is no name"},
+        {"3: text_a b\n", "\"text_a b\" is no name"},
+        {"3 text_a\n", "names.txt line 1: expected \"N: name\""},
+        {": text_a\n", "names.txt line 1: expected \"N: name\""},
+    };
+    for (const refused_case& c : cases) {
+        std::string got;
+        try {
+            parse_names(c.content, "names.txt");
+        } catch (const failure& f) {
+            got = f.message;
+        }
+        EXPECT_NE(got.find(c.message), std::string::npos) << "expected \"" << c.message << "\", got \"" << got << "\"";
+    }
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 // Reading a language's translated texts from the resource files as UTF-8: the device row through the
-// generator's own reader (so a row the build accepts is read the same way here), the interface texts
-// line by line.
+// generator's own reader (so a row the build accepts is read the same way here), the interface texts and
+// the program's own messages line by line.
 #pragma once
 
 #include <fstream>
@@ -56,11 +56,10 @@ inline std::vector<std::string> read_device_row(const std::string& code, int lan
     return row;
 }
 
-// The interface texts of a language in UTF-8 (escapes resolved), in index order; empty with `error` set
-// when a line is not `index "text"` with the next index.
-inline std::vector<std::string> read_interface_texts(const std::string& code, std::string& error)
+// The numbered texts of a file of resources/ui/ in UTF-8 (escapes resolved), in index order; empty with
+// `error` set when a line is not `index "text"` with the next index.
+inline std::vector<std::string> read_numbered_texts(const std::string& file, std::string& error)
 {
-    const std::string file = "ui/" + code + ".txt";
     const auto content = read_resource(file);
     if (!content) {
         error = file + " cannot be read";
@@ -91,4 +90,16 @@ inline std::vector<std::string> read_interface_texts(const std::string& code, st
         texts.push_back(std::move(text));
     }
     return texts;
+}
+
+// The interface texts of a language.
+inline std::vector<std::string> read_interface_texts(const std::string& code, std::string& error)
+{
+    return read_numbered_texts("ui/" + code + ".txt", error);
+}
+
+// The program's own messages of a language, those beyond the interface texts.
+inline std::vector<std::string> read_own_texts(const std::string& code, std::string& error)
+{
+    return read_numbered_texts("ui/own_" + code + ".txt", error);
 }

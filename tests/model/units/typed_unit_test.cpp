@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/lcd/lcd.h"
+#include "model/texts/device_text_ids.h"
 #include "model/units/typed_unit.h"
 
 namespace {
@@ -16,11 +17,11 @@ TEST(TypedUnit, LengthAndWidthLimits)
         {"bbl/d", 0},
         {"iiiiii", 0},                            // six narrow characters fit
         {"llllll", 0},
-        {"abcdef", device_text_unit_too_wide},
-        {"WWWWWW", device_text_unit_too_wide},
-        {"abcdefg", device_text_unit_too_long},   // the length is checked first
-        {"iiiiiii", device_text_unit_too_long},
-        {"       ", device_text_unit_too_long},   // before the spaces are removed
+        {"abcdef", text_unit_too_wide},
+        {"WWWWWW", text_unit_too_wide},
+        {"abcdefg", text_unit_too_long},   // the length is checked first
+        {"iiiiiii", text_unit_too_long},
+        {"       ", text_unit_too_long},   // before the spaces are removed
     };
     for (const typed& c : cases) EXPECT_EQ(typed_unit_refusal(c.text), c.refusal) << c.text;
 }
