@@ -1,4 +1,4 @@
-#include "shell/child/screen_picture.h"
+#include "tools/screen_render/screen_picture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "shell/child/screen_actions.h"
+#include "tools/screen_render/screen_actions.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
