@@ -29,10 +29,10 @@ QString escaped(const QString& text)
 QString text_of(const QObject* component)
 {
     if (auto* l = qobject_cast<const label*>(component)) return l->caption();
-    if (auto* e = qobject_cast<const edit_box*>(component)) return e->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(component)) return e->text();
     if (auto* m = qobject_cast<const memo*>(component)) return m->text();
     if (auto* b = qobject_cast<const QAbstractButton*>(component)) return b->text();
-    if (auto* c = qobject_cast<const combo_box*>(component)) return c->current_text();
+    if (auto* c = qobject_cast<const QComboBox*>(component)) return c->currentText();
     if (auto* g = qobject_cast<const QGroupBox*>(component)) return g->title();
     if (auto* l = qobject_cast<const QLabel*>(component)) return l->text();
     if (auto* a = qobject_cast<const QAction*>(component)) return a->text();

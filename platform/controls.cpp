@@ -19,7 +19,6 @@
 
 #include "platform/components.h"
 #include "platform/designed_fonts.h"
-#include "platform/key_events.h"
 
 namespace platform {
 namespace {
@@ -33,10 +32,37 @@ mouse_press press_of(const QMouseEvent& event)
     return {event.button(), p.x(), p.y()};
 }
 
+// The key as the class library's key-press character: text keys their first character, Enter, Escape
+// and Backspace their control characters; 0 for keys that type nothing.
+int key_character(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key_enter;
+    case Qt::Key_Escape: return key_escape;
+    case Qt::Key_Backspace: return key_backspace;
+    default: break;
+    }
+    const QString text = event.text();
+    return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+// Offers a key to a key-press handler; true when the handler swallowed it (set it to 0).
+template <class T>
+bool key_swallowed(const key_handler<T>& handler, T& sender, QKeyEvent& event)
+{
+    int key = key_character(event);
+    if (key == 0 || !handler) return false;
+    fire(handler, sender, key);
+    if (key != 0) return false;
+    event.accept();
+    return true;
+}
+
 QPalette::ColorRole background_role(const QWidget* control)
 {
-    if (qobject_cast<const edit_box*>(control) || qobject_cast<const QTextEdit*>(control)
-        || qobject_cast<const combo_box*>(control))
+    if (qobject_cast<const QLineEdit*>(control) || qobject_cast<const QTextEdit*>(control)
+        || qobject_cast<const QComboBox*>(control))
         return QPalette::Base;
     return QPalette::Window;
 }
@@ -141,8 +167,7 @@ bool focus_out_is_exit(QWidget* control, const QFocusEvent& event)
     if (exit_pause_depth > 0) return false;
     if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason) return false;
     QWidget* next = QApplication::focusWidget();
-    // The focus staying within the control (an edit box handing it to the entry it made) is no Exit.
-    if (!next || next == control || control->isAncestorOf(next) || !control->isVisible()) return false;
+    if (!next || next == control || !control->isVisible()) return false;
     QWidget* form = form_of(control);
     if (form_of(next) != form || form_is_closing(form)) return false;
     for (QWidget* w = control; w; w = w->parentWidget())
@@ -153,7 +178,7 @@ bool focus_out_is_exit(QWidget* control, const QFocusEvent& event)
 void set_background(QWidget* control, const QColor& color)
 {
     const QPalette::ColorRole role = background_role(control);
-    const bool combo = qobject_cast<combo_box*>(control) != nullptr;
+    const bool combo = qobject_cast<QComboBox*>(control) != nullptr;
     auto* area = qobject_cast<QAbstractScrollArea*>(control);
     // A refresh sets the colour each field already has: setting a palette is dear, and this one would
     // change nothing.
@@ -312,6 +337,25 @@ void label::leaveEvent(QEvent* event)
 
 // --- edit box and memo
 
+edit_box::edit_box(QWidget* parent) : QLineEdit(parent) {}
+
+void edit_box::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (focus_out_is_exit(this, *event)) fire(on_exit, *this);
+}
+
+void edit_box::keyPressEvent(QKeyEvent* event)
+{
+    if (key_swallowed(on_key_press, *this, *event)) return;
+    // Enter belongs to the edit box: it never presses a button of the dialog.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 memo::memo(QWidget* parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
@@ -429,6 +473,47 @@ void radio_button::uncheck_siblings()
     if (!parentWidget()) return;
     for (QObject* child : parentWidget()->children())
         if (auto* other = qobject_cast<radio_button*>(child); other && other != this) other->setChecked(false);
+}
+
+combo_box::combo_box(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QComboBox::activated, this, [this](int) { fire(on_change, *this); });
+}
+
+void combo_box::wheelEvent(QWheelEvent* event)
+{
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();   // passed on to the parents: a scroll box scrolls
+}
+
+void combo_box::set_items(const QStringList& items)
+{
+    const QSignalBlocker block(this);
+    // A refresh gives most lists back unchanged; making the items again is dear.
+    bool same = count() == items.size();
+    for (int i = 0; same && i < count(); ++i) same = itemText(i) == items[i];
+    if (!same) {
+        if (count() > 0) clear();
+        addItems(items);
+    }
+    setCurrentIndex(-1);
+}
+
+void combo_box::set_item_index(int index)
+{
+    const QSignalBlocker block(this);
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+void combo_box::choose(int index)
+{
+    if (index < 0 || index >= count()) return;
+    setCurrentIndex(index);
+    emit activated(index);
 }
 
 group_box::group_box(QWidget* parent) : QGroupBox(parent) {}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QImage>
@@ -16,8 +17,6 @@
 
 #include <vector>
 
-#include "platform/combo_box.h"
-#include "platform/edit_box.h"
 #include "platform/events.h"
 
 namespace platform {
@@ -105,6 +104,21 @@ private:
     mutable QSize fitted_size_;
 };
 
+class edit_box : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit edit_box(QWidget* parent = nullptr);
+    // Exit: the focus left for another control of the same form (Enter does not send it by itself: the
+    // key handler does that where wanted).
+    event_handler<edit_box> on_exit;
+    // Enter arrives as key_enter, Escape as key_escape, text keys as their character.
+    key_handler<edit_box> on_key_press;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 class memo : public QTextEdit {
     Q_OBJECT
 public:
@@ -171,6 +185,25 @@ protected:
 private:
     void uncheck_siblings();
     bool click_changed_ = false;
+};
+
+// A drop-down list without typing; Change is sent when the user picks an entry. The mouse wheel picks
+// only in a list that has the focus; over any other it scrolls what holds the list, and it never takes
+// the focus (which would end the entry of the focused edit box).
+class combo_box : public QComboBox {
+    Q_OBJECT
+public:
+    explicit combo_box(QWidget* parent = nullptr);
+    void set_items(const QStringList& items);
+    // -1 (or any index outside the list) leaves no entry selected.
+    void set_item_index(int index);
+    int item_index() const { return currentIndex(); }
+    // The user's pick of entry `index` (outside the list: nothing): selects it and sends Change.
+    void choose(int index);
+    event_handler<combo_box> on_change;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 };
 
 class group_box : public QGroupBox {

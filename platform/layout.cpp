@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/accessibility.h"
 #include "platform/cell_grid.h"
 #include "platform/check_list_box.h"
 #include "platform/colors.h"
@@ -240,12 +239,12 @@ void apply_props(const layout_row& row, QObject* component)
         }
         else if (key == u"tag") set_tag(component, int_prop(row, value));
         else if (key == u"readonly") {
-            if (auto* e = qobject_cast<edit_box*>(component)) e->setReadOnly(true);
+            if (auto* e = qobject_cast<QLineEdit*>(component)) e->setReadOnly(true);
             else need(qobject_cast<QTextEdit*>(component))->setReadOnly(true);
         }
         else if (key == u"border") {
             const bool on = int_prop(row, value) != 0;
-            if (auto* e = qobject_cast<edit_box*>(component)) e->setFrame(on);
+            if (auto* e = qobject_cast<QLineEdit*>(component)) e->setFrame(on);
             else if (auto* m = qobject_cast<memo*>(component)) m->set_border(on);
             else if (auto* s = qobject_cast<scroll_box*>(component)) s->set_border(on);
             else if (auto* g = qobject_cast<cell_grid*>(component)) g->set_border(on);
@@ -255,7 +254,7 @@ void apply_props(const layout_row& row, QObject* component)
             const Qt::Alignment a = alignment_prop(row, value);
             if (auto* l = qobject_cast<QLabel*>(component)) l->setAlignment(a | Qt::AlignTop);
             else if (auto* m = qobject_cast<memo*>(component)) m->set_centered(a == Qt::AlignHCenter);
-            else need(qobject_cast<edit_box*>(component))->setAlignment(a | Qt::AlignVCenter);
+            else need(qobject_cast<QLineEdit*>(component))->setAlignment(a | Qt::AlignVCenter);
         }
         else if (key == u"autosize") need(qobject_cast<label*>(component))->set_auto_size(int_prop(row, value) != 0);
         else if (key == u"items") {
@@ -264,7 +263,7 @@ void apply_props(const layout_row& row, QObject* component)
             else if (auto* l = qobject_cast<check_list_box*>(component)) l->set_items(items);
             else need(qobject_cast<radio_group*>(component))->set_items(items);
         }
-        else if (key == u"dropdown-count") need(qobject_cast<combo_box*>(component))->set_max_visible_items(int_prop(row, value));
+        else if (key == u"dropdown-count") need(qobject_cast<QComboBox*>(component))->setMaxVisibleItems(int_prop(row, value));
         else if (key == u"pen") {
             const qsizetype slash = value.indexOf(u'/');
             const QColor color = color_prop(row, value.left(slash));
@@ -341,7 +340,6 @@ void apply_props(const layout_row& row, QObject* component)
 
 void build_layout(QWidget* host, std::span<const layout_row> rows)
 {
-    quiet_accessibility_while_inactive();
     struct built {
         const layout_row* row;
         QObject* component;

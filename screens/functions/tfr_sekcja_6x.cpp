@@ -94,7 +94,7 @@ password_dialog::password_dialog(screen_window& child, sett& model, const passwo
     replace_name_placeholders(this, QString::fromStdString(names::hex2(unsigned(design.popup_id))), QString());
     // Every character typed into a password box shows as "*".
     for (const std::string* name : {&password_box, &repeat_box})
-        if (auto* box = platform::find_component_as<platform::edit_box>(this, component_name(*name, design.popup_id))) {
+        if (auto* box = platform::find_component_as<QLineEdit>(this, component_name(*name, design.popup_id))) {
             box->setEchoMode(QLineEdit::Password);
             box->setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
         }

@@ -177,11 +177,11 @@ void digital_input_frame::keep_made_states()
         made_state state{widget, !widget->testAttribute(Qt::WA_Disabled), {}, {}, -1};
         if (auto* label = qobject_cast<platform::label*>(widget)) {
             state.text = label->caption();
-        } else if (auto* edit = qobject_cast<platform::edit_box*>(widget)) {
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             state.text = edit->text();
         } else if (auto* combo = qobject_cast<platform::combo_box*>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
-                state.items.push_back(combo->item_text(i));
+                state.items.push_back(combo->itemText(i));
             state.index = combo->item_index();
         }
         made_states_.push_back(std::move(state));
@@ -202,7 +202,7 @@ void digital_input_frame::restore_made_states()
         if (auto* label = qobject_cast<platform::label*>(widget)) {
             if (label->caption() != state.text)
                 label->set_caption(state.text);
-        } else if (auto* edit = qobject_cast<platform::edit_box*>(widget)) {
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             if (edit->text() != state.text)
                 edit->setText(state.text);
         }

@@ -110,7 +110,7 @@ void show_param_text(QWidget* control)
         redraw_device_text(item.caption, label);
     } else if (auto* memo = qobject_cast<platform::memo*>(control)) {
         memo->set_text(text(item.caption));
-    } else if (auto* edit = qobject_cast<platform::edit_box*>(control)) {
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
         edit->setText(text(item.caption));
     }
     control->setVisible(item.shown());
@@ -211,7 +211,7 @@ void show_param_edit(QWidget* edit_box)
     if (unit)
         unit->setEnabled(item.enabled());
     std::string value = item.document->get_edit_text();
-    if (auto* edit = qobject_cast<platform::edit_box*>(edit_box))
+    if (auto* edit = qobject_cast<QLineEdit*>(edit_box))
         edit->setText(text(value));
     else if (auto* memo = qobject_cast<platform::memo*>(edit_box))
         memo->set_text(text(value));

@@ -105,10 +105,9 @@ TfrChild::TfrChild(child_host& host, std::unique_ptr<sett> document, frame_regis
     qApp->installEventFilter(this);
 }
 
-QWidget* TfrChild::entry_of(QWidget* control)
+bool TfrChild::is_entry(const QWidget* control)
 {
-    if (platform::edit_box* box = platform::edit_box_of(control)) return box;
-    return qobject_cast<platform::memo*>(control);
+    return qobject_cast<const platform::edit_box*>(control) || qobject_cast<const platform::memo*>(control);
 }
 
 bool TfrChild::eventFilter(QObject* watched, QEvent* event)
@@ -117,11 +116,8 @@ bool TfrChild::eventFilter(QObject* watched, QEvent* event)
     // another window, or because another document window was activated, which takes the focus from this
     // one's controls) keeps what was typed in it; a loss that sends it leaves nothing behind.
     if (event->type() == QEvent::FocusOut) {
-        QWidget* control = entry_of(qobject_cast<QWidget*>(watched));
-        QWidget* next = QApplication::focusWidget();
-        // An edit box handing its focus to the entry it makes has not lost it.
-        const bool kept = next && (next == control || (control && control->isAncestorOf(next)));
-        if (control && !kept && isAncestorOf(control)) {
+        auto* control = qobject_cast<QWidget*>(watched);
+        if (is_entry(control) && isAncestorOf(control)) {
             if (!platform::focus_out_is_exit(control, *static_cast<QFocusEvent*>(event)))
                 left_entry_ = control;
             else if (left_entry_ == control)
@@ -324,8 +320,7 @@ void TfrChild::apply_typed_entry()
 {
     // The edit box or memo that has the window's input focus, or the one that lost it without sending
     // its text: a box of a frame, a memo, or a box of a sub-frame.
-    QWidget* entry = entry_of(focusWidget());
-    QWidget* focused = entry ? entry : left_entry_.data();
+    QWidget* focused = is_entry(focusWidget()) ? focusWidget() : left_entry_.data();
     left_entry_ = nullptr;
     if (!focused)
         return;

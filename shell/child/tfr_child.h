@@ -93,8 +93,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The edit box or memo whose entry `control` is (an edit box's own line edit included), or null.
-    static QWidget* entry_of(QWidget* control);
+    static bool is_entry(const QWidget* control);
     void delete_frames();
     void window_state_changed(Qt::WindowStates before, Qt::WindowStates now);
     // Gives the window its normal size inside the document area.

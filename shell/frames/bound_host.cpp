@@ -226,7 +226,6 @@ int bound_host::renew_row_host(QWidget& host)
 
 void bound_host::send_typed_entry(QWidget* focused)
 {
-    if (platform::edit_box* box = platform::edit_box_of(focused)) focused = box;
     QWidget* owner = components_owner();
     if (!focused || !owner->isAncestorOf(focused) || !focused->isEnabled() || !focused->isVisibleTo(owner->window()))
         return;

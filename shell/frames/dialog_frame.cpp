@@ -130,7 +130,7 @@ void dialog_frame::gg_Click(platform::button& button)
     // Only a text the user changed since the box was filled: a button pressed by the mouse has taken the
     // focus, and the box has sent its text already.
     QWidget* focused = focusWidget();
-    const platform::edit_box* box = platform::edit_box_of(focused);
+    const auto* box = qobject_cast<platform::edit_box*>(focused);
     const auto* memo = qobject_cast<platform::memo*>(focused);
     if ((box && box->isModified()) || (memo && memo->document()->isModified()))
         send_typed_entry(focused);

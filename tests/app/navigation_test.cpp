@@ -9,6 +9,8 @@
 #include "app/program_icon.h"
 #include "shell/resources/embedded_files.h"
 #include "tests/screens/measurement/shown_inputs.h"
+#include "tests/screens/random/saved_bytes.h"
+#include "tests/support/user_gestures.h"
 
 #include <QDir>
 #include <QMenu>
@@ -167,6 +169,35 @@ TEST_F(Navigation, ACommandFirstSendsTheEntryTypedInADigitalInputsSubFrame)
     recorded->take();
     main->menu_klik(command_undo);
     EXPECT_EQ(recorded->take_actions(), (std::vector<std::string>{"set_item_text 2A000A07 '25' 0 0", "run_command 0"}));
+}
+
+TEST_F(Navigation, GreyedLevelBoxOfAThresholdTakesClicksAndChangesNothing)
+{
+    register_screen_frames(frame_registry::standard());
+    struct registered_for_this_test {
+        ~registered_for_this_test() { frame_registry::standard().clear(); }
+    } unregister;
+    start();
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    click("MPK_001");   // the first typical settings
+    click("MPD_6");     // Go to group 3
+    auto* child = dynamic_cast<TfrChild*>(main->active_child()->window());
+    ASSERT_NE(child, nullptr);
+    QPointer<QWidget> level;
+    for (section_frame* frame : child->frames)
+        if (!level) level = platform::find_component_as<platform::edit_box>(frame, "ee_27000304e");
+    ASSERT_TRUE(level);
+    ASSERT_FALSE(level->isEnabled());
+    auto& document = static_cast<sett_qr7&>(child->document());
+    const byte_list before = saved_bytes(document);
+    for (gesture g : {gesture::left_click, gesture::right_click, gesture::double_click}) {
+        perform(*level, g);
+        platform::process_messages();
+        ASSERT_TRUE(level) << gesture_name(g);
+    }
+    EXPECT_EQ(saved_bytes(document), before);
+    EXPECT_TRUE(script->message_log.empty());
 }
 
 }

@@ -6,7 +6,6 @@
 #include "platform/controls.h"
 #include "app/typical_settings.h"
 
-
 namespace {
 
 using RegisterPicker = shell_session;
@@ -49,7 +48,7 @@ TEST_F(ThreeRecords, ChosenSecondRecordOpensUnderTheRegisterName)
         centred = dynamic_cast<platform::form&>(picker).centre_on_screen;
         button = find<QPushButton>(picker, "Botworz")->text();
         auto* list = find<platform::combo_box>(picker, "ComboBox1");
-        for (int i = 0; i < list->count(); ++i) listed << list->item_text(i);
+        for (int i = 0; i < list->count(); ++i) listed << list->itemText(i);
         list->choose(1);   // the user's choice
         find<QPushButton>(picker, "Botworz")->click();
     });

@@ -5,12 +5,18 @@
 #include <QWheelEvent>
 #include <QTest>
 
+#include <utility>
+
+#include "platform/cell_grid.h"
+#include "platform/check_list_box.h"
 #include "platform/colors.h"
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "platform/designed_fonts.h"
+#include "platform/forms.h"
 #include "qt_test_app.h"
 #include "tests/support/ink_rows.h"
+#include "tests/support/user_gestures.h"
 
 using namespace platform;
 
@@ -136,6 +142,69 @@ TEST_F(ControlsTest, the_program_changing_a_control_sends_nothing_the_user_does)
     EXPECT_FALSE(box->isChecked());
     list->choose(1);
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ControlsTest, a_greyed_control_takes_every_gesture_and_sends_nothing)
+{
+    // Every kind of control the user acts on, greyed on a form; of the edit boxes one was never entered
+    // and one was entered before it was greyed.
+    form window;
+    int sent = 0;
+    const auto count = [&](auto&...) { ++sent; };
+    auto* fresh = create_component<edit_box>(&window, &window, "ee_27000304e");
+    auto* entered = create_component<edit_box>(&window, &window, "ee_27000404e");
+    auto* note = create_component<memo>(&window, &window, "ee_1D000005e");
+    auto* list = create_component<combo_box>(&window, &window, "dd_27000306d");
+    auto* box = create_component<check_box>(&window, &window, "cc_2800010Bc");
+    auto* member = create_component<radio_button>(&window, &window, "dd_2D000103d01");
+    auto* push = create_component<button>(&window, &window, "gg_14000105g");
+    auto* link = create_component<label>(&window, &window, "bb_29010103b");
+    auto* items = create_component<check_list_box>(&window, &window, "dl_29010203d");
+    auto* grid = create_component<cell_grid>(&window, &window, "hh_3100000Ah");
+    fresh->on_exit = entered->on_exit = count;
+    fresh->on_key_press = entered->on_key_press = count;
+    note->on_exit = count;
+    note->on_key_press = count;
+    list->on_change = count;
+    box->on_click = count;
+    member->on_click = count;
+    push->on_click = count;
+    link->on_mouse_down = count;
+    items->on_click = count;
+    grid->on_mouse_down = count;
+    fresh->setText("12.5");
+    entered->setText("7");
+    list->set_items({"Off", "RL1", "RL2"});
+    list->set_item_index(1);
+    items->set_items({"T1", "T2"});
+    grid->set_col_count(2);
+    grid->set_row_count(2);
+    link->set_caption("A. Steam");
+    push->setText("ADD");
+    const std::vector<QWidget*> controls{fresh, entered, note, list, box, member, push, link, items, grid};
+    int y = 0;
+    for (QWidget* control : controls) control->setGeometry(0, std::exchange(y, y + 40), 120, 32);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    entered->setFocus();
+    settle();
+
+    // Greying a focused box moves the focus on, which is an Exit; the gestures come after.
+    for (QWidget* control : controls) control->setEnabled(false);
+    settle();
+    sent = 0;
+    for (QWidget* control : controls)
+        for (gesture g : every_gesture) {
+            perform(*control, g);
+            dismiss_popups();
+            settle();
+            EXPECT_EQ(sent, 0) << control->objectName().toStdString() << ", " << gesture_name(g);
+        }
+    EXPECT_EQ(fresh->text(), "12.5");
+    EXPECT_EQ(entered->text(), "7");
+    EXPECT_EQ(note->text(), "");
+    EXPECT_EQ(list->item_index(), 1);
+    EXPECT_FALSE(box->isChecked() || member->isChecked() || items->checked(0));
 }
 
 TEST_F(ControlsTest, radio_buttons_allow_none_checked_and_ignore_a_click_on_the_checked_one)

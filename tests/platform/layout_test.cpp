@@ -45,7 +45,7 @@ TEST_F(LayoutTest, a_form_is_built_from_its_table)
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->geometry(), QRect(16, 48, 338, combo->height()));
     EXPECT_EQ(combo->font().pixelSize(), 19);
-    EXPECT_EQ(combo->max_visible_items(), 9);
+    EXPECT_EQ(combo->maxVisibleItems(), 9);
     EXPECT_EQ(find_component_as<button>(&dialog, "Botworz")->modal_result, modal_ok);
     EXPECT_EQ(find_component_as<button>(&dialog, "Botworz")->text(), "Open settings");
 

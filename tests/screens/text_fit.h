@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -176,7 +177,7 @@ inline void check_caption_labels(QWidget& holder, const std::string& where, std:
 
 // Every entry of a shown combo box must fit the box's text field, unless `excused` says the list cannot
 // show that entry whole (it does when it opens).
-using excuse = std::function<bool(const platform::combo_box&, int entry)>;
+using excuse = std::function<bool(const QComboBox&, int entry)>;
 inline void check_combo_texts(QWidget& holder, const std::string& where, std::vector<std::string>& faults,
                               const excuse& excused = {})
 {
@@ -188,14 +189,14 @@ inline void check_combo_texts(QWidget& holder, const std::string& where, std::ve
             check_combo_texts(*widget, where + ", " + widget->objectName().toStdString(), faults, excused);
             continue;
         }
-        auto* combo = qobject_cast<platform::combo_box*>(widget);
+        auto* combo = qobject_cast<QComboBox*>(widget);
         if (!combo)
             continue;
         QStyleOptionComboBox option;
-        combo->init_style_option(option);
+        option.initFrom(combo);
         const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
         for (int entry = 0; entry < combo->count(); ++entry) {
-            const QString text = combo->item_text(entry);
+            const QString text = combo->itemText(entry);
             if (text.isEmpty() || (excused && excused(*combo, entry)))
                 continue;
             const int needed = combo->fontMetrics().horizontalAdvance(text);
@@ -211,7 +212,7 @@ inline void check_combo_texts(QWidget& holder, const std::string& where, std::ve
 inline void check_fields_apart(QWidget& holder, const std::string& where, std::vector<std::string>& faults)
 {
     check_overlaps(holder, where, faults, [](QWidget& control) {
-        return qobject_cast<platform::combo_box*>(&control) || qobject_cast<platform::edit_box*>(&control);
+        return qobject_cast<QComboBox*>(&control) || qobject_cast<QLineEdit*>(&control);
     });
     for (QObject* component : platform::owned_components(&holder))
         if (auto* inner = qobject_cast<sub_frame*>(component); inner && inner->isVisibleTo(&holder))

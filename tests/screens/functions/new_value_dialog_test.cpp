@@ -185,7 +185,7 @@ TEST_F(NewValueDialog, RefreshFillsInItsOrderAndAMeasuredValueShowsItsInputs)
         EXPECT_TRUE(control(*dialog, id, kind)->isHidden()) << recording_sett::hex(id);
     EXPECT_TRUE(platform::find_component_as<QWidget>(dialog.get(), "el_3A000007e")->isHidden());
     EXPECT_FALSE(control(*dialog, unit_list, 'd')->isHidden());
-    EXPECT_EQ(control<platform::combo_box>(*dialog, unit_list, 'd')->current_text(), "C");
+    EXPECT_EQ(control<platform::combo_box>(*dialog, unit_list, 'd')->currentText(), "C");
     EXPECT_EQ(control<platform::edit_box>(*dialog, symbol, 'e')->text(), "T1");
     EXPECT_EQ(control<platform::button>(*dialog, confirm, 'g')->text(), "ADD TO THE APPLICATION");
 }
@@ -232,7 +232,7 @@ TEST_F(NewValueDialog, ChoosingComputedValueShowsTheFormulaAndHidesTheInputs)
             EXPECT_FALSE(control(dialog, id, kind)->isHidden()) << recording_sett::hex(id);
         EXPECT_TRUE(control(dialog, unit_list, 'd')->isHidden());
         EXPECT_EQ(control<platform::memo>(dialog, formula, 'e')->text(), "T1*2");
-        EXPECT_EQ(control<platform::combo_box>(dialog, ignore_units, 'd')->current_text(), "No");
+        EXPECT_EQ(control<platform::combo_box>(dialog, ignore_units, 'd')->currentText(), "No");
         EXPECT_EQ(control<platform::radio_group>(dialog, type, 'd')->item_index(), 3);
     });
     EXPECT_EQ(doc.take_actions(), (std::vector<std::string>{"choose_option 3A000005 3", "run_command 255"}));

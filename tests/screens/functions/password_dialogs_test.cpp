@@ -135,7 +135,7 @@ TEST_F(PasswordDialogs, ANewUserIsTypedConfirmedAndListed)
         type(d, 3, "jan 2 kOWAL");
         EXPECT_EQ(box(d, 3)->text(), "Jankowal");
         type_passwords(d, "1234", "1234");
-        EXPECT_EQ(box(d, 4)->editor().displayText(), "****");
+        EXPECT_EQ(box(d, 4)->displayText(), "****");
         button(d)->click();
         EXPECT_FALSE(d.isVisible());
     }));

@@ -52,7 +52,7 @@ TEST_F(RelayOutputsFrame, RefreshesTheMemoThenEachFieldAcrossTheRelaysAndFitsThe
     for (const std::string& item : every_list_field_by_field()) expected.push_back(item);
     EXPECT_EQ(queried(), expected);
     EXPECT_EQ(child->sizeHint(), QSize(926, 365));
-    EXPECT_EQ(list(3, 4)->current_text(), "Open");
+    EXPECT_EQ(list(3, 4)->currentText(), "Open");
     auto* caption = platform::find_component_as<platform::label>(frame(50), "dl_32000304d");
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->caption(), "Active");
@@ -107,12 +107,12 @@ TEST_F(RelayOutputsFrame, WithTheRealModelAModeChangeEnablesItsLists)
     EXPECT_EQ(list(1, 3)->count(), 4);
     EXPECT_FALSE(list(1, 4)->isEnabled());
     pick(list(1, 3), 3);   // Pulse out
-    EXPECT_EQ(list(1, 3)->current_text(), "Pulse out");
+    EXPECT_EQ(list(1, 3)->currentText(), "Pulse out");
     EXPECT_FALSE(list(1, 4)->isEnabled());
     EXPECT_TRUE(list(1, 5)->isEnabled());
-    EXPECT_EQ(list(1, 5)->current_text(), "None");
+    EXPECT_EQ(list(1, 5)->currentText(), "None");
     EXPECT_TRUE(list(1, 6)->isEnabled());
-    EXPECT_EQ(list(1, 6)->current_text(), "10 000");
+    EXPECT_EQ(list(1, 6)->currentText(), "10 000");
     pick(list(1, 3), 2);   // Non-latched: its active state offers Closed and Open
     EXPECT_TRUE(list(1, 4)->isEnabled());
     EXPECT_EQ(list(1, 4)->count(), 2);

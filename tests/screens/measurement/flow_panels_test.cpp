@@ -48,7 +48,7 @@ TEST_F(FlowPanels, TheTypeDecidesWhichPanelStandsAtEachPlace)
     ASSERT_NE(frame(28), nullptr);
     EXPECT_FALSE(frame(28)->isHidden());
     EXPECT_EQ(place_of(frame(28)), QPoint(346, 20));
-    EXPECT_EQ(control<platform::combo_box>(28, "dd_1C000004d")->current_text(), "Orifice, flange taps");
+    EXPECT_EQ(control<platform::combo_box>(28, "dd_1C000004d")->currentText(), "Orifice, flange taps");
     auto* back = control<platform::combo_box>(28, "dd_1C000004d");
     back->set_item_index(0);
     frame(28)->dd_Change(*back);

@@ -22,7 +22,7 @@ const std::map<std::string, std::string> events_row_labels = {{"Lpr_zd", "cc_2A0
 
 // The two-state sub-frame's alarm lists cannot show "Message only" whole in any language: its two
 // columns share 224 pixels with the row labels. The list shows it whole when it opens.
-bool message_only(const platform::combo_box& combo, int entry)
+bool message_only(const QComboBox& combo, int entry)
 {
     const QString name = combo.objectName();
     return (name.endsWith("30d") || name.endsWith("40d")) && entry == 1;

@@ -215,7 +215,7 @@ TEST_F(InputsRealModel, TheLowEndsRowLabelNamesTheLowEndOfEveryColumn)
     const auto choose_range = [&](int input, const QString& range) {
         auto* mode = in_42<platform::combo_box>(control_name('d', item_id{42, 0, std::uint8_t(input), input_field::mode}));
         for (int i = 0; i < mode->count(); ++i)
-            if (mode->item_text(i) == range)
+            if (mode->itemText(i) == range)
                 mode->choose(i);
         run_event_loop();
     };

@@ -193,7 +193,7 @@ TEST_F(ValueFrames, WithTheRealModelAThresholdTakesARelay)
     ASSERT_EQ(alarm->count(), 6);
     alarm->choose(2);   // RL1: the screen is rebuilt
     ASSERT_NE(frame(39), nullptr);
-    EXPECT_EQ(control<platform::combo_box>(39, "dd_27000106d")->current_text(), "RL1");
+    EXPECT_EQ(control<platform::combo_box>(39, "dd_27000106d")->currentText(), "RL1");
     EXPECT_EQ(control<platform::combo_box>(39, "dd_27000107d")->count(), 4);   // RL1 is no control relay now
     EXPECT_EQ(d.groups.relay_outputs->usage_of(0), 1u);
     EXPECT_TRUE(relay_usage_holds(d));
@@ -202,8 +202,8 @@ TEST_F(ValueFrames, WithTheRealModelAThresholdTakesARelay)
     auto* mode = control<platform::combo_box>(40, "dd_28000103d");
     mode->choose(1);
     ASSERT_NE(frame(40), nullptr);
-    EXPECT_EQ(control<platform::combo_box>(40, "dd_28000103d")->current_text(), "Unresettable");
-    EXPECT_EQ(control<platform::combo_box>(40, "dd_28000105d")->current_text(), "kJ");
+    EXPECT_EQ(control<platform::combo_box>(40, "dd_28000103d")->currentText(), "Unresettable");
+    EXPECT_EQ(control<platform::combo_box>(40, "dd_28000105d")->currentText(), "kJ");
     EXPECT_TRUE(ui->message_log.empty());
 }
 

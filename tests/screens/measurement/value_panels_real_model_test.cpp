@@ -116,10 +116,10 @@ TEST_F(ValuePanelsRealModel, ATemperatureJoiningAnotherOnItsInputShowsTheUnitItT
 
     auto* unit = control<platform::combo_box>(34, "dd_22000005d");
     ASSERT_NE(unit, nullptr);
-    EXPECT_NE(unit->current_text(), "K");
+    EXPECT_NE(unit->currentText(), "K");
     input(7)->click();
     EXPECT_EQ(checked_inputs(), std::vector<int>{7});
-    EXPECT_EQ(unit->current_text(), "K");
+    EXPECT_EQ(unit->currentText(), "K");
     child.reset();
     set_message_presenter({});
 }
@@ -140,7 +140,7 @@ TEST_F(ValuePanelsRealModel, TheDistanceToSaturationShowsItsCaptionAndTheFixedEx
     ASSERT_NE(unit, nullptr);
     EXPECT_FALSE(unit->isHidden());
     ASSERT_EQ(unit->count(), 1);
-    EXPECT_EQ(unit->current_text(), "K");
+    EXPECT_EQ(unit->currentText(), "K");
 }
 
 // New settings in the editor, back at a value that no installation gives yet (as the history returns to

@@ -36,6 +36,7 @@
 #include "tests/model/relay_usage.h"
 #include "tests/screens/random/medium_files.h"
 #include "tests/screens/random/saved_bytes.h"
+#include "tests/support/user_gestures.h"
 
 namespace {
 
@@ -254,6 +255,8 @@ void window_walk::step()
     const int r = pick(1000);
     if (!window)
         open_document();
+    else if (r < 20)
+        touch_unusable(*window);
     else if (r < 700) {
         std::vector<QWidget*> frames;
         int section = 0;
@@ -314,6 +317,38 @@ void window_walk::use_a_control(const std::vector<QWidget*>& roots, int section)
     acting_ = "section " + std::to_string(section);
     ++reach.actions[acting_];
     use(control, controls);
+}
+
+void window_walk::touch_unusable(TfrChild& window)
+{
+    std::vector<QWidget*> unusable;
+    for (section_frame* frame : window.frames)
+        for (QWidget* w : frame->findChildren<QWidget*>())
+            if (actionable(w) && (!w->isEnabled() || !w->isVisible())) unusable.push_back(w);
+    if (unusable.empty()) return;
+    QWidget* control = unusable[std::size_t(pick(int(unusable.size())))];
+    const gesture g = every_gesture[std::size_t(pick(int(every_gesture.size())))];
+    const bool greyed = !control->isEnabled();
+    const std::string name = control->objectName().toStdString();
+    acting_ = greyed ? "greyed control" : "hidden control";
+    ++reach.actions[acting_];
+    note(std::string(gesture_name(g)) + " on the " + acting_ + " " + name);
+    byte_list before;
+    const int messages = services_->messages;
+    if (greyed) {
+        // Judged alone: the box holding the focus lets it go first, so that no focus the gesture moves
+        // sends that box's text.
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        before = saved_bytes(document_of(window));
+    }
+    {
+        const menus_dismissed menus;
+        perform(*control, g);
+        dismiss_popups();
+        settle();
+    }
+    if (greyed && (saved_bytes(document_of(window)) != before || services_->messages != messages))
+        fail(std::string("a ") + gesture_name(g) + " on the greyed " + name + " changed something");
 }
 
 void window_walk::use(QWidget* control, const std::vector<QWidget*>& others)

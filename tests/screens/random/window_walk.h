@@ -1,14 +1,15 @@
 // A seeded random walk through the real main window, as a user would go: clicks on every kind of control
 // of the screen shown (edit boxes and memos given texts from a table of hostile texts and left with
 // Enter, Escape, for another control, or not at all; lists, check boxes, radio buttons, buttons, links,
-// grid cells and pictures with either mouse button), toolbar commands and "Go to", new and typical
-// settings, Save, Save as, Open, closing and switching document windows, and the about box. Every dialog
-// that opens is used the same way from inside its modal loop and closed with its own buttons, Enter,
-// Escape or its close box; every message box, pop-up menu and file dialog is answered at random
-// (random_services), imports with generated medium and characteristic files. Now and then a chain does in
-// one step what random steps seldom put together (window_chains.cpp): a user made and its name clicked, a
-// main screen's row filled and clicked with the right button, a medium imported, configured and removed,
-// a threshold given a relay and a relay's mode changed.
+// grid cells and pictures with either mouse button; now and then a click, key or wheel step on a greyed
+// or hidden one), toolbar commands and "Go to", new and typical settings, Save, Save as, Open, closing
+// and switching document windows, and the about box. Every dialog that opens is used the same way from
+// inside its modal loop and closed with its own buttons, Enter, Escape or its close box; every message
+// box, pop-up menu and file dialog is answered at random (random_services), imports with generated
+// medium and characteristic files. Now and then a chain does in one step what random steps seldom put
+// together (window_chains.cpp): a user made and its name clicked, a main screen's row filled and clicked
+// with the right button, a medium imported, configured and removed, a threshold given a relay and a
+// relay's mode changed.
 //
 // After every step the walk checks its promises and stops at the first one broken (see check_step).
 #pragma once
@@ -107,6 +108,9 @@ private:
     // The steps.
     void step();
     void use_a_control(const std::vector<QWidget*>& roots, int section);
+    // A gesture on a control the user cannot use: greyed (Qt hands it the click all the same), which
+    // must change nothing, or hidden.
+    void touch_unusable(TfrChild& window);
     void use(QWidget* control, const std::vector<QWidget*>& others);
     void type_into(QWidget* control, const std::vector<QWidget*>& others);
     void press_key(QWidget* target, int key);

@@ -162,8 +162,8 @@ TEST_F(Fillers, ComboShowsOptionsWithSquaresAndNoSelectionFor255)
     open();
     auto* combo = control<platform::combo_box>("dd_16000102d");
     EXPECT_EQ(combo->count(), 3);
-    EXPECT_EQ(combo->item_text(0), "m2");
-    EXPECT_EQ(combo->item_text(1), "m3");
+    EXPECT_EQ(combo->itemText(0), "m2");
+    EXPECT_EQ(combo->itemText(1), "m3");
     EXPECT_EQ(combo->item_index(), -1);
     EXPECT_EQ(control<platform::label>("dl_16000102d")->caption(), "Unit");
     doc.item(combo_id).chosen = 2;
