@@ -525,22 +525,27 @@ radio_group::radio_group(QWidget* parent) : QGroupBox(parent)
 
 void radio_group::set_items(const QStringList& items)
 {
-    // The item that has the focus keeps it in its new button; meanwhile the group holds it, for a hidden
-    // button would hand it on to the next control of the form.
+    // A refresh gives the buttons their captions again: a button made anew would lose a click that the
+    // refresh interrupts (the press, taking the focus, makes a box send its text, whose answer refills
+    // the group), and the release would find no button pressed. Only the buttons past the new items go.
+    const std::size_t kept = std::min(buttons_.size(), static_cast<std::size_t>(items.size()));
     const int focused = focused_item();
-    if (focused >= 0) setFocus();
-    for (radio_button* b : buttons_) release_component(b);
-    buttons_.clear();
-    for (const QString& caption : items) {
+    const bool focus_goes = focused >= static_cast<int>(kept);
+    // A released button would hand the focus on to the next control of the form: meanwhile the group
+    // holds it.
+    if (focus_goes) setFocus();
+    for (std::size_t i = kept; i < buttons_.size(); ++i) release_component(buttons_[i]);
+    buttons_.resize(kept);
+    for (std::size_t i = 0; i < kept; ++i) buttons_[i]->setText(items[static_cast<qsizetype>(i)]);
+    for (qsizetype i = static_cast<qsizetype>(kept); i < items.size(); ++i) {
         auto* b = new radio_button(this);
-        b->setText(caption);
+        b->setText(items[i]);
         b->on_click = [this](radio_button&) { fire(on_click, *this); };
         b->show();
         buttons_.push_back(b);
     }
     place_buttons();
-    if (focused >= 0 && !buttons_.empty())
-        buttons_[std::min(static_cast<std::size_t>(focused), buttons_.size() - 1)]->setFocus();
+    if (focus_goes && !buttons_.empty()) buttons_.back()->setFocus();
 }
 
 int radio_group::focused_item() const

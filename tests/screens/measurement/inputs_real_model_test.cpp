@@ -232,3 +232,46 @@ TEST_F(InputsRealModel, TheLowEndsRowLabelNamesTheLowEndOfEveryColumn)
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(low_ends(), "0/4 mA");
 }
+
+// A number typed with a blank before it into a box of a digital input's sub-frame, and the box left with
+// Tab: the box shows the number as the document holds it, as the boxes of the main screen do.
+TEST_F(InputsRealModel, ASubFramesBoxShowsWhatTheDocumentHoldsAfterAnEntry)
+{
+    inputs.fill_every_input();
+    child->rebuild_screen();
+    child->window()->activateWindow();
+    run_event_loop();
+    const auto key = [](int code, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    };
+    int tried = 0;
+    for (int slot = 0; slot < Tfr_sekcja_42::digital_input_count; ++slot) {
+        std::vector<QString> names;
+        for (QObject* component : platform::owned_components(frame_42()->input_frames[std::size_t(slot)]))
+            if (auto* box = qobject_cast<QWidget*>(component);
+                box && component->objectName().startsWith("ee_") && !box->isHidden() && box->isEnabled())
+                names.push_back(component->objectName());
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            auto* box = platform::find_component_as<platform::edit_box>(frame_42()->input_frames[std::size_t(slot)], name);
+            ASSERT_NE(box, nullptr);
+            const QString held = box->text();
+            if (held.isEmpty())
+                continue;
+            box->setFocus();
+            key(Qt::Key_Home);
+            key(Qt::Key_Space, " ");
+            EXPECT_EQ(box->text(), " " + held);
+            key(Qt::Key_Tab);
+            run_event_loop_until_timers_fired(frame_42());
+            box = platform::find_component_as<platform::edit_box>(frame_42()->input_frames[std::size_t(slot)], name);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), held);
+            ++tried;
+        }
+    }
+    EXPECT_GT(tried, 3);
+}
