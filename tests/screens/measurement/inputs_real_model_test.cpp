@@ -19,6 +19,7 @@
 #include "tests/model/relay_recount.h"
 #include "tests/screens/measurement/inputs_documents.h"
 #include "tests/shell/support/screen_fixture.h"
+#include "tests/support/user_gestures.h"
 
 namespace {
 
@@ -241,12 +242,6 @@ TEST_F(InputsRealModel, ASubFramesBoxShowsWhatTheDocumentHoldsAfterAnEntry)
     child->rebuild_screen();
     child->window()->activateWindow();
     run_event_loop();
-    const auto key = [](int code, const QString& text = {}) {
-        QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
-        QApplication::sendEvent(QApplication::focusWidget(), &press);
-        QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
-        QApplication::sendEvent(QApplication::focusWidget(), &release);
-    };
     int tried = 0;
     for (int slot = 0; slot < Tfr_sekcja_42::digital_input_count; ++slot) {
         std::vector<QString> names;
@@ -262,10 +257,10 @@ TEST_F(InputsRealModel, ASubFramesBoxShowsWhatTheDocumentHoldsAfterAnEntry)
             if (held.isEmpty())
                 continue;
             box->setFocus();
-            key(Qt::Key_Home);
-            key(Qt::Key_Space, " ");
+            gesture_events::key(box, Qt::Key_Home, {});
+            gesture_events::key(box, Qt::Key_Space, " ");
             EXPECT_EQ(box->text(), " " + held);
-            key(Qt::Key_Tab);
+            gesture_events::key(box, Qt::Key_Tab, "\t");
             run_event_loop_until_timers_fired(frame_42());
             box = platform::find_component_as<platform::edit_box>(frame_42()->input_frames[std::size_t(slot)], name);
             ASSERT_NE(box, nullptr);
