@@ -99,10 +99,7 @@ TEST_F(ScreenWindows, ADocumentWindowRestoredFromMaximizedHasItsNormalSize)
 // user can reach its title bar and borders: inside the area.
 TEST_F(ScreenWindows, ARestoredWindowLargerThanTheDocumentAreaStaysInsideIt)
 {
-    register_screen_frames(frame_registry::standard());
-    struct registered_for_this_test {
-        ~registered_for_this_test() { frame_registry::standard().clear(); }
-    } unregister;
+    const frames_registered_for_test frames(register_screen_frames);
     start();
     main->resize(900, 650);
     main->show();
