@@ -12,7 +12,7 @@ const platform::layout_row rows[] = {
     // kind         name         parent left top w    h   tab caption                            props
     {k::label,      "Lopis1",    "",    16,  16, 0,   0,  -1, "Select a setting from the list:", ""},
     {k::combo_box,  "ComboBox1", "",    16,  48, 338, 0,  0,  "",                                "font-size=19;dropdown-count=9"},
-    {k::button,     "Botworz",   "",    16,  96, 166, 25, 1,  "Open settings",                   "modal-result=1"},
+    {k::button,     "Botworz",   "",    16,  96, 166, 25, 1,  "Open settings",                   "modal-result=1;default"},
     {k::button,     "Banuluj",   "",    188, 96, 166, 25, 2,  "Cancel",                          "modal-result=2"},
 };
 

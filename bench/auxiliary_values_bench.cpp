@@ -5,12 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "model/sett.h"
+#include "model/sett_fields_dialogs.h"
 
 namespace {
 
 constexpr std::uint32_t add_to_a = item_id{22, 0, 1, 7};
-constexpr std::uint32_t symbol_field = item_id{popup_new_value, 0, 0, 4};
-constexpr std::uint32_t confirm_field = item_id{popup_new_value, 0, 0, 11};
+constexpr std::uint32_t symbol_field = item_id{popup_new_value, 0, 0, new_value_field::symbol};
+constexpr std::uint32_t confirm_field = item_id{popup_new_value, 0, 0, new_value_field::confirm};
 
 std::unique_ptr<sett> editor_document()
 {

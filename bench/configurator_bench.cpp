@@ -4,10 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include "model/sett.h"
+#include "model/sett_fields_dialogs.h"
 
 namespace {
 
-constexpr std::uint32_t configurator_field(int field) { return item_id{popup_configurator, 0, 0, static_cast<std::uint8_t>(field)}; }
+constexpr std::uint32_t configurator_item(std::uint8_t field) { return item_id{popup_configurator, 0, 0, field}; }
 constexpr std::uint32_t installation_button = item_id{20, 0, 1, 5};
 
 void BM_configurator_answer(benchmark::State& state)
@@ -19,15 +20,16 @@ void BM_configurator_answer(benchmark::State& state)
     const std::uint8_t options[2] = {5, 6};
     int i = 0;
     for (auto _ : state) {
-        if (doc->choose_option(configurator_field(3), options[i ^= 1]) != answer_items_changed)
+        if (doc->choose_option(configurator_item(configurator_field::question), options[i ^= 1]) != answer_items_changed)
             state.SkipWithError("the answer was not taken");
         // The dialog's refresh, in its order: caption, picture, BACK, NEXT, question.
-        for (int field : {0, 4, 5, 6, 3}) {
-            const item_query item = ask_item(*doc, configurator_field(field));
+        namespace f = configurator_field;
+        for (std::uint8_t field : std::initializer_list<std::uint8_t>{common_field::title, f::picture, f::back, f::next, f::question}) {
+            const item_query item = ask_item(*doc, configurator_item(field));
             benchmark::DoNotOptimize(item);
             std::uint8_t chosen = 0;
-            if (field == 4) benchmark::DoNotOptimize(doc->get_lcd_picture());
-            if (field == 3) benchmark::DoNotOptimize(doc->get_option_list(chosen));
+            if (field == f::picture) benchmark::DoNotOptimize(doc->get_lcd_picture());
+            if (field == f::question) benchmark::DoNotOptimize(doc->get_option_list(chosen));
         }
     }
 }

@@ -8,18 +8,19 @@
 
 #include "model/applications/par_uklp.h"
 #include "model/document/sett_qr7.h"
+#include "model/sett_fields_dialogs.h"
 
 namespace {
 
-constexpr std::uint32_t configurator_field(int field) { return item_id{popup_configurator, 0, 0, static_cast<std::uint8_t>(field)}; }
+constexpr std::uint32_t configurator_item(std::uint8_t field) { return item_id{popup_configurator, 0, 0, field}; }
 constexpr std::uint32_t installation_button(int a) { return item_id{20, 0, static_cast<std::uint8_t>(a + 1), 5}; }
 
 void configure(sett& doc, int a, const std::vector<std::uint8_t>& options)
 {
     doc.press_item(installation_button(a));
     for (std::uint8_t option : options) {
-        doc.choose_option(configurator_field(3), option);
-        doc.press_item(configurator_field(6));
+        doc.choose_option(configurator_item(configurator_field::question), option);
+        doc.press_item(configurator_item(configurator_field::next));
     }
 }
 

@@ -91,6 +91,11 @@ bool main_screen_field::exists(int f) { return named_field<decltype(print)>(f); 
 bool media_field::exists(int f) { return named_field<decltype(media_list)>(f); }
 bool admin_field::exists(int f) { return named_field<decltype(command)>(f); }
 
+bool configurator_field::exists(int f) { return named_field<decltype(question)>(f); }
+bool new_value_field::exists(int f) { return named_field<decltype(tag)>(f); }
+bool formula_field::exists(int f) { return named_field<decltype(text)>(f); }
+bool password_field::exists(int f) { return named_field<decltype(name)>(f); }
+
 bool section_has_field(int section, int f)
 {
     if (common_field::exists(f)) return true;
@@ -114,6 +119,10 @@ bool section_has_field(int section, int f)
     case 54: return other_settings_field::exists(f);
     case 55: return media_field::exists(f);
     case 56: return admin_field::exists(f);
+    case 57: return configurator_field::exists(f);
+    case 58: return new_value_field::exists(f);
+    case 59: return formula_field::exists(f);
+    case 60: case 61: case 62: case 63: return password_field::exists(f);
     default: return false;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/sett_fields_common.h"
+#include "model/sett_fields_dialogs.h"
 #include "model/sett_fields_functions.h"
 #include "model/sett_fields_inputs.h"
 #include "model/sett_fields_main_screen.h"
@@ -10,8 +11,8 @@
 #include "model/sett_fields_systems.h"
 #include "model/sett_fields_values.h"
 
-// Whether section `section` has a field family; the dialogs' items are numbered otherwise.
-constexpr bool section_has_fields(int section) { return section >= 20 && section <= 56; }
+// Whether section `section` has a field family: the section frames and the pop-ups' dialogs.
+constexpr bool section_has_fields(int section) { return section >= 20 && section <= 63; }
 
 // Whether field `f` is one of section `section`'s (the fields every section shares included).
 bool section_has_field(int section, int f);

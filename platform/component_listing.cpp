@@ -61,6 +61,12 @@ QString item_field(const check_list_box& list, int item)
     return (enabled ? u'[' + mark + u']' : u'{' + mark + u'}') + u' ' + text;
 }
 
+// A radio button's mark: "(x)" picked, "( )" not.
+QString picked_mark(bool picked)
+{
+    return picked ? QStringLiteral("(x)") : QStringLiteral("( )");
+}
+
 }  // namespace
 
 QString component_kind_name(const QObject* component)
@@ -111,6 +117,14 @@ QStringList list_components(const QObject* owner, const QString& owner_name)
         if (auto* list = qobject_cast<const check_list_box*>(component))
             for (int item = 0; item < list->item_count(); ++item)
                 fields << item_field(*list, item);
+        // Whether a box is ticked and which option a set or group has picked: a press shows in the line.
+        if (auto* box = qobject_cast<const check_box*>(component))
+            fields << (box->isChecked() ? QStringLiteral("[x]") : QStringLiteral("[ ]"));
+        if (auto* option = qobject_cast<const radio_button*>(component))
+            fields << picked_mark(option->isChecked());
+        if (auto* group = qobject_cast<const radio_group*>(component))
+            for (int item = 0; item < group->items().size(); ++item)
+                fields << picked_mark(group->item_index() == item) + u' ' + escaped(group->items()[item]);
         lines << fields.join(u'\t');
         // What the component owns in its turn (the rows a frame makes at run time in a scroll box, the
         // controls of a sub-frame) follows it, with the component as their owner.

@@ -445,6 +445,29 @@ void radio_button::nextCheckState()
     if (click_changed_) set_checked(true);
 }
 
+void radio_button::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const int step = key == Qt::Key_Up || key == Qt::Key_Left ? -1 : key == Qt::Key_Down || key == Qt::Key_Right ? 1 : 0;
+    if (step == 0 || event->modifiers() != Qt::NoModifier || !parentWidget()) {
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    std::vector<radio_button*> set;
+    for (QObject* child : parentWidget()->children())
+        if (auto* member = qobject_cast<radio_button*>(child);
+            member && (member == this || (member->isVisibleTo(parentWidget()) && member->isEnabled())))
+            set.push_back(member);
+    const auto at = static_cast<int>(std::find(set.begin(), set.end(), this) - set.begin());
+    const int count = static_cast<int>(set.size());
+    radio_button* next = set[static_cast<std::size_t>((at + step + count) % count)];
+    if (next == this) return;
+    next->setFocus(Qt::TabFocusReason);
+    // The pick may fill the set again and release this button: nothing of it is touched afterwards.
+    if (!next->isChecked()) next->click();
+}
+
 void radio_button::uncheck_siblings()
 {
     if (!parentWidget()) return;
@@ -502,16 +525,35 @@ radio_group::radio_group(QWidget* parent) : QGroupBox(parent)
 
 void radio_group::set_items(const QStringList& items)
 {
-    for (radio_button* b : buttons_) release_component(b);
-    buttons_.clear();
-    for (const QString& caption : items) {
+    // A refresh gives the buttons their captions again: a button made anew would lose a click that the
+    // refresh interrupts (the press, taking the focus, makes a box send its text, whose answer refills
+    // the group), and the release would find no button pressed. Only the buttons past the new items go.
+    const std::size_t kept = std::min(buttons_.size(), static_cast<std::size_t>(items.size()));
+    const int focused = focused_item();
+    const bool focus_goes = focused >= static_cast<int>(kept);
+    // A released button would hand the focus on to the next control of the form: meanwhile the group
+    // holds it.
+    if (focus_goes) setFocus();
+    for (std::size_t i = kept; i < buttons_.size(); ++i) release_component(buttons_[i]);
+    buttons_.resize(kept);
+    for (std::size_t i = 0; i < kept; ++i) buttons_[i]->setText(items[static_cast<qsizetype>(i)]);
+    for (qsizetype i = static_cast<qsizetype>(kept); i < items.size(); ++i) {
         auto* b = new radio_button(this);
-        b->setText(caption);
+        b->setText(items[i]);
         b->on_click = [this](radio_button&) { fire(on_click, *this); };
         b->show();
         buttons_.push_back(b);
     }
     place_buttons();
+    if (focus_goes && !buttons_.empty()) buttons_.back()->setFocus();
+}
+
+int radio_group::focused_item() const
+{
+    const QWidget* focus = window()->focusWidget();
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        if (buttons_[i] == focus) return static_cast<int>(i);
+    return -1;
 }
 
 QStringList radio_group::items() const
@@ -523,7 +565,11 @@ QStringList radio_group::items() const
 
 void radio_group::set_item_index(int index)
 {
+    const bool focused = focused_item() >= 0;
     for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->setChecked(static_cast<int>(i) == index);
+    // The focus goes with the pick, where the user finds it after the group is filled again.
+    if (focused && index >= 0 && index < static_cast<int>(buttons_.size()))
+        buttons_[static_cast<std::size_t>(index)]->setFocus();
 }
 
 int radio_group::item_index() const

@@ -178,6 +178,9 @@ public:
 
 protected:
     void nextCheckState() override;
+    // The arrow keys move to the previous or next member of the set and pick it, as in the system's
+    // radio groups.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void uncheck_siblings();
@@ -229,6 +232,8 @@ protected:
 
 private:
     void place_buttons();
+    // The item whose button has the form's focus, or -1.
+    int focused_item() const;
     std::vector<radio_button*> buttons_;
     int columns_ = 1;
 };

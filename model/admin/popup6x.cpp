@@ -65,24 +65,24 @@ void popup6X::fill(std::uint32_t item)
     doc.value_text.clear();
     const char* marked = mode == password_mode_user ? "*" : "";
     switch (item_id::unpack(item).field) {
-    case password_field_name:
+    case password_field::name:
         if (!has_name()) break;
         doc.caption = device_text(text_user_name);
         doc.value_text = name;
         return;
-    case password_field_password:
+    case password_field::password:
         doc.caption = std::string(device_text(text_password)) + marked;
         doc.value_text = password;
         return;
-    case password_field_repeat:
+    case password_field::repeat:
         doc.caption = std::string(device_text(text_repeat)) + marked;
         doc.value_text = repeat;
         return;
-    case password_field_note:
+    case password_field::note:
         if (mode != password_mode_user) break;
         doc.caption = device_text(text_keep_password);
         return;
-    case password_field_confirm:
+    case password_field::confirm:
         doc.caption = mode == password_mode_new_user ? device_text(text_add_on_user) : "OK";
         return;
     default:
@@ -105,14 +105,14 @@ std::uint8_t popup6X::edit(std::uint32_t item)
     tree_context& doc = *current_document;
     const std::string entered = doc.entered_text ? doc.entered_text : "";
     switch (item_id::unpack(item).field) {
-    case password_field_name:
+    case password_field::name:
         if (!has_name()) return answer_nothing;
         return take(name, normalised_user_name(entered));
-    case password_field_password:
+    case password_field::password:
         return take(password, entered);
-    case password_field_repeat:
+    case password_field::repeat:
         return take(repeat, entered);
-    case password_field_confirm:
+    case password_field::confirm:
         return confirm();
     default:
         return answer_nothing;

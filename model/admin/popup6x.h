@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/sett_fields_dialogs.h"
 #include "model/tree/popups.h"
 
 enum password_mode : char {
@@ -16,14 +17,6 @@ enum password_mode : char {
     password_mode_website = '?',    // 63
 };
 
-// The pop-up's fields (byte 0 of the item id).
-enum password_field : std::uint8_t {
-    password_field_name = 3,
-    password_field_password = 4,
-    password_field_repeat = 5,
-    password_field_note = 6,      // mode '=' only: empty password boxes keep the password
-    password_field_confirm = 7,
-};
 
 constexpr std::size_t user_name_max = 9;     // characters; the tenth byte of the field is its NUL
 constexpr int user_name_max_width = 49;      // pixels in the device's small font

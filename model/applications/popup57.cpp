@@ -44,10 +44,10 @@ void popup57::fill(std::uint32_t item)
     const item_id id = item_id::unpack(item);
     const std::uint8_t field = id.cell == 0 && id.instance == 0 ? id.field : 255;
     switch (field) {
-    case configurator_title:
+    case common_field::title:
         doc.caption = title_;
         return;
-    case configurator_question: {
+    case configurator_field::question: {
         doc.caption = question_text(step_);
         const int count = option_count(step_);
         for (int o = 0; o < count; ++o) {
@@ -61,17 +61,17 @@ void popup57::fill(std::uint32_t item)
         doc.chosen_index = selected_index();
         return;
     }
-    case configurator_picture:
+    case configurator_field::picture:
         if (next_ == import_wanted)
             lcd_clear(doc.lcd);
         else
             draw_installation_picture(doc.lcd, tentative_, nullptr);
         return;
-    case configurator_back:
+    case configurator_field::back:
         doc.caption = device_text(text_back);
         if (position_ == 0) doc.item_flags &= static_cast<std::uint8_t>(~item_enabled);
         return;
-    case configurator_next:
+    case configurator_field::next:
         doc.caption = device_text(next_ == step_complete ? text_complete : next_ == import_wanted ? text_add_on : text_next);
         return;
     default:
@@ -87,9 +87,9 @@ std::uint8_t popup57::edit(std::uint32_t item)
     const item_id id = item_id::unpack(item);
     if (id.cell != 0 || id.instance != 0) return answer_nothing;
     switch (id.field) {
-    case configurator_question: return choose(current_document->chosen_index);
-    case configurator_back: return back();
-    case configurator_next: return go_on();
+    case configurator_field::question: return choose(current_document->chosen_index);
+    case configurator_field::back: return back();
+    case configurator_field::next: return go_on();
     default: return answer_nothing;
     }
 }

@@ -7,16 +7,9 @@
 #include <string>
 
 #include "model/applications/configurator_steps.h"
+#include "model/sett_fields_dialogs.h"
 #include "model/tree/popups.h"
 
-// The fields of the configurator's dialog.
-enum configurator_field : std::uint8_t {
-    configurator_title = 0,
-    configurator_question = 3,
-    configurator_picture = 4,
-    configurator_back = 5,
-    configurator_next = 6,
-};
 
 class popup57 final : public popup {
 public:

@@ -24,14 +24,14 @@ struct value_field {
 };
 
 constexpr value_field value_fields[] = {
-    {new_value_tag, auxiliary_tag, presentation_none, shown_for::every_value},
-    {new_value_symbol, auxiliary_symbol, presentation_none, shown_for::every_value},
-    {new_value_type, auxiliary_type, presentation_list, shown_for::every_value},
-    {new_value_ignore_units, auxiliary_ignore_units, presentation_list, shown_for::computed_value},
-    {new_value_formula, auxiliary_formula, presentation_none, shown_for::computed_value},
-    {new_value_edit_formula, auxiliary_formula, presentation_list, shown_for::computed_value},
-    {new_value_unit_list, auxiliary_unit, presentation_list, shown_for::every_value},
-    {new_value_typed_unit, auxiliary_unit, presentation_none, shown_for::every_value},
+    {new_value_field::tag, auxiliary_tag, presentation_none, shown_for::every_value},
+    {new_value_field::symbol, auxiliary_symbol, presentation_none, shown_for::every_value},
+    {new_value_field::type, auxiliary_type, presentation_list, shown_for::every_value},
+    {new_value_field::ignore_units, auxiliary_ignore_units, presentation_list, shown_for::computed_value},
+    {new_value_field::formula, auxiliary_formula, presentation_none, shown_for::computed_value},
+    {new_value_field::edit_formula, auxiliary_formula, presentation_list, shown_for::computed_value},
+    {new_value_field::unit_list, auxiliary_unit, presentation_list, shown_for::every_value},
+    {new_value_field::typed_unit, auxiliary_unit, presentation_none, shown_for::every_value},
 };
 
 const value_field* value_field_of(std::uint8_t field)
@@ -64,8 +64,8 @@ bool popup58::shown(std::uint8_t field) const
     Par_KanD* v = value();
     if (!v) return false;
     const bool measured = v->input_category() != 0;
-    if (field == new_value_input) return measured;
-    if (field == new_value_confirm) return true;
+    if (field == new_value_field::input) return measured;
+    if (field == new_value_field::confirm) return true;
     const value_field* f = value_field_of(field);
     if (!f) return false;
     return f->shown == shown_for::every_value || (f->shown == shown_for::measured_value) == measured;
@@ -75,7 +75,7 @@ std::uint8_t popup58::walk(std::uint8_t field)
 {
     tree_context& doc = *current_document;
     std::uint8_t answer = answer_nothing;
-    if (field == new_value_input) {
+    if (field == new_value_field::input) {
         // The assignment's own item, for the position's value.
         Par_Przyp* assignment = input_assignment_of_document();
         if (!assignment) return answer_nothing;
@@ -113,7 +113,7 @@ void popup58::fill(std::uint32_t item)
         doc.caption.clear();
         return;
     }
-    if (id.field == new_value_confirm) {
+    if (id.field == new_value_field::confirm) {
         doc.caption = device_text(text_add_to_the_application);
         return;
     }
@@ -126,7 +126,7 @@ std::uint8_t popup58::edit(std::uint32_t item)
     tree_context& doc = *current_document;
     const item_id id = item_id::unpack(item);
     if (!plain_field(id) || !shown(id.field)) return answer_nothing;
-    if (id.field == new_value_confirm) {
+    if (id.field == new_value_field::confirm) {
         if (value()->symbol().text().empty()) {
             device_message_box(device_text(text_symbol_first), message_ok);
             return answer_nothing;

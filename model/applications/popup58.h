@@ -6,23 +6,11 @@
 
 #include <cstdint>
 
+#include "model/sett_fields_dialogs.h"
 #include "model/tree/popups.h"
 
 class Par_KanD;
 
-// The fields of the pop-up's items (byte 0 of the item id).
-enum popup58_field : std::uint8_t {
-    new_value_tag = 3,
-    new_value_symbol = 4,
-    new_value_type = 5,
-    new_value_ignore_units = 6,    // computed values only
-    new_value_formula = 7,         // computed values only: the memo
-    new_value_edit_formula = 8,    // computed values only: the button that opens the formula pop-up
-    new_value_unit_list = 9,       // a unit of the table
-    new_value_input = 10,          // measured values only: the input assignment
-    new_value_confirm = 11,
-    new_value_typed_unit = 12,     // a typed unit, at the place of the list
-};
 
 class popup58 final : public popup {
 public:

@@ -235,12 +235,9 @@ bool Par_Chka::report_line(std::string& buffer)
 
 void Par_Chka::fill()
 {
-    tree_context& doc = *current_document;
+    // Also while the item is disabled (an input no value uses): the list then still names the
+    // characteristic the input keeps, "Linear" at least, as every other disabled list does.
     follow_stored();
-    if (!(doc.item_flags & item_enabled)) {
-        doc.chosen_index = 255;
-        return;
-    }
     Par_Opcja::fill();
 }
 

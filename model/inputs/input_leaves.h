@@ -72,7 +72,6 @@ public:
     // The stored characteristic, one byte.
     std::uint8_t transfer(image_cursor& cursor, transfer_mode mode) override;
     bool report_line(std::string& buffer) override;
-    // The list only while the item is enabled.
     void fill() override;
     std::uint8_t apply() override;
     // The square-root transmitter only for a pressure value.

@@ -38,8 +38,10 @@ constexpr application_field application_fields[] = {
     {sf::water_pressure, 1, {app_nominal_water_pressure}, presentation_number, none, answer_items_changed},
     {sf::saturation_detect, 2, {saturation, saturation_detect}, presentation_check, none, answer_items_changed},
     {sf::saturation_margin, 2, {saturation, saturation_margin}, presentation_number, none},
-    {sf::saturation_alarm, 2, {saturation, saturation_alarm}, presentation_list, none},
-    {sf::saturation_control, 2, {saturation, saturation_control}, presentation_list, none},
+    // The saturation group's selectors are named in English in every language; the screen names them as
+    // every other alarm and control list is named.
+    {sf::saturation_alarm, 2, {saturation, saturation_alarm}, presentation_list, text_alarm},
+    {sf::saturation_control, 2, {saturation, saturation_control}, presentation_list, text_control},
     {sf::record_saturation, 2, {saturation, saturation_event}, presentation_check_both_high, text_record_saturation},
     {sf::record_superheating, 2, {saturation, saturation_event}, presentation_check_both_low, text_record_superheating},
     {sf::steam_dryness, 1, {app_steam_dryness}, presentation_number, none},

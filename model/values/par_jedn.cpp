@@ -57,6 +57,9 @@ void Par_JednL::fill()
     const unit_range r = units().range(unit);
     for (int i = r.first; i < r.first + r.count; ++i) doc.option_list.push_back(units().text(i));
     doc.chosen_index = r.contains(unit) ? static_cast<std::uint8_t>(unit - r.first) : 255;
+    // No unit (a computed value's, until its formula gives one) has no other to choose: its list of one
+    // blank entry shows greyed.
+    if (choices() == 0) doc.item_flags &= static_cast<std::uint8_t>(~item_enabled);
 }
 
 std::uint8_t Par_JednL::apply()

@@ -79,7 +79,7 @@ void popup59::fill(std::uint32_t item)
     const item_id id = item_id::unpack(item);
     doc.caption.clear();
     switch (id.field) {
-    case formula_field_text:
+    case formula_field::text:
         doc.caption = formula_caption(leaf_.owner());
         if (error_ && error_.position >= text_.size()) {
             // An error at the end of the text selects a space there, put there for it unless the text
@@ -96,7 +96,7 @@ void popup59::fill(std::uint32_t item)
         }
         doc.value_text = text_;
         return;
-    case formula_field_error: {
+    case formula_field::error: {
         if (!error_) {
             doc.item_flags = 0;
             return;
@@ -104,10 +104,10 @@ void popup59::fill(std::uint32_t item)
         doc.caption = error_text(error_.code);
         return;
     }
-    case formula_field_ok:
+    case formula_field::ok:
         doc.caption = "OK";
         return;
-    case formula_field_keys:
+    case formula_field::keys:
         if (id.cell == 0) {
             doc.grid_layout = {formula_key_cells};
         } else if (const std::uint8_t v = key_value(id.cell); v != no_key) {
@@ -118,7 +118,7 @@ void popup59::fill(std::uint32_t item)
             doc.item_flags = 0;
         }
         return;
-    case formula_field_hint:
+    case formula_field::hint:
         doc.caption = device_text(text_hint);
         return;
     default:
@@ -137,7 +137,7 @@ std::uint8_t popup59::edit(std::uint32_t item)
     tree_context& doc = *current_document;
     const item_id id = item_id::unpack(item);
     switch (id.field) {
-    case formula_field_text: {
+    case formula_field::text: {
         std::string entered = doc.entered_text ? doc.entered_text : "";
         if (entered.size() > formula_text_cap) entered.resize(formula_text_cap);
         change_text(std::move(entered));
@@ -146,13 +146,13 @@ std::uint8_t popup59::edit(std::uint32_t item)
         selection_ = std::clamp(doc.selection_length, 0, size - cursor_);
         return answer_value_changed;
     }
-    case formula_field_ok: {
+    case formula_field::ok: {
         const formula_error error = leaf_.enter_text(text_);
         if (!error) return popup_finished;
         error_ = error;
         return answer_items_changed;
     }
-    case formula_field_keys: {
+    case formula_field::keys: {
         if (const std::uint8_t v = key_value(id.cell); v != no_key) {
             const std::uint8_t state = states_[v];
             if (state == value_own || state == value_dependent) {
@@ -170,8 +170,8 @@ std::uint8_t popup59::edit(std::uint32_t item)
             return insert(operator_keys[id.cell - formula_value_keys - 1].inserted);
         return answer_nothing;
     }
-    case formula_field_error:
-    case formula_field_hint:
+    case formula_field::error:
+    case formula_field::hint:
         return answer_nothing;
     default:
         if (id.cell >= 1 && id.cell < std::size(formula_digit_keys))

@@ -12,19 +12,11 @@
 #include "model/formula/formula_environment.h"
 #include "model/formula/formula_errors.h"
 #include "model/sett.h"
+#include "model/sett_fields_dialogs.h"
 #include "model/tree/popups.h"
 
 class Par_Form;
 
-// The fields of the pop-up's items (byte 0 of the item id; the grids take the cell in byte 2).
-enum popup59_field : std::uint8_t {
-    formula_field_text = 3,     // the formula memo
-    formula_field_error = 4,    // the error's title and explanation
-    formula_field_ok = 5,
-    formula_field_keys = 6,     // 8 x 8: value symbols in cells 1..56, operators in 57..64
-    formula_field_hint = 7,
-    formula_field_digits = 8,   // 3 x 4: "7894561230.e"; every other field is this grid too
-};
 
 constexpr int formula_value_keys = 56;
 constexpr int formula_key_cells = 64;

@@ -4,8 +4,10 @@
 #include <QFontMetrics>
 #include <QStyle>
 
+#include "model/sett_fields_dialogs.h"
 #include "platform/components.h"
 #include "platform/text_codes.h"
+#include "screens/generated_rows.h"
 #include "shell/binding/fillers.h"
 #include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
@@ -14,13 +16,31 @@ namespace {
 
 using K = platform::component_kind;
 
-const platform::layout_row rows_57[] = {
-    {K::lcd_picture, "ff_39000004f", "", 248, 8, 320, 160, -1, "", ""},
-    {K::radio_group, "dd_39000003d", "", 8, 174, 560, 252, 0, "Jak mierzony jest przepływ pary?",
-     "items=1|2|3|4|5|6|7|8|9"},
-    {K::button, "gg_39000006g", "", 437, 437, 105, 25, 1, "DALEJ", ""},
-    {K::button, "gg_39000005g", "", 296, 437, 105, 25, 2, "WSTECZ", ""},
-};
+namespace f = configurator_field;
+
+constexpr item_id item(std::uint8_t field)
+{
+    return {Tfr_sekcja_57::section_number, 0, 0, field};
+}
+
+const std::string picture = control_name('f', item(f::picture));
+const std::string question = control_name('d', item(f::question));
+const std::string back = control_name('g', item(f::back));
+const std::string next = control_name('g', item(f::next));
+
+const generated_rows& rows_57()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        r.add(K::lcd_picture, picture, 248, 8, 320, 160, -1);
+        r.add(K::radio_group, question, 8, 174, 560, 252, 0, "Jak mierzony jest przepływ pary?",
+              "items=1|2|3|4|5|6|7|8|9");
+        r.add(K::button, next, 437, 437, 105, 25, 1, "DALEJ");
+        r.add(K::button, back, 296, 437, 105, 25, 2, "WSTECZ");
+        return r;
+    }();
+    return rows;
+}
 
 constexpr int client_width = 576;
 constexpr int client_height = 474;
@@ -46,16 +66,10 @@ QString wrapped(const QString& option, const QFontMetrics& metrics, int width)
     return text + line;
 }
 
-template <class T = QWidget>
-T* part(QObject* owner, const char* name)
-{
-    return platform::find_component_as<T>(owner, QString::fromLatin1(name));
-}
-
 }  // namespace
 
 Tfr_sekcja_57::Tfr_sekcja_57(screen_window& child, sett& model)
-    : dialog_frame(child, model, section_number, {rows_57}), question_(part<platform::radio_group>(this, "dd_39000003d"))
+    : dialog_frame(child, model, section_number, {rows_57()}), question_(component<platform::radio_group>(question))
 {
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(font_pixels);
@@ -67,10 +81,10 @@ Tfr_sekcja_57::Tfr_sekcja_57(screen_window& child, sett& model)
 void Tfr_sekcja_57::refresh_frame()
 {
     std::uint8_t flags = 0;
-    setWindowTitle(platform::from_model_text(model.query_item(item_id{popup_configurator, 0, 0, 0}, flags)));
-    show_param_image(part(this, "ff_39000004f"));
-    show_param_button(part(this, "gg_39000005g"));
-    show_param_button(part(this, "gg_39000006g"));
+    setWindowTitle(platform::from_model_text(model.query_item(item(common_field::title), flags)));
+    show_param_image(component(picture));
+    show_param_button(component(back));
+    show_param_button(component(next));
     show_param_radiogroup(*question_);
 }
 

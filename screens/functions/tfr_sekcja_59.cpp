@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "model/sett_fields_dialogs.h"
 #include "platform/cell_grid.h"
 #include "platform/components.h"
 #include "platform/controls.h"
 #include "platform/text_codes.h"
+#include "screens/generated_rows.h"
 #include "shell/binding/fillers.h"
 #include "shell/binding/component_names.h"
 #include "shell/frames/deferred_reaction.h"
@@ -16,25 +18,38 @@ namespace {
 
 using K = platform::component_kind;
 
-constexpr const char* formula_memo = "ee_3B000003e";
-constexpr const char* error_memo = "aa_3B000004a";
-constexpr const char* ok_button = "gg_3B000005g";
-constexpr const char* key_grid = "bb_3B000006b";
-constexpr const char* hint_memo = "aa_3B000007a";
-constexpr const char* digit_grid = "bb_3B000008b";
+namespace f = formula_field;
 
-const platform::layout_row rows_59[] = {
-    {K::label, "el_3B000003e", "", 5, 10, 0, 0, -1, "A.qmD =", "font=Tahoma;font-size=13"},
-    {K::memo, formula_memo, "", 5, 29, 289, 133, 0, "", "font=Tahoma;font-size=16"},
-    {K::memo, error_memo, "", 5, 176, 289, 162, -1, "",
-     "readonly;border=0;background=clBtnFace;scroll=vertical;font=Tahoma;font-size=13"},
-    {K::button, ok_button, "", 49, 377, 200, 25, 1, "OK", ""},
-    {K::cell_grid, key_grid, "", 309, 29, 484, 404, -1, "",
-     "cols=8;rows=8;col-width=60;row-height=50;fixed-cols=0;fixed-rows=0;lines=both"},
-    {K::memo, hint_memo, "", 309, 438, 484, 82, -1, "", "readonly;font=Tahoma;font-size=13"},
-    {K::cell_grid, digit_grid, "", 808, 29, 184, 204, -1, "",
-     "cols=3;rows=4;col-width=60;row-height=50;fixed-cols=0;fixed-rows=0;lines=both"},
-};
+constexpr item_id item(std::uint8_t field)
+{
+    return {Tfr_sekcja_59::section_number, 0, 0, field};
+}
+
+const std::string formula_memo = control_name('e', item(f::text));
+const std::string error_memo = control_name('a', item(f::error));
+const std::string ok_button = control_name('g', item(f::ok));
+const std::string key_grid = control_name('b', item(f::keys));
+const std::string hint_memo = control_name('a', item(f::hint));
+const std::string digit_grid = control_name('b', item(f::digits));
+
+const generated_rows& rows_59()
+{
+    static const generated_rows rows = [] {
+        generated_rows r;
+        r.add(K::label, companion_name('e', 'l', item(f::text)), 5, 10, 0, 0, -1, "A.qmD =", "font=Tahoma;font-size=13");
+        r.add(K::memo, formula_memo, 5, 29, 289, 133, 0, {}, "font=Tahoma;font-size=16");
+        r.add(K::memo, error_memo, 5, 176, 289, 162, -1, {},
+              "readonly;border=0;background=clBtnFace;scroll=vertical;font=Tahoma;font-size=13");
+        r.add(K::button, ok_button, 49, 377, 200, 25, 1, "OK");
+        r.add(K::cell_grid, key_grid, 309, 29, 484, 404, -1, {},
+              "cols=8;rows=8;col-width=60;row-height=50;fixed-cols=0;fixed-rows=0;lines=both");
+        r.add(K::memo, hint_memo, 309, 438, 484, 82, -1, {}, "readonly;font=Tahoma;font-size=13");
+        r.add(K::cell_grid, digit_grid, 808, 29, 184, 204, -1, {},
+              "cols=3;rows=4;col-width=60;row-height=50;fixed-cols=0;fixed-rows=0;lines=both");
+        return r;
+    }();
+    return rows;
+}
 
 constexpr int client_width = 998;
 constexpr int client_height = 527;
@@ -42,7 +57,7 @@ constexpr int client_height = 527;
 }  // namespace
 
 Tfr_sekcja_59::Tfr_sekcja_59(screen_window& child, sett& model)
-    : dialog_frame(child, model, section_number, {rows_59})
+    : dialog_frame(child, model, section_number, {rows_59()})
 {
     QFont tahoma = font();
     tahoma.setFamily("Tahoma");
@@ -53,12 +68,12 @@ Tfr_sekcja_59::Tfr_sekcja_59(screen_window& child, sett& model)
 
 void Tfr_sekcja_59::attach_own_handlers()
 {
-    if (auto* memo = platform::find_component_as<platform::memo>(this, formula_memo)) {
+    if (auto* memo = component<platform::memo>(formula_memo)) {
         memo->on_exit = [this](platform::memo& sender) { ee_mm_Exit(sender); };
         memo->on_key_press = [this](platform::memo& sender, int& key) { ee_mm_KeyPress(sender, key); };
     }
-    for (const char* name : {key_grid, digit_grid})
-        if (auto* grid = platform::find_component_as<platform::cell_grid>(this, name))
+    for (const std::string* name : {&key_grid, &digit_grid})
+        if (auto* grid = component<platform::cell_grid>(*name))
             grid->on_mouse_down = [this](platform::cell_grid& sender, const platform::mouse_press& press) {
                 bb_MouseDown(sender, press);
             };
@@ -77,13 +92,12 @@ void Tfr_sekcja_59::bb_MouseDown(platform::cell_grid& grid, const platform::mous
 
 void Tfr_sekcja_59::refresh_frame()
 {
-    fill_control(error_memo);
-    fill_control(hint_memo);
-    fill_control(ok_button);
-    if (auto* memo = platform::find_component_as<platform::memo>(this, formula_memo))
+    for (const std::string* name : {&error_memo, &hint_memo, &ok_button})
+        fill_control(*name);
+    if (auto* memo = component<platform::memo>(formula_memo))
         show_param_memo(*memo);
-    for (const char* name : {key_grid, digit_grid}) {
-        auto* grid = platform::find_component_as<platform::cell_grid>(this, name);
+    for (const std::string* name : {&key_grid, &digit_grid}) {
+        auto* grid = component<platform::cell_grid>(*name);
         if (!grid)
             continue;
         clear_cells(*grid);

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "model/sett_fields_dialogs.h"
 #include "platform/components.h"
 #include "platform/controls.h"
+#include "screens/generated_rows.h"
 #include "shell/binding/component_names.h"
 #include "shell/frames/section_frame.h"
 
@@ -14,22 +16,23 @@ namespace {
 
 using K = platform::component_kind;
 
+namespace f = password_field;
+
 // Component names with "ss" for the dialog's section.
-constexpr const char* name_box = "ee_ss000003e";
-constexpr const char* password_box = "ee_ss000004e";
-constexpr const char* repeat_box = "ee_ss000005e";
-constexpr const char* note_memo = "aa_ss000006a";
-constexpr const char* confirm_button = "gg_ss000007g";
+const std::string name_box = panel_name('e', f::name);
+const std::string password_box = panel_name('e', f::password);
+const std::string repeat_box = panel_name('e', f::repeat);
+const std::string note_memo = panel_name('a', f::note);
+const std::string confirm_button = panel_name('g', f::confirm);
 
 struct box_row {
-    const char* label;
-    const char* box;
+    std::uint8_t field;
     const char* caption;   // as designed; the model gives the caption shown
 };
-constexpr box_row name_row = {"el_ss000003e", name_box, "Nazwa"};
+constexpr box_row name_row = {f::name, "Nazwa"};
 constexpr box_row password_rows[] = {
-    {"el_ss000004e", password_box, "Wprowadź hasło"},
-    {"el_ss000005e", repeat_box, "Powtórz hasło"},
+    {f::password, "Wprowadź hasło"},
+    {f::repeat, "Powtórz hasło"},
 };
 
 // The boxes stand 32 pixels apart from the top; each caption label 3 pixels below its box's top.
@@ -47,29 +50,28 @@ const password_dialog_design designs[] = {
     {popup_website_password, 387, 141, false, false, 16, 152, 217, 93, "DODAJ"},
 };
 
-std::vector<platform::layout_row> rows_of(const password_dialog_design& d)
+generated_rows rows_of(const password_dialog_design& d)
 {
     std::vector<box_row> boxes;
     if (d.name)
         boxes.push_back(name_row);
     boxes.insert(boxes.end(), std::begin(password_rows), std::end(password_rows));
-    std::vector<platform::layout_row> rows;
+    generated_rows rows;
     int tab = 0;
     for (const box_row& b : boxes) {
         const int top = first_box_top + tab * box_pitch;
-        rows.push_back({K::label, b.label, "", d.label_left, top + label_drop, 0, 0, -1, b.caption, ""});
-        rows.push_back({K::edit, b.box, "", d.box_left, top, d.box_width, box_height, tab++, "", ""});
+        rows.add(K::label, panel_companion('e', 'l', b.field), d.label_left, top + label_drop, 0, 0, -1, b.caption);
+        rows.add(K::edit, panel_name('e', b.field), d.box_left, top, d.box_width, box_height, tab++);
     }
     if (d.note)
-        rows.push_back({K::memo, note_memo, "", d.label_left, note_top, note_width, note_height, tab++, "",
-                        "readonly;border=0;background=clBtnFace;scroll=vertical"});
-    rows.push_back({K::button, confirm_button, "", button_left, d.button_top, button_width, button_height, tab,
-                    d.button_caption, ""});
+        rows.add(K::memo, note_memo, d.label_left, note_top, note_width, note_height, tab++, {},
+                 "readonly;border=0;background=clBtnFace;scroll=vertical");
+    rows.add(K::button, confirm_button, button_left, d.button_top, button_width, button_height, tab, d.button_caption);
     return rows;
 }
 
 // The designed name with the section in place of "ss".
-QString component_name(const char* designed, int section)
+QString component_name(const std::string& designed, int section)
 {
     std::string name = designed;
     name.replace(3, 2, names::hex2(unsigned(section)));
@@ -91,8 +93,8 @@ password_dialog::password_dialog(screen_window& child, sett& model, const passwo
 {
     replace_name_placeholders(this, QString::fromStdString(names::hex2(unsigned(design.popup_id))), QString());
     // Every character typed into a password box shows as "*".
-    for (const char* name : {password_box, repeat_box})
-        if (auto* box = platform::find_component_as<QLineEdit>(this, component_name(name, design.popup_id))) {
+    for (const std::string* name : {&password_box, &repeat_box})
+        if (auto* box = platform::find_component_as<QLineEdit>(this, component_name(*name, design.popup_id))) {
             box->setEchoMode(QLineEdit::Password);
             box->setStyleSheet("QLineEdit { lineedit-password-character: 42; }");
         }
@@ -101,14 +103,14 @@ password_dialog::password_dialog(screen_window& child, sett& model, const passwo
 
 void password_dialog::refresh_frame()
 {
-    std::vector<const char*> order;
+    std::vector<const std::string*> order;
     if (design_.name)
-        order.push_back(name_box);
-    order.insert(order.end(), {password_box, repeat_box, confirm_button});
+        order.push_back(&name_box);
+    order.insert(order.end(), {&password_box, &repeat_box, &confirm_button});
     if (design_.note)
-        order.push_back(note_memo);
-    for (const char* name : order)
-        fill_control(platform::find_component(this, component_name(name, design_.popup_id)));
+        order.push_back(&note_memo);
+    for (const std::string* name : order)
+        fill_control(platform::find_component(this, component_name(*name, design_.popup_id)));
 }
 
 int password_dialog::nested_popup_limit() const

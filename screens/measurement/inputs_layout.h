@@ -13,8 +13,8 @@ namespace inputs {
 inline constexpr const char* border = "pen=clGray/5;brush=clear";
 inline constexpr int rule_width = 5;
 
-inline constexpr std::uint8_t assignment_section = 0x29;   // frame 41
-inline constexpr std::uint8_t inputs_section = 0x2A;       // frame 42 and its sub-frames
+inline constexpr std::uint8_t assignment_section = 41;   // frame 41
+inline constexpr std::uint8_t inputs_section = 42;       // frame 42 and its sub-frames
 
 // The fields of input n's items (instance n) on frame 42 and its sub-frames.
 namespace field = ::input_field;

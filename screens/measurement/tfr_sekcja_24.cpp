@@ -12,19 +12,21 @@ const system_variant& variant()
         generated_rows r;
         add_system_edit(r, section, f::water_pressure, 15, 164, 236, 121, 2, "Ciśnienie wody");
         // Steam saturation: detection and margin left of the rule, alarm, control and events right of it.
+        // The rule stands further left than designed: the lists start right of the longest translation
+        // of their captions ("Commande", "Sterowanie") and are wider than designed, up to the panel's
+        // rule, for the alarm's "Message only" needs up to 78 pixels ("Tylko komunikat").
+        constexpr int rule = 166, right_column = rule + 6, lists = right_column + 58, list_width = 108;
         add_rule(r, "Shape5", 15, 269, 320, 1);
         add_title(r, "Label1", 269, " NASYCENIE PARY ");
-        add_rule(r, "Shape6", 181, 278, 1, 126);
-        add_system_check(r, section, f::saturation_detect, 15, 281, 160, 3, "Wykrywanie");
+        add_rule(r, "Shape6", rule, 278, 1, 126);
+        add_system_check(r, section, f::saturation_detect, 15, 281, rule - 20, 3, "Wykrywanie");
         add_system_edit(r, section, f::saturation_margin, 15, 87, 306, 60, 4, "Nadwyżka");
-        // The two lists start further left and are wider than designed, up to the rule: their captions are
-        // short, and the alarm's "Message only" needs 65 to 78 pixels ("Tylko komunikat").
-        add_system_list(r, section, f::saturation_alarm, 189, 229, 279, 106, 5, "Sygnalizacja");
-        add_system_list(r, section, f::saturation_control, 189, 229, 306, 106, 6, "Sterowanie");
-        r.add(K::label, "Label2", 189, 332, 0, 0, -1, "Rejestrowane zdarzenia");
-        add_system_check(r, section, f::record_saturation, 189, 349, 150, 7, "Nasycenie");
-        add_system_check(r, section, f::record_superheating, 189, 366, 150, 8, "Przegrzanie");
-        add_system_check(r, section, f::saturation_text, 189, 383, 150, 9, "Wyślij SMS");
+        add_system_list(r, section, f::saturation_alarm, right_column, lists, 279, list_width, 5, "Sygnalizacja");
+        add_system_list(r, section, f::saturation_control, right_column, lists, 306, list_width, 6, "Sterowanie");
+        r.add(K::label, "Label2", right_column, 332, 0, 0, -1, "Rejestrowane zdarzenia");
+        add_system_check(r, section, f::record_saturation, right_column, 349, 150, 7, "Nasycenie");
+        add_system_check(r, section, f::record_superheating, right_column, 366, 150, 8, "Przegrzanie");
+        add_system_check(r, section, f::saturation_text, right_column, 383, 150, 9, "Wyślij SMS");
         add_reference_block(r,
                             {section, 414, "Label3", 431, true,
                              {f::reference_state, f::reference_enthalpy, f::reference_density}},

@@ -4,6 +4,7 @@
 // the scroll box, under a header strip of the input numbers.
 #pragma once
 
+#include "screens/measurement/inputs_layout.h"
 #include "shell/frames/section_frame.h"
 
 namespace platform {
@@ -12,7 +13,7 @@ class check_list_box;
 
 class Tfr_sekcja_41 : public section_frame {
 public:
-    static constexpr int section_number = 41;
+    static constexpr int section_number = inputs::assignment_section;
     Tfr_sekcja_41(screen_window& child, sett& model);
 
     // The header strip hidden, the rows built anew, the intro text, then the header strip shown with its

@@ -4,13 +4,19 @@
 // input's mode, made when the input's mode changes and refreshed in place while it stays.
 #pragma once
 
-#include <array>
+#include <QString>
 
+#include <array>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "screens/measurement/inputs_layout.h"
 #include "shell/frames/sub_frames.h"
 
 class Tfr_sekcja_42 : public sub_frame_host {
 public:
-    static constexpr int section_number = 42;
+    static constexpr int section_number = inputs::inputs_section;
     static constexpr int first_digital_input = 10;
     static constexpr int digital_input_count = 3;
 
@@ -26,15 +32,27 @@ public:
     // The sub-frames of inputs 10, 11 and 12 as the last refresh made them (null: none, or not yet).
     std::array<sub_frame*, digital_input_count> input_frames{};
 
+    // A row of an input's column: its control, its place, and how its row label and the refresh treat
+    // it. One table of them builds the columns, fills them and names the row labels.
+    struct input_row;
+
 protected:
     void complete_construction() override;
-    // After a check box's refill: the cutoff's and the text message's captions move to their row labels
-    // and the boxes show none.
+    // After a control's refill: a check box's caption moves to its row labels and no such box shows one;
+    // a low end's caption joins those of the other columns in its row label.
     void after_dispatch(QWidget& used) override;
 
 private:
-    void fill(int input, char kind, std::uint8_t field);
-    // Moves a check box's caption to a row label (`label`, null: none) and clears it on the box.
-    void move_caption(int input, std::uint8_t field, const char* label, const char* second_label = nullptr);
+    // Fills the control of row `c` in input n's column.
+    void fill(int input, const input_row& c);
+    // The column's own rows or those both blocks have, by kinds: edit boxes, lists, check boxes.
+    void fill_column(int input, bool both_blocks);
+    // A check box's caption goes to the row labels of the blocks that have its row, and the box shows none.
+    void move_caption(int input, const input_row& c);
+    // A row whose columns show different captions keeps each column's, and its label names them all.
+    void take_column_caption(int input, const input_row& c);
+    void name_every_column(int first_input, const input_row& c);
     void make_input_frame(int input);
+
+    std::map<std::pair<int, std::uint8_t>, QString> column_captions_;   // by input and field; empty: hidden
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollArea>
@@ -159,7 +160,23 @@ void TfrChild::fit_client(int width, int height)
     }
     fit_when_restored_ = sub->isMaximized();
     if (!fit_when_restored_)
-        sub->resize(sub->sizeHint());
+        take_normal_size(*sub);
+}
+
+void TfrChild::take_normal_size(QMdiSubWindow& window)
+{
+    // No larger than the document area and inside it: the area has no scroll bars, so a part outside it
+    // could not be reached (its border and corner among them), while the window scrolls its own screen.
+    const QSize wanted = window.sizeHint();
+    const QSize room = window.mdiArea() ? window.mdiArea()->viewport()->size() : QSize();
+    if (room.isEmpty()) {   // the area is not laid out yet
+        window.resize(wanted);
+        return;
+    }
+    const QSize size = wanted.boundedTo(room);
+    const QPoint at(std::clamp(window.x(), 0, room.width() - size.width()),
+                    std::clamp(window.y(), 0, room.height() - size.height()));
+    window.setGeometry(QRect(at, size));
 }
 
 QSize TfrChild::sizeHint() const
@@ -184,7 +201,7 @@ void TfrChild::window_state_changed(Qt::WindowStates before, Qt::WindowStates no
     // A size a frame asked for while the window was maximized is its size once it is restored.
     const bool restored = (before & Qt::WindowMaximized) && !(now & Qt::WindowMaximized);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && restored && std::exchange(fit_when_restored_, false))
-        sub->resize(sub->sizeHint());
+        take_normal_size(*sub);
 }
 
 void TfrChild::resizeEvent(QResizeEvent* event)

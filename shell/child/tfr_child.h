@@ -20,6 +20,8 @@
 #include "shell/frames/screen_window.h"
 
 class QScrollArea;
+class QMdiSubWindow;
+
 class TfrChild;
 class section_frame;
 
@@ -94,6 +96,8 @@ private:
     static bool is_entry(const QWidget* control);
     void delete_frames();
     void window_state_changed(Qt::WindowStates before, Qt::WindowStates now);
+    // Gives the window its normal size inside the document area.
+    void take_normal_size(QMdiSubWindow& window);
 
     child_host& host_;
     frame_registry& registry_;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/sett.h"
+#include "platform/components.h"
 #include "platform/controls.h"
 #include "platform/lcd_picture.h"
 #include "shell/binding/document_source.h"
@@ -51,6 +52,13 @@ public:
     // fillers of document_source, show_param_memo, show_param_grid with fill_grid, build_rows).
     void fill_control(QObject* control);
     void fill_control(const char* name);
+    void fill_control(const std::string& name) { fill_control(name.c_str()); }
+    // The component named `name` of this frame or dialog (a bound control, a companion label), or null.
+    template <class T = QWidget>
+    T* component(const std::string& name)
+    {
+        return platform::find_component_as<T>(components_owner(), QString::fromStdString(name));
+    }
 
     // The standard handlers.
     virtual void ee_KeyPress(platform::edit_box& box, int& key);

@@ -126,7 +126,8 @@ void bound_host::build_row_grids(QWidget& host, const row_rules& rules)
             row->set_col_count(cells);
             row->set_cell_cursor(Qt::ArrowCursor);
             row->set_vertical_center(true);
-            row->show();
+            // A row of no cells has nothing to show or click: drawn, it would be a sliver of border.
+            row->setVisible(cells > 0);
             if (rules.mouse_down)
                 row->on_mouse_down = rules.mouse_down;
             else
@@ -136,6 +137,7 @@ void bound_host::build_row_grids(QWidget& host, const row_rules& rules)
         } else if (rules.resize_existing) {
             row->set_col_count(cells);
             row->resize(cells * width + 4, row->height());
+            row->setVisible(cells > 0);
         }
         fill_row(*row, rules, cells);
     }

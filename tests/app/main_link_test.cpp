@@ -4,6 +4,7 @@
 
 #include "platform/menus.h"
 #include "app/main_window_link.h"
+#include "screens/screen_frames.h"
 #include "shell/child/tfr_child.h"
 #include "tests/app/shell_session.h"
 
@@ -93,3 +94,30 @@ TEST_F(ScreenWindows, ADocumentWindowRestoredFromMaximizedHasItsNormalSize)
     EXPECT_EQ(sub->size(), QSize(560, 474));
 }
 
+
+// A window restored to the size its screen asked for, larger than the document area, stays where the
+// user can reach its title bar and borders: inside the area.
+TEST_F(ScreenWindows, ARestoredWindowLargerThanTheDocumentAreaStaysInsideIt)
+{
+    const frames_registered_for_test frames(register_screen_frames);
+    start();
+    main->resize(900, 650);
+    main->show();
+    click("MPK_11");
+    platform::process_messages();
+    TfrChild* child = active();
+    ASSERT_NE(child, nullptr);
+    for (int step = 0; step < 2; ++step)   // other settings, whose frame is wider than the area
+        child->document().run_command(command_wizard_next);
+    child->rebuild_screen();
+    platform::process_messages();
+    QMdiSubWindow* sub = main->document_area()->currentSubWindow();
+    ASSERT_TRUE(sub->isMaximized());
+    sub->showNormal();
+    platform::process_messages();
+    const QRect area = main->document_area()->viewport()->rect();
+    EXPECT_GT(child->sizeHint().width(), area.width());
+    EXPECT_TRUE(area.contains(sub->geometry())) << sub->geometry().x() << "," << sub->geometry().y() << " "
+                                                << sub->width() << "x" << sub->height() << " in " << area.width()
+                                                << "x" << area.height();
+}

@@ -114,10 +114,7 @@ TEST_F(Navigation, EditorButtonsShowTheirPicturesAndTheirDisabledLook)
     auto look = [](platform::tool_button& b, QIcon::Mode mode) {
         return b.icon().pixmap(QSize(32, 32), mode).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
-    register_screen_frames(frame_registry::standard());
-    struct registered_for_this_test {
-        ~registered_for_this_test() { frame_registry::standard().clear(); }
-    } unregister;
+    const frames_registered_for_test frames(register_screen_frames);
     const QString review = qEnvironmentVariable("K316_REVIEW_DIR");
     if (!review.isEmpty()) QApplication::setWindowIcon(program_icon());   // as the program shows it
     start();
@@ -143,10 +140,7 @@ TEST_F(Navigation, EditorButtonsShowTheirPicturesAndTheirDisabledLook)
 
 TEST_F(Navigation, ACommandFirstSendsTheEntryTypedInADigitalInputsSubFrame)
 {
-    register_measurement_frames(frame_registry::standard());
-    struct registered_for_this_test {
-        ~registered_for_this_test() { frame_registry::standard().clear(); }
-    } unregister;
+    const frames_registered_for_test frames(register_measurement_frames);
     recording_sett* recorded = nullptr;
     TfrMain::set_child_factory([&](TfrMain& window, std::unique_ptr<sett>) -> document_window* {
         auto document = std::make_unique<recording_sett>();
@@ -173,10 +167,7 @@ TEST_F(Navigation, ACommandFirstSendsTheEntryTypedInADigitalInputsSubFrame)
 
 TEST_F(Navigation, GreyedLevelBoxOfAThresholdTakesClicksAndChangesNothing)
 {
-    register_screen_frames(frame_registry::standard());
-    struct registered_for_this_test {
-        ~registered_for_this_test() { frame_registry::standard().clear(); }
-    } unregister;
+    const frames_registered_for_test frames(register_screen_frames);
     start();
     main->show();
     QApplication::setActiveWindow(main.get());

@@ -1,6 +1,8 @@
 // Opening one set of a settings register file through the picker.
 #include "shell_session.h"
 
+#include <QKeyEvent>
+
 #include "platform/controls.h"
 #include "app/typical_settings.h"
 
@@ -69,6 +71,24 @@ TEST_F(ThreeRecords, ChosenSecondRecordOpensUnderTheRegisterName)
     ASSERT_EQ(script->file_log.size(), 2u);
     EXPECT_TRUE(script->file_log[1].save);
     EXPECT_EQ(read_file("log.dat").size(), 3 * 9 + 3 * typical(0).size());
+}
+
+// Enter on the list, where the focus stands when the picker opens, opens the chosen set as a click on
+// "Open settings" does.
+TEST_F(ThreeRecords, EnterOnTheListOpensTheChosenRecord)
+{
+    on_next_modal([&](QWidget& picker) {
+        auto* list = find<QWidget>(picker, "ComboBox1");
+        list->setFocus();
+        for (int key : {Qt::Key_Down, Qt::Key_Return}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(list, &press);
+        }
+        if (picker.isVisible()) picker.close();   // Enter opened nothing
+    });
+    click("MPK_012");
+    ASSERT_EQ(main->child_windows().size(), 1u);
+    EXPECT_EQ(main->active_child()->window()->windowTitle(), "log.dat - 2024-12-31   23:59");
 }
 
 TEST_F(ThreeRecords, CancelOrCloseBoxOpensNothing)

@@ -11,6 +11,7 @@
 #include "app/device_messages.h"
 #include "app/main_window.h"
 #include "app/main_window_link.h"
+#include "shell/child/registries.h"
 #include "shell/texts/ui_texts.h"
 #include "tests/platform/qt_test_app.h"
 
@@ -81,6 +82,19 @@ public:
 
 private:
     std::unique_ptr<sett> real_;
+};
+
+// Frames registered in the program's own registry for one test and taken out after it: the registry is
+// shared by every test of the program.
+class frames_registered_for_test {
+public:
+    explicit frames_registered_for_test(void (*register_frames)(frame_registry&))
+    {
+        register_frames(frame_registry::standard());
+    }
+    ~frames_registered_for_test() { frame_registry::standard().clear(); }
+    frames_registered_for_test(const frames_registered_for_test&) = delete;
+    frames_registered_for_test& operator=(const frames_registered_for_test&) = delete;
 };
 
 class shell_session : public ::testing::Test {

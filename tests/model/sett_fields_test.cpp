@@ -37,8 +37,11 @@ TEST(SectionFields, TheNamedFieldsAndTheNumberedBlocksExistAndNothingBesideThem)
         {54, output(output_count, output_values), false},
         {55, -1, false},
         {55, 255, false},
-        {57, common_field::intro, true},
-        {57, 3, false},
+        {43, common_field::intro, true},   // no frame has the section
+        {43, 3, false},
+        {57, configurator_field::question, true},
+        {57, configurator_field::next + 1, false},
+        {63, password_field::confirm, true},
     };
     for (const field_case& c : cases)
         EXPECT_EQ(section_has_field(c.section, c.field), c.exists) << "section " << c.section << " field " << c.field;

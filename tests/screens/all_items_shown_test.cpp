@@ -11,7 +11,7 @@
 #include "model/texts/device_texts.h"
 #include "platform/designed_fonts.h"
 #include "screens/screen_frames.h"
-#include "shell/child/screen_picture.h"
+#include "tools/screen_render/screen_picture.h"
 #include "shell/texts/ui_texts.h"
 #include "tests/screens/text_fit.h"
 #include "tests/shell/support/recording_sett.h"

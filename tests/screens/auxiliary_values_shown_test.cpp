@@ -10,7 +10,7 @@
 #include "model/sett.h"
 #include "platform/designed_fonts.h"
 #include "screens/screen_frames.h"
-#include "shell/child/screen_picture.h"
+#include "tools/screen_render/screen_picture.h"
 #include "shell/texts/ui_texts.h"
 #include "tests/model/applications/configured_document.h"
 #include "tests/screens/text_fit.h"

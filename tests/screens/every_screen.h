@@ -101,8 +101,8 @@ inline bool open_popup(sett& document, int popup_id)
     case popup_formula:
         // Over a new value made a computed one: its button that edits the formula.
         if (!open_popup(document, popup_new_value)) return false;
-        document.choose_option(item_id{popup_new_value, 0, 0, new_value_type}, type_computed);
-        return document.press_item(item_id{popup_new_value, 0, 0, new_value_edit_formula}) == popup_id;
+        document.choose_option(item_id{popup_new_value, 0, 0, new_value_field::type}, type_computed);
+        return document.press_item(item_id{popup_new_value, 0, 0, new_value_field::edit_formula}) == popup_id;
     case popup_new_user: return document.press_item(item_id{56, 0, 0, admin_field::new_user}) == popup_id;
     case popup_user_password: {
         // A user to ask the name and password of, as a settings file would hold one.

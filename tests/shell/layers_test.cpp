@@ -1,9 +1,11 @@
 // The program's folders include one another one way, from the top of the house down: the application
 // (app/), the screens, the screen framework (shell/, in layers of its own: the document window, frames,
 // the answer dispatcher, the binding of controls, interface texts, built-in resources), our layer on Qt
-// (platform/), the model. A file may include the headers of its own layer and of lower ones; an include
-// upwards would let a lower library call into one that links it, which the linker only notices once code
-// is called. The model's own folders keep their order in tests/model/layers_test.cpp.
+// (platform/), the model. The tools (tools/: generators, fuzz targets, the review tool) stand above them
+// all, so that nothing the program is built of reaches into a tool. A file may include the headers of
+// its own layer and of lower ones; an include upwards would let a lower library call into one that
+// links it, which the linker only notices once code is called. The model's own folders keep their order
+// in tests/model/layers_test.cpp.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +36,7 @@ const layer house[] = {
     {"shell/child", 7},
     {"screens", 8},
     {"app", 9},
+    {"tools", 10},
 };
 
 // The height of the layer a path (a file's, or what an include names) lies in; none for a path outside
@@ -66,7 +69,7 @@ TEST(Layers, IncludesGoOnlyTowardsLowerLayers)
 {
     const fs::path root = K316_SOURCE_DIR;
     int files = 0;
-    for (const char* top : {"model", "platform", "shell", "screens", "app"}) {
+    for (const char* top : {"model", "platform", "shell", "screens", "app", "tools"}) {
         for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
             const fs::path& path = entry.path();
             if (!entry.is_regular_file() || (path.extension() != ".h" && path.extension() != ".cpp"))

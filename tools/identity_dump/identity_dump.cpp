@@ -30,7 +30,7 @@
 #include "platform/file_io.h"
 #include "platform/scripted_services.h"
 #include "screens/screen_frames.h"
-#include "shell/child/screen_picture.h"
+#include "tools/screen_render/screen_picture.h"
 #include "app/device_messages.h"
 #include "shell/texts/ui_texts.h"
 

@@ -17,18 +17,22 @@
 // screen or of the dialog open at the time (by component name; the control must be shown and enabled):
 //
 //   press:NAME[:WHERE]        a button, check box, radio button or link; a grid cell (WHERE "C,R", column
-//   press-right:NAME[:WHERE]  and row from 0), a check-list item (WHERE "N", from 0) or a point of a picture
-//                             (WHERE "X,Y" in its pixels); press-right with the secondary mouse button
+//   press-right:NAME[:WHERE]  and row from 0; the click goes to the middle of the part the grid shows), a
+//                             check-list item (WHERE "N", from 0) or a point of a picture (WHERE "X,Y" in
+//                             its pixels); press-right with the secondary mouse button
 //   choose:NAME:N             entry N (from 0) of a drop-down list or radio group
 //   type:NAME:TEXT            TEXT typed into an edit box or memo, which is then left
 //   answer:N                  entry N (from 0) of the question menu that the action before asks
 //   answer:yes|no|ok|cancel   the answer to the message box that the action before shows
 //   file:PATH                 the file that the action before asks for
+//   goto:N                    screen group N, as group:N reaches it (in the set-up wizard BACK to its first
+//                             step, then N steps forward), from the screen; the picture then shows the
+//                             group the last goto reached
 //
 // A message box or question without an answer of its own is answered OK, No or Cancel, a menu dismissed,
 // a file dialog cancelled. Every message box and question menu met is written to standard error.
 // The picture shows what the window shows on top after the actions: the dialog that is open (an action
-// may open one), else the screen once its deferred reactions have run.
+// may open one), else the screen once its deferred reactions have run, its frames as they stand then.
 //
 // --list FILE writes the listing to FILE ("-": standard output), beside the picture or, without
 // out.png, instead of it. The listing is one line per component of what the picture shows (the screen's
@@ -37,7 +41,7 @@
 // followed by theirs, as UTF-8, its fields separated by one tab:
 //
 //   owner  name  kind  left  top  width  height  shown  enabled  text  [cells of row 0  cells of row 1 ...]
-//                                                                       [item 0  item 1 ...]
+//                                                                       [item 0  item 1 ...]  [mark]
 //
 //   owner    the frame, dialog or component that owns the component ("fr_sekcja_22", "hh_3100000Ah")
 //   name     the component's name ("ee_16000108e"); extra labels of a device text follow their label's
@@ -52,8 +56,10 @@
 //            with "\" and the tab, carriage return and line feed written "\\", "\t", "\r", "\n"
 //   cells    a cell grid only: one field per row, the plain texts of its cells separated by "|" (a "|"
 //            in a cell written "\|")
-//   items    a check-list box only: one field per item, its check mark "[x]" or "[ ]" ("{x}" or "{ }"
-//            while the item is disabled), a blank and its text; a header item its text alone
+//   items    a check-list box: one field per item, its check mark "[x]" or "[ ]" ("{x}" or "{ }" while
+//            the item is disabled), a blank and its text; a header item its text alone. A radio group:
+//            one field per item, "(x)" for the picked one, "( )" for the others, a blank and its caption
+//   mark     a check box: "[x]" ticked, "[ ]" not; a radio button: "(x)" picked, "( )" not
 //
 // The format is kept stable: reviews and tests compare listings line by line.
 #include <QApplication>
@@ -75,7 +81,7 @@
 #include "platform/file_io.h"
 #include "platform/scripted_services.h"
 #include "screens/screen_frames.h"
-#include "shell/child/screen_picture.h"
+#include "tools/screen_render/screen_picture.h"
 #include "app/device_messages.h"
 #include "shell/texts/ui_texts.h"
 

@@ -4,6 +4,7 @@
 // document's interface: the configurator's answers, then the element's design values on its panel.
 // Usage: k316_make_typical <output directory>
 #include "model/sett.h"
+#include "model/sett_fields_dialogs.h"
 
 #include <cstdio>
 #include <string>
@@ -73,8 +74,8 @@ const std::vector<typical_file>& files()
 const std::uint8_t superheated_steam_with_element[] = {4, 0, 2};
 constexpr std::uint32_t installation_button = item_id{20, 0, 1, 5};
 constexpr std::uint32_t application_tag = item_id{20, 0, 1, 3};
-constexpr std::uint32_t configurator_options = item_id{popup_configurator, 0, 0, 3};
-constexpr std::uint32_t configurator_next = item_id{popup_configurator, 0, 0, 6};
+constexpr std::uint32_t configurator_options = item_id{popup_configurator, 0, 0, configurator_field::question};
+constexpr std::uint32_t configurator_next = item_id{popup_configurator, 0, 0, configurator_field::next};
 
 std::uint32_t panel_item(std::uint8_t element_type, int field)
 {

@@ -51,7 +51,7 @@ struct PasswordPopup : admin_fixture {
     {
         return s->set_item_text(popup_item(mode, field), text, 0, 0);
     }
-    int confirm(char mode) { return s->press_item(popup_item(mode, password_field_confirm)); }
+    int confirm(char mode) { return s->press_item(popup_item(mode, password_field::confirm)); }
     std::uint32_t website_password()
     {
         const image_bytes b = image_at(doc(), website_password_offset, 3);
@@ -92,24 +92,24 @@ TEST_F(PasswordPopup, EachModeShowsItsFieldsAndItsButton)
     for (const mode_case& c : cases) {
         SCOPED_TRACE(c.mode);
         ASSERT_NE(open(c.mode), nullptr);
-        const shown_item name = show(popup_item(c.mode, password_field_name));
+        const shown_item name = show(popup_item(c.mode, password_field::name));
         EXPECT_EQ(name.flags != 0, c.name);
         if (c.name) {
             EXPECT_EQ(name.caption, "Name");
         }
         EXPECT_EQ(name.text, c.mode == password_mode_user ? "Olga" : "");
-        EXPECT_EQ(show(popup_item(c.mode, password_field_password)).caption, std::string("Enter password:") + c.mark);
-        EXPECT_EQ(show(popup_item(c.mode, password_field_repeat)).caption, std::string("Re-enter password:") + c.mark);
-        const shown_item note = show(popup_item(c.mode, password_field_note));
+        EXPECT_EQ(show(popup_item(c.mode, password_field::password)).caption, std::string("Enter password:") + c.mark);
+        EXPECT_EQ(show(popup_item(c.mode, password_field::repeat)).caption, std::string("Re-enter password:") + c.mark);
+        const shown_item note = show(popup_item(c.mode, password_field::note));
         EXPECT_EQ(note.flags != 0, c.note);
         if (c.note) {
             EXPECT_EQ(note.caption, "* If you don't want to change the password, leave these fields empty.");
         }
-        EXPECT_EQ(show(popup_item(c.mode, password_field_confirm)).caption, c.button);
+        EXPECT_EQ(show(popup_item(c.mode, password_field::confirm)).caption, c.button);
         EXPECT_EQ(show(popup_item(c.mode, 9)).flags, 0);
 
-        EXPECT_EQ(type(c.mode, password_field_password, "123"), answer_value_changed);
-        EXPECT_EQ(show(popup_item(c.mode, password_field_password)).text, "123");
+        EXPECT_EQ(type(c.mode, password_field::password, "123"), answer_value_changed);
+        EXPECT_EQ(show(popup_item(c.mode, password_field::password)).text, "123");
         EXPECT_EQ(s->run_command(command_close_popup), answer_popup_closed);
     }
     EXPECT_FALSE(s->is_modified());
@@ -135,14 +135,14 @@ TEST_F(PasswordPopup, APasswordBoxLeftWithoutTypingIsNoEdit)
         SCOPED_TRACE(c.mode + std::string(" ") + c.typed);
         popup6X* p = open(c.mode);
         ASSERT_NE(p, nullptr);
-        if (c.mode == password_mode_new_user) type(c.mode, password_field_name, "Zofia");
-        for (int field : {password_field_password, password_field_repeat}) {
+        if (c.mode == password_mode_new_user) type(c.mode, password_field::name, "Zofia");
+        for (int field : {password_field::password, password_field::repeat}) {
             if (*c.typed) {
                 ASSERT_EQ(type(c.mode, field, c.typed), answer_value_changed);
             }
         }
         presenter.texts.clear();
-        for (int field : {password_field_password, password_field_repeat}) {
+        for (int field : {password_field::password, password_field::repeat}) {
             const std::string shown = show(popup_item(c.mode, field)).text;
             EXPECT_EQ(shown, c.typed);
             for (int leave = 0; leave < 2; ++leave) EXPECT_EQ(type(c.mode, field, shown), answer_nothing);
@@ -165,8 +165,8 @@ TEST_F(PasswordPopup, APasswordBoxLeftWithoutTypingIsNoEdit)
 TEST_F(PasswordPopup, ATypedNameShowsNormalised)
 {
     ASSERT_NE(open(password_mode_new_user), nullptr);
-    EXPECT_EQ(type(password_mode_new_user, password_field_name, "eWA 2b"), answer_value_changed);
-    EXPECT_EQ(show(popup_item(password_mode_new_user, password_field_name)).text, "Ewab");
+    EXPECT_EQ(type(password_mode_new_user, password_field::name, "eWA 2b"), answer_value_changed);
+    EXPECT_EQ(show(popup_item(password_mode_new_user, password_field::name)).text, "Ewab");
 }
 
 // Each rule refuses with its message; the pop-up stays open with what was typed and nothing is stored.
@@ -248,9 +248,9 @@ TEST_F(PasswordPopup, ANewUserTakesTheLowestFreeSlotWithNoRights)
     old.password = 999;
     reopen();
     ASSERT_NE(open(password_mode_new_user), nullptr);
-    type(password_mode_new_user, password_field_name, "bo");
-    type(password_mode_new_user, password_field_password, "1234567");
-    type(password_mode_new_user, password_field_repeat, "1234567");
+    type(password_mode_new_user, password_field::name, "bo");
+    type(password_mode_new_user, password_field::password, "1234567");
+    type(password_mode_new_user, password_field::repeat, "1234567");
     EXPECT_EQ(confirm(password_mode_new_user), answer_popup_refresh);
     EXPECT_TRUE(presenter.texts.empty());
     EXPECT_EQ(doc().popups.count(), 0);
@@ -276,9 +276,9 @@ TEST_F(PasswordPopup, AUsersUnchangedNameWithEmptyPasswordsKeepsThePassword)
     EXPECT_FALSE(s->is_modified());
 
     ASSERT_NE(open(password_mode_user), nullptr);
-    type(password_mode_user, password_field_name, "helga");
-    type(password_mode_user, password_field_password, "998");
-    type(password_mode_user, password_field_repeat, "998");
+    type(password_mode_user, password_field::name, "helga");
+    type(password_mode_user, password_field::password, "998");
+    type(password_mode_user, password_field::repeat, "998");
     EXPECT_EQ(confirm(password_mode_user), answer_popup_refresh);
     EXPECT_EQ(presenter.texts, (std::vector<std::string>{"The password has been changed."}));
     EXPECT_EQ(name_of(users().users[2]), "Helga");
@@ -289,14 +289,14 @@ TEST_F(PasswordPopup, AUsersUnchangedNameWithEmptyPasswordsKeepsThePassword)
 TEST_F(PasswordPopup, TheAdministratorAndWebsitePasswordsAreStoredAsNumbers)
 {
     ASSERT_NE(open(password_mode_admin), nullptr);
-    type(password_mode_admin, password_field_password, "98765");
-    type(password_mode_admin, password_field_repeat, "98765");
+    type(password_mode_admin, password_field::password, "98765");
+    type(password_mode_admin, password_field::repeat, "98765");
     EXPECT_EQ(confirm(password_mode_admin), answer_popup_closed);
     EXPECT_EQ(users().admin_password, 98765u);
 
     ASSERT_NE(open(password_mode_website), nullptr);
-    type(password_mode_website, password_field_password, "123");
-    type(password_mode_website, password_field_repeat, "123");
+    type(password_mode_website, password_field::password, "123");
+    type(password_mode_website, password_field::repeat, "123");
     EXPECT_EQ(confirm(password_mode_website), answer_popup_closed);
     EXPECT_EQ(website_password(), 123u);
     EXPECT_EQ(doc().groups.ethernet->website_password(), 123u);

@@ -69,10 +69,10 @@ struct auxiliary_document : configured_document {
         }
         const int v = first_auxiliary_value + popup()->index();
         if (type != type_temperature) {
-            EXPECT_EQ(choose(new_value_type, type), answer_items_changed);
+            EXPECT_EQ(choose(new_value_field::type, type), answer_items_changed);
         }
-        EXPECT_EQ(type_in(new_value_symbol, symbol), answer_items_changed);
-        EXPECT_EQ(press(new_value_confirm), answer_popup_rebuild);
+        EXPECT_EQ(type_in(new_value_field::symbol, symbol), answer_items_changed);
+        EXPECT_EQ(press(new_value_field::confirm), answer_popup_rebuild);
         return v;
     }
 

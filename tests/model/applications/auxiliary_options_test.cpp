@@ -83,12 +83,12 @@ TEST_F(AuxiliaryOptions, IgnoringUnitsKeepsTheUnitAsATextAndAsksBeforeAFormulaGo
 {
     // A value counted in pieces, which no formula with units can use.
     ASSERT_EQ(owner->press_item(add_button(0)), popup_new_value);
-    choose(new_value_type, type_other);
-    EXPECT_FALSE(shown(new_value_unit_list));
-    EXPECT_EQ(show(popup_field(new_value_typed_unit)).caption, "Unit");
-    EXPECT_EQ(type_in(new_value_typed_unit, "pcs"), answer_items_changed);
-    type_in(new_value_symbol, "n");
-    ASSERT_EQ(press(new_value_confirm), answer_popup_rebuild);
+    choose(new_value_field::type, type_other);
+    EXPECT_FALSE(shown(new_value_field::unit_list));
+    EXPECT_EQ(show(popup_field(new_value_field::typed_unit)).caption, "Unit");
+    EXPECT_EQ(type_in(new_value_field::typed_unit, "pcs"), answer_items_changed);
+    type_in(new_value_field::symbol, "n");
+    ASSERT_EQ(press(new_value_field::confirm), answer_popup_rebuild);
 
     const int v = add_value(0, "y", type_computed);
     show_value(v);
@@ -284,11 +284,11 @@ TEST_F(AuxiliaryOptions, ReportLinesInTheirApplicationsInDisplayOrder)
 {
     add_value(0, "T2");
     ASSERT_EQ(owner->press_item(add_button(0)), popup_new_value);
-    choose(new_value_type, type_computed);
-    type_in(new_value_formula, "A.T2 + 1");
-    type_in(new_value_symbol, "T3");
-    type_in(new_value_tag, "Spare");
-    ASSERT_EQ(press(new_value_confirm), answer_popup_rebuild);
+    choose(new_value_field::type, type_computed);
+    type_in(new_value_field::formula, "A.T2 + 1");
+    type_in(new_value_field::symbol, "T3");
+    type_in(new_value_field::tag, "Spare");
+    ASSERT_EQ(press(new_value_field::confirm), answer_popup_rebuild);
     add_value(4, "L", type_other);
     const std::string report = owner->export_text();
     const std::string a = "\r\n      Auxiliary values"
@@ -362,7 +362,7 @@ TEST(AuxiliaryBytes, DeletingTheDocumentWithThePopUpOpenOnlyFreesIt)
     auxiliary_document d;
     d.doc.go_to_position(group_systems_and_results, 0, keep_position);
     ASSERT_EQ(d.owner->press_item(add_button(0)), popup_new_value);
-    d.type_in(new_value_symbol, "T2");
+    d.type_in(new_value_field::symbol, "T2");
     d.owner.reset();
     EXPECT_TRUE(d.presenter.texts.empty());
 }

@@ -33,32 +33,32 @@ TEST_F(AuxiliaryValues, AMeasuredValueAddedToAWithAnInput)
     // The value is A's already, while the pop-up shows it as a temperature.
     EXPECT_EQ(value(54).application, 0);
 
-    const shown_item type = show(popup_field(new_value_type));
+    const shown_item type = show(popup_field(new_value_field::type));
     EXPECT_EQ(type.caption, "Type");
     EXPECT_EQ(type.options, (string_list{"Temp measurement", "Pres measurement", "Other measurement", "Computed value"}));
     EXPECT_EQ(type.chosen, 0);
-    for (std::uint8_t hidden : {new_value_ignore_units, new_value_formula, new_value_edit_formula, new_value_typed_unit})
+    for (std::uint8_t hidden : {new_value_field::ignore_units, new_value_field::formula, new_value_field::edit_formula, new_value_field::typed_unit})
         EXPECT_FALSE(shown(hidden)) << int{hidden};
-    const shown_item unit = show(popup_field(new_value_unit_list));
+    const shown_item unit = show(popup_field(new_value_field::unit_list));
     EXPECT_EQ(unit.caption, "Unit");
     EXPECT_EQ(unit.options, (string_list{"\xB0" "C", "K"}));
     EXPECT_EQ(unit.chosen, 0);
-    const shown_item input = show(popup_field(new_value_input));
+    const shown_item input = show(popup_field(new_value_field::input));
     EXPECT_EQ(input.caption, "Assign to input");
     ASSERT_EQ(input.options.size(), 12u);
     EXPECT_EQ(input.options[0], "IN1");
     EXPECT_EQ(input.options[11], "12");
     EXPECT_EQ(input.chosen, 255);
-    EXPECT_EQ(show(popup_field(new_value_symbol)).caption, "A.");
-    EXPECT_EQ(show(popup_field(new_value_confirm)).caption, "ADD TO THE APPLICATION");
+    EXPECT_EQ(show(popup_field(new_value_field::symbol)).caption, "A.");
+    EXPECT_EQ(show(popup_field(new_value_field::confirm)).caption, "ADD TO THE APPLICATION");
 
-    EXPECT_EQ(type_in(new_value_symbol, "T2"), answer_items_changed);
-    EXPECT_EQ(type_in(new_value_tag, "Boiler"), answer_items_changed);
-    EXPECT_EQ(choose(new_value_input, 6), answer_items_changed);   // the thermometer input IN7
-    EXPECT_EQ(show(popup_field(new_value_input)).chosen, 6);
+    EXPECT_EQ(type_in(new_value_field::symbol, "T2"), answer_items_changed);
+    EXPECT_EQ(type_in(new_value_field::tag, "Boiler"), answer_items_changed);
+    EXPECT_EQ(choose(new_value_field::input, 6), answer_items_changed);   // the thermometer input IN7
+    EXPECT_EQ(show(popup_field(new_value_field::input)).chosen, 6);
     EXPECT_EQ(doc.undo.undo_count, 0);   // nothing is recorded while the pop-up is open
 
-    EXPECT_EQ(press(new_value_confirm), answer_popup_rebuild);
+    EXPECT_EQ(press(new_value_field::confirm), answer_popup_rebuild);
     EXPECT_EQ(doc.popups.count(), 0);
     EXPECT_EQ(doc.undo.undo_count, 1);
     EXPECT_EQ(input_of(54), 6);
@@ -75,20 +75,25 @@ TEST_F(AuxiliaryValues, AComputedValueWhoseFormulaUsesAnother)
     const int measured = add_value(0, "T2");
     ASSERT_EQ(owner->press_item(add_button(0)), popup_new_value);
     EXPECT_EQ(popup()->index(), 1);
-    EXPECT_EQ(choose(new_value_type, type_computed), answer_items_changed);
-    for (std::uint8_t field : {new_value_ignore_units, new_value_formula, new_value_edit_formula})
+    EXPECT_EQ(choose(new_value_field::type, type_computed), answer_items_changed);
+    for (std::uint8_t field : {new_value_field::ignore_units, new_value_field::formula, new_value_field::edit_formula})
         EXPECT_TRUE(shown(field)) << int{field};
-    EXPECT_FALSE(shown(new_value_input));
-    EXPECT_EQ(show(popup_field(new_value_ignore_units)).options, (string_list{"Yes", "No"}));
-    EXPECT_EQ(show(popup_field(new_value_ignore_units)).chosen, 1);
-    EXPECT_EQ(show(popup_field(new_value_formula)).text, "0");
-    EXPECT_EQ(show(popup_field(new_value_edit_formula)).caption, "EDIT FORMULA");
+    EXPECT_FALSE(shown(new_value_field::input));
+    EXPECT_EQ(show(popup_field(new_value_field::ignore_units)).options, (string_list{"Yes", "No"}));
+    EXPECT_EQ(show(popup_field(new_value_field::ignore_units)).chosen, 1);
+    EXPECT_EQ(show(popup_field(new_value_field::formula)).text, "0");
+    EXPECT_EQ(show(popup_field(new_value_field::edit_formula)).caption, "EDIT FORMULA");
+    // The formula "0" gives no unit, and there is none other to choose: the list is greyed.
+    const shown_item no_unit = show(popup_field(new_value_field::unit_list));
+    EXPECT_EQ(no_unit.flags & (item_shown | item_enabled), item_shown);
+    EXPECT_EQ(no_unit.options, (string_list{""}));
 
     // Computed with units, the value takes the unit of its formula.
-    EXPECT_EQ(type_in(new_value_formula, "A.T2 + 1"), answer_items_changed);
-    EXPECT_EQ(show(popup_field(new_value_unit_list)).options, (string_list{"\xB0" "C", "K"}));
-    EXPECT_EQ(type_in(new_value_symbol, "T3"), answer_items_changed);
-    EXPECT_EQ(press(new_value_confirm), answer_popup_rebuild);
+    EXPECT_EQ(type_in(new_value_field::formula, "A.T2 + 1"), answer_items_changed);
+    EXPECT_EQ(show(popup_field(new_value_field::unit_list)).options, (string_list{"\xB0" "C", "K"}));
+    EXPECT_TRUE(show(popup_field(new_value_field::unit_list)).flags & item_enabled);
+    EXPECT_EQ(type_in(new_value_field::symbol, "T3"), answer_items_changed);
+    EXPECT_EQ(press(new_value_field::confirm), answer_popup_rebuild);
 
     const int computed = first_auxiliary_value + 1;
     EXPECT_TRUE(doc.formulas.used_in_formula(measured));
@@ -112,10 +117,10 @@ TEST_F(AuxiliaryValues, CancellingTheNewValueLeavesEveryByteAsBefore)
     const auto undo_count = doc.undo.undo_count;
 
     ASSERT_EQ(owner->press_item(add_button(0)), popup_new_value);
-    EXPECT_EQ(type_in(new_value_symbol, "Q"), answer_items_changed);
-    EXPECT_EQ(type_in(new_value_tag, "Gone"), answer_items_changed);
-    EXPECT_EQ(choose(new_value_type, type_computed), answer_items_changed);
-    EXPECT_EQ(type_in(new_value_formula, "A.T2 * 2"), answer_items_changed);
+    EXPECT_EQ(type_in(new_value_field::symbol, "Q"), answer_items_changed);
+    EXPECT_EQ(type_in(new_value_field::tag, "Gone"), answer_items_changed);
+    EXPECT_EQ(choose(new_value_field::type, type_computed), answer_items_changed);
+    EXPECT_EQ(type_in(new_value_field::formula, "A.T2 * 2"), answer_items_changed);
     EXPECT_NE(doc.image, image);
 
     EXPECT_EQ(owner->run_command(command_close_popup), answer_popup_closed);
@@ -135,10 +140,10 @@ TEST_F(AuxiliaryValues, RemovingAValueUsedInAFormulaIsRefusedAnotherGoesLast)
 {
     const int used = add_value(0, "T2");
     ASSERT_EQ(owner->press_item(add_button(0)), popup_new_value);
-    choose(new_value_type, type_computed);
-    type_in(new_value_formula, "A.T2 + 1");
-    type_in(new_value_symbol, "T3");
-    ASSERT_EQ(press(new_value_confirm), answer_popup_rebuild);
+    choose(new_value_field::type, type_computed);
+    type_in(new_value_field::formula, "A.T2 + 1");
+    type_in(new_value_field::symbol, "T3");
+    ASSERT_EQ(press(new_value_field::confirm), answer_popup_rebuild);
     const int third = add_value(0, "p2", type_pressure);
 
     // The first value is used by the second's formula.
@@ -190,8 +195,8 @@ TEST_F(AuxiliaryValues, SymbolsAreCheckedInTheApplicationOfTheValue)
         SCOPED_TRACE(c.symbol);
         presenter.texts.clear();
         ASSERT_EQ(owner->press_item(add_button(c.application)), popup_new_value);
-        EXPECT_EQ(show(popup_field(new_value_symbol)).caption, c.application == 0 ? "A." : "X.");
-        EXPECT_EQ(type_in(new_value_symbol, c.symbol), c.answer);
+        EXPECT_EQ(show(popup_field(new_value_field::symbol)).caption, c.application == 0 ? "A." : "X.");
+        EXPECT_EQ(type_in(new_value_field::symbol, c.symbol), c.answer);
         EXPECT_EQ(presenter.texts, c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         owner->run_command(command_close_popup);
     }
@@ -224,7 +229,7 @@ TEST_F(AuxiliaryValues, TheAuxiliaryApplicationsListTheirValuesInFrame22)
 TEST_F(AuxiliaryValues, ConfirmingWithoutASymbolIsRefusedAndAllEightInUseRefuseAnother)
 {
     ASSERT_EQ(owner->press_item(add_button(0)), popup_new_value);
-    EXPECT_EQ(press(new_value_confirm), answer_nothing);
+    EXPECT_EQ(press(new_value_field::confirm), answer_nothing);
     EXPECT_EQ(presenter.texts, std::vector<std::string>{"First enter a symbol for this value."});
     EXPECT_NE(popup(), nullptr);
     owner->run_command(command_close_popup);
@@ -259,12 +264,12 @@ TEST_F(AuxiliaryValues, ImageBytesOfAFreeAMeasuredAndAComputedValue)
     EXPECT_EQ(image_bytes(54), measured);
 
     ASSERT_EQ(owner->press_item(add_button(4)), popup_new_value);   // to Y
-    choose(new_value_type, type_computed);
-    choose(new_value_ignore_units, units_ignored);
-    type_in(new_value_typed_unit, "kW/h");
-    type_in(new_value_tag, "Losses");
-    type_in(new_value_symbol, "L");
-    ASSERT_EQ(press(new_value_confirm), answer_popup_rebuild);
+    choose(new_value_field::type, type_computed);
+    choose(new_value_field::ignore_units, units_ignored);
+    type_in(new_value_field::typed_unit, "kW/h");
+    type_in(new_value_field::tag, "Losses");
+    type_in(new_value_field::symbol, "L");
+    ASSERT_EQ(press(new_value_field::confirm), answer_popup_rebuild);
     std::vector<std::uint8_t> computed(39, 0);
     computed[0] = 4;
     computed[1] = 1;

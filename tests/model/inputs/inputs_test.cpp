@@ -313,6 +313,11 @@ TEST_F(InputsTest, TheCharacteristicOffersTheSquareRootForPressuresAndTheStoredC
     doc().read_trees();
     EXPECT_EQ(show(input_item(1, input_field::characteristic)).chosen, 0);
     click_input(a_flow, 1);
+    // Without a value the input's list is greyed and still names the characteristic it keeps.
+    const shown_item released = show(input_item(1, input_field::characteristic));
+    EXPECT_EQ(released.flags & (item_shown | item_enabled), item_shown);
+    ASSERT_LT(released.chosen, released.options.size());
+    EXPECT_EQ(released.options[released.chosen], "Linear");
     assign(a_flow, 1);
     EXPECT_EQ(input(1).characteristic()->stored, 0);
     // A square-root transmitter without a pressure, too.

@@ -23,7 +23,7 @@ TEST_F(FormulaPopup, ErrorInTheMemoOpensThePopupAndOkClosesItOnceTheFormulaCompi
     EXPECT_EQ(popup()->error().code, formula_unexpected_end);
     EXPECT_EQ(formula(1).text(), "");
 
-    const std::string caption = popup_text(formula_field_text);
+    const std::string caption = popup_text(formula_field::text);
     EXPECT_EQ(caption.rfind("A.q", 0), 0u);
     EXPECT_EQ(caption.substr(caption.size() - 2), " =");
     // The error lies at the end: a space is put there for the selection.
@@ -31,23 +31,23 @@ TEST_F(FormulaPopup, ErrorInTheMemoOpensThePopupAndOkClosesItOnceTheFormulaCompi
     EXPECT_EQ(doc.get_edit_selection(length, start), "A.qvW * (A.roW ");
     EXPECT_EQ(start, 14);
     EXPECT_EQ(length, 1);
-    EXPECT_NE(popup_text(formula_field_error).find("Unexpected end of the formula."), std::string::npos);
-    EXPECT_EQ(popup_text(formula_field_ok), "OK");
-    EXPECT_EQ(popup_text(formula_field_hint), "Click on the field with a required symbol to put it to the formula.");
+    EXPECT_NE(popup_text(formula_field::error).find("Unexpected end of the formula."), std::string::npos);
+    EXPECT_EQ(popup_text(formula_field::ok), "OK");
+    EXPECT_EQ(popup_text(formula_field::hint), "Click on the field with a required symbol to put it to the formula.");
 
-    EXPECT_EQ(doc.press_item(popup_item(formula_field_ok)), answer_items_changed);
+    EXPECT_EQ(doc.press_item(popup_item(formula_field::ok)), answer_items_changed);
     EXPECT_EQ(popup()->error().code, formula_unexpected_end);
 
     // The memo left with its text unchanged keeps the error; a key puts ")" at the cursor.
-    EXPECT_EQ(doc.set_item_text(popup_item(formula_field_text), "A.qvW * (A.roW ", 0, 14), answer_value_changed);
+    EXPECT_EQ(doc.set_item_text(popup_item(formula_field::text), "A.qvW * (A.roW ", 0, 14), answer_value_changed);
     EXPECT_TRUE(popup()->error());
-    EXPECT_EQ(doc.click_item(popup_item(formula_field_keys, close_bracket_key), false), answer_items_changed);
+    EXPECT_EQ(doc.click_item(popup_item(formula_field::keys, close_bracket_key), false), answer_items_changed);
     EXPECT_EQ(popup()->text(), "A.qvW * (A.roW) ");
     std::uint8_t flags = 0xFF;
-    doc.query_item(popup_item(formula_field_error), flags);
+    doc.query_item(popup_item(formula_field::error), flags);
     EXPECT_EQ(flags, 0);
 
-    EXPECT_EQ(doc.press_item(popup_item(formula_field_ok)), answer_popup_rebuild);
+    EXPECT_EQ(doc.press_item(popup_item(formula_field::ok)), answer_popup_rebuild);
     EXPECT_EQ(doc.popups.count(), 0);
     EXPECT_EQ(pool_bytes(6), "\x83\x03(\x86)\0"s);
     EXPECT_EQ(doc.undo.undo_count, 1);
@@ -57,37 +57,37 @@ TEST_F(FormulaPopup, KeysInsertAtTheCursorAndRefuseValuesThatWouldCloseACycle)
 {
     ASSERT_EQ(doc.set_item_text(formula_memo_2, "A.qmW*2", 0, 0), answer_structure);
     ASSERT_EQ(doc.press_item(formula_button_1), popup_formula);
-    EXPECT_EQ(popup_text(formula_field_text).substr(1, 2), ".q");
+    EXPECT_EQ(popup_text(formula_field::text).substr(1, 2), ".q");
     EXPECT_EQ(doc.get_edit_text(), "");
 
     // The values of the value rows, then empty keys; the operators; the digits.
     const std::uint8_t offered[] = {flow_qm1, flow_qv1, flow_T1, flow_ro1, flow_qm2, flow_qv2, no_key};
     for (int cell = 1; cell <= 7; ++cell) EXPECT_EQ(popup()->key_value(cell), offered[cell - 1]) << cell;
     std::uint8_t flags = 0;
-    doc.query_item(popup_item(formula_field_keys, 7), flags);
+    doc.query_item(popup_item(formula_field::keys, 7), flags);
     EXPECT_EQ(flags, 0);
-    doc.query_item(popup_item(formula_field_keys), flags);
+    doc.query_item(popup_item(formula_field::keys), flags);
     EXPECT_EQ(doc.get_grid_layout(), byte_list{64});
-    doc.query_item(popup_item(formula_field_digits), flags);
+    doc.query_item(popup_item(formula_field::digits), flags);
     EXPECT_EQ(doc.get_grid_layout(), byte_list{12});
-    EXPECT_EQ(popup_text(formula_field_keys, multiply_key), "*");
-    EXPECT_EQ(popup_text(formula_field_digits, 1), "7");
-    EXPECT_EQ(popup_text(formula_field_digits, 12), "e");
+    EXPECT_EQ(popup_text(formula_field::keys, multiply_key), "*");
+    EXPECT_EQ(popup_text(formula_field::digits, 1), "7");
+    EXPECT_EQ(popup_text(formula_field::digits, 12), "e");
 
     // The formula's own value and the value that depends on it are refused with a message.
-    EXPECT_EQ(doc.click_item(popup_item(formula_field_keys, 1), false), answer_nothing);
+    EXPECT_EQ(doc.click_item(popup_item(formula_field::keys, 1), false), answer_nothing);
     EXPECT_NE(messages.back().find("in its own definition."), std::string::npos);
-    EXPECT_EQ(doc.click_item(popup_item(formula_field_keys, 5), false), answer_nothing);
+    EXPECT_EQ(doc.click_item(popup_item(formula_field::keys, 5), false), answer_nothing);
     EXPECT_NE(messages.back().find("depends on the"), std::string::npos);
     EXPECT_EQ(popup()->text(), "");
 
-    EXPECT_EQ(doc.click_item(popup_item(formula_field_keys, 2), false), answer_items_changed);
-    EXPECT_EQ(doc.click_item(popup_item(formula_field_keys, multiply_key), false), answer_items_changed);
-    EXPECT_EQ(doc.click_item(popup_item(formula_field_keys, 4), false), answer_items_changed);
+    EXPECT_EQ(doc.click_item(popup_item(formula_field::keys, 2), false), answer_items_changed);
+    EXPECT_EQ(doc.click_item(popup_item(formula_field::keys, multiply_key), false), answer_items_changed);
+    EXPECT_EQ(doc.click_item(popup_item(formula_field::keys, 4), false), answer_items_changed);
     EXPECT_EQ(popup()->text(), "A.qvW*A.roW");
     // A digit replaces the selection ("A.roW").
-    ASSERT_EQ(doc.set_item_text(popup_item(formula_field_text), "A.qvW*A.roW", 5, 6), answer_value_changed);
-    EXPECT_EQ(doc.click_item(popup_item(formula_field_digits, 8), false), answer_items_changed);
+    ASSERT_EQ(doc.set_item_text(popup_item(formula_field::text), "A.qvW*A.roW", 5, 6), answer_value_changed);
+    EXPECT_EQ(doc.click_item(popup_item(formula_field::digits, 8), false), answer_items_changed);
     EXPECT_EQ(popup()->text(), "A.qvW*2");
     EXPECT_EQ(popup()->cursor(), 7);
 
@@ -100,16 +100,16 @@ TEST_F(FormulaPopup, KeysStopAtTheCapOfTheEditedText)
 {
     ASSERT_EQ(doc.press_item(formula_button_1), popup_formula);
     const std::string long_text(4999, '1');
-    ASSERT_EQ(doc.set_item_text(popup_item(formula_field_text), long_text, 0, 4999), answer_value_changed);
-    EXPECT_EQ(doc.click_item(popup_item(formula_field_digits, 1), false), answer_items_changed);
+    ASSERT_EQ(doc.set_item_text(popup_item(formula_field::text), long_text, 0, 4999), answer_value_changed);
+    EXPECT_EQ(doc.click_item(popup_item(formula_field::digits, 1), false), answer_items_changed);
     EXPECT_EQ(popup()->text().size(), formula_text_cap);
-    EXPECT_EQ(doc.click_item(popup_item(formula_field_digits, 1), false), answer_nothing);
+    EXPECT_EQ(doc.click_item(popup_item(formula_field::digits, 1), false), answer_nothing);
     EXPECT_EQ(popup()->text().size(), formula_text_cap);
     // The memo sends at most 4,999 bytes back; the sqrt key inserts five, refused in place of three.
-    ASSERT_EQ(doc.set_item_text(popup_item(formula_field_text), popup()->text(), 3, 0), answer_value_changed);
+    ASSERT_EQ(doc.set_item_text(popup_item(formula_field::text), popup()->text(), 3, 0), answer_value_changed);
     EXPECT_EQ(popup()->text().size(), formula_text_cap - 1);
-    EXPECT_EQ(doc.click_item(popup_item(formula_field_keys, 61), false), answer_nothing);
-    EXPECT_EQ(doc.press_item(popup_item(formula_field_ok)), answer_items_changed);
+    EXPECT_EQ(doc.click_item(popup_item(formula_field::keys, 61), false), answer_nothing);
+    EXPECT_EQ(doc.press_item(popup_item(formula_field::ok)), answer_items_changed);
     EXPECT_EQ(popup()->error().code, formula_too_long);
 }
 

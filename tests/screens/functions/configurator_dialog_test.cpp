@@ -26,6 +26,17 @@ public:
 struct ConfiguratorDialog : real_screen {
     ConfiguratorDialog() { registry.add<systems_frame>(); }
 
+    // The systems screen of the set-up wizard's first step.
+    sett_qr7& show_wizard_systems()
+    {
+        show_group(group_systems_and_results);
+        auto& doc = static_cast<sett_qr7&>(model());
+        doc.wizard = 1;
+        doc.where = position{0, 0, 0};
+        child->rebuild_screen();
+        return doc;
+    }
+
     // Presses the installation button; `user` acts in the dialog once it is shown.
     void open_configurator(std::function<void(Tfr_sekcja_57&)> user)
     {
@@ -58,12 +69,7 @@ int dark_pixels(Tfr_sekcja_57& d)
 
 TEST_F(ConfiguratorDialog, FromTheInstallationButtonToComplete)
 {
-    show_group(group_systems_and_results);
-    child->rebuild_screen();
-    auto& doc = static_cast<sett_qr7&>(model());
-    doc.wizard = 1;
-    doc.where = position{0, 0, 0};
-    child->rebuild_screen();
+    show_wizard_systems();
     ASSERT_NE(frame(20), nullptr);
 
     bool driven = false;
@@ -109,11 +115,7 @@ TEST_F(ConfiguratorDialog, FromTheInstallationButtonToComplete)
 TEST_F(ConfiguratorDialog, ClosedWithItsCloseBoxItLeavesTheInstallation)
 {
     add_user_media(*document, 12);
-    show_group(group_systems_and_results);
-    auto& doc = static_cast<sett_qr7&>(model());
-    doc.wizard = 1;
-    doc.where = position{0, 0, 0};
-    child->rebuild_screen();
+    sett_qr7& doc = show_wizard_systems();
 
     open_configurator([&](Tfr_sekcja_57& d) {
         choose(d, 2);   // a closed loop of a liquid
@@ -136,11 +138,7 @@ TEST_F(ConfiguratorDialog, ClosedWithItsCloseBoxItLeavesTheInstallation)
 
 TEST_F(ConfiguratorDialog, EscapeLeavesTheInstallationAsItsCloseBoxDoes)
 {
-    show_group(group_systems_and_results);
-    auto& doc = static_cast<sett_qr7&>(model());
-    doc.wizard = 1;
-    doc.where = position{0, 0, 0};
-    child->rebuild_screen();
+    sett_qr7& doc = show_wizard_systems();
 
     bool closed = false;
     open_configurator([&](Tfr_sekcja_57& d) {
@@ -155,4 +153,32 @@ TEST_F(ConfiguratorDialog, EscapeLeavesTheInstallationAsItsCloseBoxDoes)
     EXPECT_EQ(static_cast<Par_UklP*>(doc.groups.applications[0])->description, installation_record{});
     EXPECT_TRUE(doc.popups.empty());
     EXPECT_FALSE(model().is_modified());
+}
+
+// The arrow keys pick the next or the previous option, as in any radio group, and the focus stays on the
+// picked option when the dialog is filled again with the model's answer.
+TEST_F(ConfiguratorDialog, TheArrowKeysPickAnOptionAndTheFocusFollowsIt)
+{
+    show_wizard_systems();
+
+    open_configurator([&](Tfr_sekcja_57& d) {
+        choose(d, 1);
+        question(d).item_button(1)->setFocus();
+        const auto press = [&](int key) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(d.focusWidget(), &event);
+        };
+        struct step {
+            int key, picked;
+            const char* second_button;
+        };
+        for (const step& s : {step{Qt::Key_Down, 2, "NEXT"}, step{Qt::Key_Up, 1, "NEXT"}, step{Qt::Key_Left, 0, "COMPLETE"},
+                              step{Qt::Key_Right, 1, "NEXT"}}) {
+            SCOPED_TRACE(s.key);
+            press(s.key);
+            EXPECT_EQ(question(d).item_index(), s.picked);
+            EXPECT_EQ(d.focusWidget(), question(d).item_button(s.picked));
+            EXPECT_EQ(next(d).text(), s.second_button);   // the model took the option
+        }
+    });
 }

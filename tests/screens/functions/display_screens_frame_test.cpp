@@ -111,6 +111,23 @@ TEST_F(DisplayScreensFrame, RowGridsFollowTheModelsRowsAndKeepTheirNames)
     EXPECT_EQ(row(1)->width(), 5 * 54 + 4);
 }
 
+// New settings place nothing: their one row has no cells, and drawn it would be a sliver of border.
+TEST_F(DisplayScreensFrame, ARowOfNoCellsIsNotDrawn)
+{
+    doc.sections = {53};
+    main_screen_rows({0});
+    open();
+    ASSERT_NE(row(1), nullptr);
+    EXPECT_TRUE(row(1)->isHidden());
+    for (const auto& [cells, hidden] : {std::pair{2, false}, std::pair{0, true}}) {
+        main_screen_rows({std::uint8_t(cells)});
+        doc.replies = {answer_items_changed};
+        control<platform::check_box>("cc_35000007c")->click();
+        run_event_loop();
+        EXPECT_EQ(row(1)->isHidden(), hidden) << cells;
+    }
+}
+
 TEST_F(DisplayScreensFrame, ClicksSendTheirCellsAndPixelsAndGreyCellsNothing)
 {
     doc.sections = {53};

@@ -22,6 +22,7 @@
 #include "screens/functions/tfr_sekcja_59.h"
 #include "shell/binding/component_names.h"
 #include "tests/screens/real_document.h"
+#include "tests/support/user_gestures.h"
 
 namespace {
 
@@ -232,4 +233,51 @@ TEST_F(NewValueRealModel, TheResultsPanelListsTheValuesAndRemovesOneNotUsedInAFo
     ASSERT_EQ(panel_rows().size(), 1);
     EXPECT_TRUE(panel_rows()[0].startsWith("T2"));
     EXPECT_EQ(ui->menu_log.size(), 2u);
+}
+
+// The user types into the symbol or the tag box and at once clicks a type with the mouse, without
+// leaving the box: the press that takes the focus makes the box send its text, whose answer refills the
+// dialog, and the click still picks the type, which the added value has.
+TEST_F(NewValueRealModel, ATypeClickedRightAfterTypingIntoABoxIsTaken)
+{
+    const auto click = [](QWidget* control, QPoint at) {
+        const QPointer<QWidget> to = control;
+        for (QEvent::Type kind : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(kind, at, control->mapToGlobal(at), Qt::LeftButton,
+                              kind == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            if (!gesture_events::deliver(to, event))
+                return;
+        }
+    };
+    struct typed {
+        const char* box;
+        const char* text;
+    };
+    int added = first_auxiliary_value;
+    for (const typed& t : {typed{symbol, "Ts"}, typed{tag, "Steam"}}) {
+        SCOPED_TRACE(t.box);
+        ASSERT_TRUE(add_value([&](Tfr_sekcja_58& dialog) {
+            dialog.activateWindow();
+            run_event_loop();
+            if (std::string(t.box) == tag)
+                type_into(&dialog, symbol, "Tt");
+            QWidget* box = in(&dialog, t.box);
+            click(box, box->rect().center());
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            for (const QChar c : QString(t.text))
+                gesture_events::key(box, 0, c);
+            // On its caption: the rest of a radio button's row takes no click.
+            QWidget* computed = in<platform::radio_group>(&dialog, type)->item_button(3);
+            click(computed, {12, computed->height() / 2});
+            run_event_loop();
+            EXPECT_EQ(in<platform::radio_group>(&dialog, type)->item_index(), 3);
+            EXPECT_TRUE(in(&dialog, formula)->isVisibleTo(&dialog));   // a computed value's
+            EXPECT_EQ(QApplication::focusWidget(), in<platform::radio_group>(&dialog, type)->item_button(3));
+            EXPECT_EQ(in<QLineEdit>(&dialog, t.box)->text(), t.text);
+            in<platform::button>(&dialog, confirm)->click();
+        }));
+        EXPECT_EQ(value(added).type(), type_computed);
+        ++added;
+    }
+    EXPECT_TRUE(messages.empty());
 }

@@ -9,14 +9,17 @@
 #include "model/document/sett_qr7.h"
 #include "model/inputs/par_przyp.h"
 #include "model/inputs/par_wej.h"
+#include "model/sett_fields_inputs.h"
 #include "platform/check_list_box.h"
 #include "screens/measurement/digital_input_frames.h"
 #include "screens/measurement/tfr_sekcja_42.h"
+#include "screens/generated_rows.h"
 #include "screens/screen_frames.h"
 #include "shell/binding/component_names.h"
 #include "tests/model/relay_recount.h"
 #include "tests/screens/measurement/inputs_documents.h"
 #include "tests/shell/support/screen_fixture.h"
+#include "tests/support/user_gestures.h"
 
 namespace {
 
@@ -40,6 +43,11 @@ protected:
     sett_qr7& model() { return static_cast<sett_qr7&>(document()); }
     Tfr_sekcja_42* frame_42() { return dynamic_cast<Tfr_sekcja_42*>(frame(42)); }
     sub_frame* input_10() { return frame_42()->input_frames[0]; }
+    template <class T>
+    T* in_42(const std::string& name)
+    {
+        return platform::find_component_as<T>(frame_42(), QString::fromStdString(name));
+    }
     std::uint8_t mode_10()
     {
         current_document = &model();
@@ -193,4 +201,72 @@ TEST_F(InputsRealModel, ARowLabelShowsWhileAnyInputOfItsBlockShowsTheRow)
     child->rebuild_screen();
     run_event_loop();
     check_row_labels("every input in use");
+}
+
+// The current inputs share one label for the low end of their range, which each column names by its
+// own range ("0 mA" in 0-20mA, "4 mA" in 4-20mA): the label names every column's, whichever column was
+// filled last, after a refresh and after one box's refill.
+TEST_F(InputsRealModel, TheLowEndsRowLabelNamesTheLowEndOfEveryColumn)
+{
+    inputs.fill_every_input();   // input 2 in 0-20mA, the other current inputs in 4-20mA
+    child->rebuild_screen();
+    run_event_loop();
+    const auto low_ends = [&] { return in_42<platform::label>("el_2A000111e")->caption(); };
+    EXPECT_EQ(low_ends(), "0/4 mA");
+    const auto choose_range = [&](int input, const QString& range) {
+        auto* mode = in_42<platform::combo_box>(control_name('d', item_id{42, 0, std::uint8_t(input), input_field::mode}));
+        for (int i = 0; i < mode->count(); ++i)
+            if (mode->itemText(i) == range)
+                mode->choose(i);
+        run_event_loop();
+    };
+    for (int input = 1; input <= 6; ++input)
+        choose_range(input, "0-20mA");
+    EXPECT_EQ(low_ends(), "0 mA");
+    choose_range(6, "4-20mA");
+    EXPECT_EQ(low_ends(), "0/4 mA");
+    // An edit answered 1 refills its box and writes its column's caption into the label.
+    auto* low_end = in_42<platform::edit_box>("ee_2A000111e");
+    low_end->setText("1");
+    low_end->on_exit(*low_end);
+    run_event_loop();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(low_ends(), "0/4 mA");
+}
+
+// A number typed with a blank before it into a box of a digital input's sub-frame, and the box left with
+// Tab: the box shows the number as the document holds it, as the boxes of the main screen do.
+TEST_F(InputsRealModel, ASubFramesBoxShowsWhatTheDocumentHoldsAfterAnEntry)
+{
+    inputs.fill_every_input();
+    child->rebuild_screen();
+    child->window()->activateWindow();
+    run_event_loop();
+    int tried = 0;
+    for (int slot = 0; slot < Tfr_sekcja_42::digital_input_count; ++slot) {
+        std::vector<QString> names;
+        for (QObject* component : platform::owned_components(frame_42()->input_frames[std::size_t(slot)]))
+            if (auto* box = qobject_cast<QWidget*>(component);
+                box && component->objectName().startsWith("ee_") && !box->isHidden() && box->isEnabled())
+                names.push_back(component->objectName());
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString());
+            auto* box = platform::find_component_as<platform::edit_box>(frame_42()->input_frames[std::size_t(slot)], name);
+            ASSERT_NE(box, nullptr);
+            const QString held = box->text();
+            if (held.isEmpty())
+                continue;
+            box->setFocus();
+            gesture_events::key(box, Qt::Key_Home, {});
+            gesture_events::key(box, Qt::Key_Space, " ");
+            EXPECT_EQ(box->text(), " " + held);
+            gesture_events::key(box, Qt::Key_Tab, "\t");
+            run_event_loop_until_timers_fired(frame_42());
+            box = platform::find_component_as<platform::edit_box>(frame_42()->input_frames[std::size_t(slot)], name);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), held);
+            ++tried;
+        }
+    }
+    EXPECT_GT(tried, 3);
 }

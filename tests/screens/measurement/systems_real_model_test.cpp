@@ -3,6 +3,8 @@
 
 #include "platform/cell_grid.h"
 #include "platform/colors.h"
+#include "platform/text_codes.h"
+#include "model/sett_fields_inputs.h"
 #include "screens/screen_frames.h"
 #include "tests/screens/measurement/configured_systems.h"
 #include "tests/shell/support/screen_fixture.h"
@@ -108,4 +110,29 @@ TEST_F(SystemsRealModel, TheVariantFollowsTheInstallationAndAReferenceConditionR
     configured::configure(document(), item_id{24, 0, 0, 5}, configured::gas_measured);
     child->rebuild_screen();
     EXPECT_EQ(screen().front(), 26);
+}
+
+// The steam saturation's alarm and control lists are named in the document's language, with the words
+// the inputs' failure reactions use for theirs.
+TEST_F(SystemsRealModel, TheSaturationListsAreNamedInEveryLanguageAsTheOtherAlarmAndControlLists)
+{
+    const std::pair<const char*, item_id> lists[] = {{"dl_18000009d", {42, 0, 1, input_field::failure_alarm}},
+                                                     {"dl_1800000Ad", {42, 0, 1, input_field::failure_control}}};
+    QStringList control_captions;
+    for (int language = 0; language < 6; ++language) {
+        SCOPED_TRACE(language);
+        select_device_language(language);
+        child = std::make_unique<TfrChild>(main, new_settings(settings_type_metric), registry);
+        ASSERT_GE(configured::configure(document(), item_id{20, 0, 1, 5}, configured::superheated_steam), 0);
+        finish_wizard_and_go_to_group(2);
+        ASSERT_EQ(screen().front(), 24);
+        for (const auto& [label, input_list] : lists) {
+            std::uint8_t flags = 0;
+            const QString expected = platform::from_model_text(document().query_item(input_list, flags));
+            EXPECT_EQ(control<platform::label>(label)->caption(), expected) << label;
+        }
+        control_captions << control<platform::label>("dl_1800000Ad")->caption();
+    }
+    EXPECT_NE(control_captions[0], control_captions[1]);   // Polish is not English
+    select_device_language(1);
 }

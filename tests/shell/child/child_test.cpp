@@ -3,7 +3,7 @@
 #include <QMdiSubWindow>
 
 #include "platform/menus.h"
-#include "shell/child/screen_picture.h"
+#include "tools/screen_render/screen_picture.h"
 #include "tests/shell/support/screen_fixture.h"
 #include "tests/shell/support/test_frames.h"
 

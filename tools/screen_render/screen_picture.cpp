@@ -1,4 +1,4 @@
-#include "shell/child/screen_picture.h"
+#include "tools/screen_render/screen_picture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,6 +21,36 @@ constexpr int time_limit_ms = 30000;
 QWidget* innermost_dialog()
 {
     return qobject_cast<dialog_frame*>(QApplication::activeModalWidget());
+}
+
+// Goes to screen group `group` with the document's own navigation: in the editor the group's "Go to"
+// command; in the set-up wizard BACK to its first step, then `group` steps forward. An empty text when
+// done, else why not.
+QString go_to_group(TfrChild& child, int group)
+{
+    sett& document = child.document();
+    const auto go = [&](std::uint8_t command) {
+        const bool moved = document.run_command(command) == answer_structure;
+        if (moved)
+            child.rebuild_screen();
+        return moved;
+    };
+    std::uint8_t mode = toolbar_wizard;
+    document.get_navigation_state(mode);
+    if (mode == toolbar_editor) {
+        // Group 0 is the wizard's first step only; there is no "Go to" command for it in the editor.
+        if (group < 1 || group > command_last_group - command_first_group + 1)
+            return QString("group %1 has no \"Go to\" command in the editor").arg(group);
+        go(go_to_group_command(group));
+        return {};
+    }
+    constexpr int wizard_back_button = 0;
+    for (int step = 0; step < 256 && document.get_navigation_state(mode).at(wizard_back_button) != button_disabled; ++step)
+        if (!go(command_wizard_back))
+            break;
+    for (int step = 0; step < group; ++step)
+        go(command_wizard_next);
+    return {};
 }
 
 // Whether a reaction of the screen still waits in the event loop: a frame's deferred reaction or timer.
@@ -92,6 +122,13 @@ void action_run::step()
                 schedule();
                 return;
             }
+            if (action.what == screen_action::kind::go_to) {
+                // The screen's own navigation, as the toolbar gives it: not from inside a dialog.
+                error = top ? QString("goto:%1 while dialog %2 is open").arg(action.number).arg(top->objectName())
+                            : go_to_group(child_, action.number);
+                schedule();
+                return;
+            }
             running_.emplace_back(top);
             schedule();
             std::vector<QWidget*> holders;
@@ -133,8 +170,14 @@ void action_run::draw(QWidget* dialog)
         return;
     }
     picture = child_.client()->grab().toImage();
+    // A frame that rebuilt the screen from its own handler stays in the list, hidden, until the next
+    // rebuild: it is no part of what the window shows.
+    std::vector<QWidget*> shown;
+    for (QWidget* frame : child_.frames)
+        if (!frame->isHidden())
+            shown.push_back(frame);
     if (visit_)
-        visit_(std::vector<QWidget*>(child_.frames.begin(), child_.frames.end()));
+        visit_(shown);
 }
 
 }  // namespace
@@ -144,25 +187,13 @@ QImage screen_picture(std::unique_ptr<sett> document, const screen_choice& choic
 {
     no_main_window host;
     TfrChild child(host, std::move(document), registry);
-    std::uint8_t mode = toolbar_wizard;
-    child.document().get_navigation_state(mode);
     if (choice.dialog) {
         if (!registry.has_dialog(choice.number)) {
             error = QString("dialog %1 has no frame").arg(choice.number);
             return {};
         }
-    } else if (mode == toolbar_editor) {
-        // Group 0 is the wizard's first step only; there is no "Go to" command for it in the editor.
-        if (choice.number < 1) {
-            error = QString("group %1 has no \"Go to\" command in the editor").arg(choice.number);
-            return {};
-        }
-        if (child.document().run_command(go_to_group_command(choice.number)) == answer_structure)
-            child.rebuild_screen();
-    } else {
-        for (int step = 0; step < choice.number; ++step)
-            if (child.document().run_command(command_wizard_next) == answer_structure)
-                child.rebuild_screen();
+    } else if (error = go_to_group(child, choice.number); !error.isEmpty()) {
+        return {};
     }
     platform::process_messages();
 

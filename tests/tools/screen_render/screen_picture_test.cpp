@@ -9,7 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/scripted_services.h"
 #include "screens/screen_frames.h"
-#include "shell/child/screen_picture.h"
+#include "tools/screen_render/screen_picture.h"
 #include "app/device_messages.h"
 #include "tests/shell/support/frame_lint.h"
 #include "tests/shell/support/screen_fixture.h"
@@ -204,6 +204,7 @@ TEST(ScreenActions, AreReadAsTheReviewToolTakesThem)
         {"answer:yes", kind::answer_message, "", "", platform::modal_yes, ""},
         {"answer:no", kind::answer_message, "", "", platform::modal_no, ""},
         {"file:/tmp/medium.txt", kind::answer_file, "", "", 0, "/tmp/medium.txt"},
+        {"goto:9", kind::go_to, "", "", 9, ""},
     };
     for (const read& c : cases) {
         QString error;
@@ -216,9 +217,97 @@ TEST(ScreenActions, AreReadAsTheReviewToolTakesThem)
         EXPECT_EQ(action->text, c.typed) << c.text;
     }
     for (const char* wrong : {"", "press", "press:", "press:gg_1:", "choose:dd_1", "choose:dd_1:-1", "choose:dd_1:x",
-                              "type:ee_1", "answer:", "answer:maybe", "click:gg_1", "file:"}) {
+                              "type:ee_1", "answer:", "answer:maybe", "click:gg_1", "file:", "goto:", "goto:x"}) {
         QString error;
         EXPECT_FALSE(parse_screen_action(wrong, error)) << wrong;
         EXPECT_FALSE(error.isEmpty()) << wrong;
+    }
+}
+
+// An action that changes the screen is drawn and listed with the new screen alone, also where the frame
+// that changed it stays behind hidden until the next change; a grid cell wider than its grid shows is
+// pressed in the part the grid shows.
+TEST_F(ScreenPicture, AnActionThatChangesTheScreenListsTheNewScreenAlone)
+{
+    struct changed {
+        const char* what;
+        int group;
+        const char* action;
+        const char* left;
+    };
+    const changed cases[] = {
+        {"a value of frame 22's grid", 1, "press:hh_16000105h:1,0", "fr_sekcja_22"},
+        {"a value of frame 32's grid, 325 pixels wide in 161", 2, "press:hh_20000003h:0,1", "fr_sekcja_32"},
+    };
+    for (const changed& c : cases) {
+        ASSERT_FALSE(draw(typical(), {false, c.group, actions({c.action})}).isEmpty()) << c.what << ": " << error.toStdString();
+        const QStringList owners = [&] {
+            QStringList all;
+            for (const QString& l : listing)
+                all << l.section(u'\t', 0, 0);
+            all.removeDuplicates();
+            return all;
+        }();
+        EXPECT_FALSE(owners.contains(c.left)) << c.what;
+        EXPECT_TRUE(owners.contains("fr_sekcja_33")) << c.what;   // the value's screen
+    }
+}
+
+// goto:N goes to another group before the picture, in the editor and in the set-up wizard, so that a
+// state set up on one group is drawn on another.
+TEST_F(ScreenPicture, GotoReachesAStateSetUpOnAnotherGroup)
+{
+    // GSM chosen on group 8 opens the PIN of group 9's text messages.
+    ASSERT_FALSE(draw(typical(), {false, 8, actions({"press:dd_36000010d03", "goto:9", "press:cc_31000003c"})}).isEmpty())
+        << error.toStdString();
+    EXPECT_EQ(line("fr_sekcja_49", "ee_31000004e").section(u'\t', 8, 8), "1");   // enabled
+    // An application configured on the wizard's first step has its own step 2; the wizard goes back too.
+    const std::vector<const char*> steam = {"press:gg_14000105g", "choose:dd_39000003d:4", "press:gg_39000006g",
+                                            "press:gg_39000006g", "press:gg_39000006g"};
+    ASSERT_FALSE(draw(frame_lint::new_document(settings_type_metric, false),
+                      {false, 0, actions(steam + std::vector<const char*>{"goto:5", "goto:2"})})
+                     .isEmpty())
+        << error.toStdString();
+    EXPECT_FALSE(line("fr_sekcja_24", "cc_18000007c").isEmpty());
+    // Not from inside a dialog, and only to a group the editor goes to.
+    for (const auto& [action, refusal] : {std::pair{"goto:0", "group 0 has no \"Go to\" command in the editor"},
+                                          std::pair{"goto:12", "group 12 has no \"Go to\" command in the editor"}}) {
+        EXPECT_TRUE(draw(typical(), {false, 2, actions({action})}).isEmpty()) << action;
+        EXPECT_EQ(error, refusal);
+    }
+    EXPECT_TRUE(draw(typical(), {false, 2, actions({"press:gg_20000005g", "goto:3"})}).isEmpty());
+    EXPECT_EQ(error, "goto:3 while dialog fr_sekcja_58 is open");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The listing tells a ticked check box, a picked radio button and a radio group's pick: a press shows.
+TEST_F(ScreenPicture, TheListingMarksTicksAndPicks)
+{
+    struct marked {
+        const char* what;
+        int group;
+        std::vector<const char*> actions;
+        const char* owner;
+        const char* name;
+        const char* marks;   // the fields from the text on
+    };
+    const marked cases[] = {
+        {"a check box", 2, {}, "fr_sekcja_24", "cc_18000007c", "Detect\t[ ]"},
+        {"the check box pressed", 2, {"press:cc_18000007c"}, "fr_sekcja_24", "cc_18000007c", "Detect\t[x]"},
+        {"a radio button picked", 8, {"press:dd_36000010d03"}, "fr_sekcja_54", "dd_36000010d03", "GSM\t(x)"},
+        {"the configurator's question", 2, {"press:gg_18000005g", "choose:dd_39000003d:1"}, "fr_sekcja_57",
+         "dd_39000003d", nullptr},
+    };
+    for (const marked& c : cases) {
+        ASSERT_FALSE(draw(typical(), {false, c.group, actions(c.actions)}).isEmpty()) << c.what << ": " << error.toStdString();
+        const QString found = line(c.owner, c.name);
+        if (c.marks) {
+            EXPECT_EQ(found.section(u'\t', 9), QString::fromUtf8(c.marks)) << c.what;
+        } else {
+            const QStringList items = found.section(u'\t', 10).split(u'\t');
+            ASSERT_GT(items.size(), 2) << c.what;
+            EXPECT_TRUE(items[0].startsWith("( ) ")) << c.what;
+            EXPECT_TRUE(items[1].startsWith("(x) ")) << c.what;
+        }
     }
 }

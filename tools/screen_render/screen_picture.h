@@ -11,7 +11,7 @@
 
 #include "model/sett.h"
 #include "shell/child/registries.h"
-#include "shell/child/screen_actions.h"
+#include "tools/screen_render/screen_actions.h"
 
 struct screen_choice {
     bool dialog = false;

@@ -19,19 +19,20 @@ struct screen_action {
         answer_menu,       // the entry of the question's menu that the action before asks
         answer_message,    // the answer to a message box that the action before shows
         answer_file,       // the file that the action before asks for
+        go_to,             // screen group `number`, as the document's own navigation reaches it
     };
     kind what = kind::press;
     QString control;   // the component's name (press, choose, type)
     QString where;     // press: "C,R" a grid cell, "N" a list item, "X,Y" a point; empty: the control
-    int number = 0;    // choose, answer_menu: the entry from 0; answer_message: the modal result
+    int number = 0;    // choose, answer_menu: the entry from 0; answer_message: the modal result; go_to: the group
     QString text;      // type: the text; answer_file: the file's path
 
-    bool is_answer() const { return what >= kind::answer_menu; }
+    bool is_answer() const { return what >= kind::answer_menu && what <= kind::answer_file; }
 };
 
 // One action as the review tool takes it:
 //   press:NAME[:WHERE]  press-right:NAME[:WHERE]  choose:NAME:N  type:NAME:TEXT (TEXT may hold ":")
-//   answer:N  answer:yes|no|ok|cancel  file:PATH
+//   answer:N  answer:yes|no|ok|cancel  file:PATH  goto:N
 // Nothing, with `error` set, for anything else.
 std::optional<screen_action> parse_screen_action(const QString& text, QString& error);
 

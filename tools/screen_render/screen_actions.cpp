@@ -1,4 +1,4 @@
-#include "shell/child/screen_actions.h"
+#include "tools/screen_render/screen_actions.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -74,8 +74,13 @@ QString press(QWidget& control, const screen_action& action)
         QPoint cell;
         if (!parse_pair(where, cell) || cell.x() >= grid->col_count() || cell.y() >= grid->row_count())
             return QString("%1 has no cell \"%2\" (column,row from 0)").arg(action.control, where);
-        point = grid->cell_rect(cell.x(), cell.y()).center();
-        target = grid->viewport();   // the grid takes its clicks in its client area
+        // The grid takes its clicks in its client area, where a cell wider or lower than the grid shows
+        // only a part: the click goes to the middle of that part.
+        target = grid->viewport();
+        const QRect seen = grid->cell_rect(cell.x(), cell.y()).intersected(target->rect());
+        if (seen.isEmpty())
+            return QString("cell \"%1\" of %2 is out of sight").arg(where, action.control);
+        point = seen.center();
     } else if (auto* list = qobject_cast<platform::check_list_box*>(&control)) {
         int item = 0;
         if (!parse_int(where, item) || item >= list->item_count())
@@ -171,12 +176,15 @@ std::optional<screen_action> parse_screen_action(const QString& text, QString& e
     } else if (verb == u"file") {
         action.what = kind::answer_file;
         action.text = rest;
+    } else if (verb == u"goto") {
+        action.what = kind::go_to;
+        ok = ok && parse_int(rest, action.number);
     } else {
         ok = false;
     }
     if (!ok) {
         error = QString("\"%1\" is no action: press:NAME[:WHERE], press-right:NAME[:WHERE], choose:NAME:N, "
-                        "type:NAME:TEXT, answer:N, answer:yes|no|ok|cancel or file:PATH")
+                        "type:NAME:TEXT, answer:N, answer:yes|no|ok|cancel, file:PATH or goto:N")
                     .arg(text);
         return std::nullopt;
     }
