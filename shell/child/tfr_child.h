@@ -66,7 +66,8 @@ public:
     // Shows the document's button states on the main window's toolbars (mode 0 wizard, 1 editor).
     void update_toolbars(const byte_list& states, std::uint8_t& mode);
     void show_navigation_state() override;
-    void show_popup(int popup_id) override;
+    int show_popup(int popup_id) override;
+    platform::file_dialog& import_dialog() override { return *import_dialog_; }
     // Applies the entry still being typed in the focused edit box or memo of a frame (a sub-frame's
     // included), before a command that leaves the screen, saves or closes the document.
     void apply_typed_entry();
@@ -103,4 +104,5 @@ private:
     std::optional<QSize> fitted_client_;   // the last size a frame that fits the window asked for
     bool fit_when_restored_ = false;       // asked for while the window was maximized
     QPointer<QWidget> left_entry_;         // an edit box or memo that lost the focus without its Exit
+    platform::file_dialog* import_dialog_ = nullptr;
 };

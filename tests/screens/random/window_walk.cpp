@@ -688,7 +688,7 @@ void window_walk::drive_dialog(QPointer<dialog_frame> dialog)
         fail("dialog " + std::to_string(id) + " was deleted inside its own modal loop");
         return;
     }
-    const bool cancelled = dialog->modal_result() != platform::modal_ok || !dialog->answer_stored;
+    const bool cancelled = dialog->modal_result() != platform::modal_ok || !dialog->stored_answer();
     ++reach.dialogs[id][cancelled ? 1 : 0];
     note("dialog " + std::to_string(id) + (cancelled ? " cancelled" : " closed with an answer"));
     if (outermost && cancelled) cancelled_.push_back(std::move(before));

@@ -170,10 +170,8 @@ TEST_F(ChildWindow, PopupDialogsCloseTheModelsPopupUnlessTheyLeftAnAnswer)
     };
     for (auto& c : cases) {
         test_dialog::script = c.user;
-        child->popup_code = answer_nothing;
         doc.take();
-        child->show_popup(popup_new_value);
-        EXPECT_EQ(child->popup_code, c.popup_code) << c.what;
+        EXPECT_EQ(child->show_popup(popup_new_value), c.popup_code) << c.what;
         EXPECT_EQ(doc.take_actions(), c.actions) << c.what;
     }
     test_dialog::script = nullptr;
