@@ -83,7 +83,7 @@ void build_screen(benchmark::State& state, screen_window& window)
 void refresh_screen(benchmark::State& state, screen_window& window)
 {
     for (auto _ : state) {
-        for (section_frame* frame : window.child->frames) frame->refresh_frame();
+        for (section_frame* frame : window.child->frames()) frame->refresh_frame();
         state.PauseTiming();
         settle();
         state.ResumeTiming();

@@ -98,7 +98,7 @@ void action_run::step()
             if (top)
                 holders.push_back(top);
             else
-                holders.assign(child_.frames.begin(), child_.frames.end());
+                holders.assign(child_.frames().begin(), child_.frames().end());
             const QString failed = perform_screen_action(action, holders);
             if (!failed.isEmpty() && error.isEmpty())
                 error = failed;
@@ -134,7 +134,7 @@ void action_run::draw(QWidget* dialog)
     }
     picture = child_.client()->grab().toImage();
     if (visit_)
-        visit_(std::vector<QWidget*>(child_.frames.begin(), child_.frames.end()));
+        visit_(std::vector<QWidget*>(child_.frames().begin(), child_.frames().end()));
 }
 
 }  // namespace

@@ -197,11 +197,11 @@ void TfrChild::build_frames(const byte_list& sections)
 {
     for (auto section : sections) {
         if (section_frame* frame = registry_.make_frame(section, *this, *model))
-            frames.push_back(frame);
+            frames_.push_back(frame);
     }
     // The scrolled area covers every frame, so the window scrolls to those that do not fit.
     QRect used;
-    for (auto* frame : frames)
+    for (auto* frame : frames_)
         if (!frame->isHidden())
             used |= frame->geometry();
     client_->resize(std::max(used.right() + 1, scroll_->viewport()->width()),
@@ -210,9 +210,17 @@ void TfrChild::build_frames(const byte_list& sections)
 
 void TfrChild::delete_frames()
 {
-    for (auto* frame : frames)
+    for (auto* frame : frames_)
         release_frame(frame);
-    frames.clear();
+    frames_.clear();
+}
+
+void TfrChild::release_other_frames(section_frame& kept)
+{
+    for (auto* frame : frames_)
+        if (frame != &kept)
+            release_frame(frame);
+    std::erase_if(frames_, [&kept](section_frame* frame) { return frame != &kept; });
 }
 
 void TfrChild::rebuild_screen()
@@ -307,7 +315,7 @@ void TfrChild::apply_typed_entry()
     left_entry_ = nullptr;
     if (!focused)
         return;
-    for (auto* frame : frames)
+    for (auto* frame : frames_)
         if (frame->isAncestorOf(focused)) {
             // The entry's answer may rebuild the screen, which replaces the list; the frame it releases
             // stays alive until the event loop deletes it.

@@ -60,6 +60,8 @@ public:
     QSize sizeHint() const override;
 
     void build_frames(const byte_list& sections) override;
+    const std::vector<section_frame*>& frames() const override { return frames_; }
+    void release_other_frames(section_frame& kept) override;
     // Deletes every frame of the screen and builds the document's current sections again, then the
     // toolbars follow the document's state.
     void rebuild_screen();
@@ -105,4 +107,5 @@ private:
     bool fit_when_restored_ = false;       // asked for while the window was maximized
     QPointer<QWidget> left_entry_;         // an edit box or memo that lost the focus without its Exit
     platform::file_dialog* import_dialog_ = nullptr;
+    std::vector<section_frame*> frames_;   // in the order they were built
 };

@@ -127,7 +127,7 @@ TEST_F(FormulaDialog, OpensFromTheFormulaButtonAndItsOkRebuildsTheScreen)
     ASSERT_EQ(doc.go_to_position(group_application, 0, keep_position), answer_structure);
     child->rebuild_screen();
     section_frame* panel = nullptr;
-    for (auto* frame : child->frames)
+    for (auto* frame : child->frames())
         if (frame->section() == 29) panel = frame;
     ASSERT_NE(panel, nullptr);
     auto* button = control<platform::button>(panel, "gg_1D000005g");

@@ -260,7 +260,7 @@ void window_walk::step()
     else if (r < 700) {
         std::vector<QWidget*> frames;
         int section = 0;
-        for (section_frame* frame : window->frames)
+        for (section_frame* frame : window->frames())
             if (frame->isVisible()) frames.push_back(frame);
         if (!frames.empty()) section = static_cast<section_frame*>(frames[std::size_t(pick(int(frames.size())))])->section();
         use_a_control(frames, section);
@@ -289,7 +289,7 @@ void window_walk::step()
         chain(*window);
     else {
         std::vector<QWidget*> frames;
-        for (section_frame* frame : window->frames)
+        for (section_frame* frame : window->frames())
             if (frame->isVisible()) frames.push_back(frame);
         use_a_control(frames, frames.empty() ? 0 : static_cast<section_frame*>(frames.back())->section());
     }
@@ -322,7 +322,7 @@ void window_walk::use_a_control(const std::vector<QWidget*>& roots, int section)
 void window_walk::touch_unusable(TfrChild& window)
 {
     std::vector<QWidget*> unusable;
-    for (section_frame* frame : window.frames)
+    for (section_frame* frame : window.frames())
         for (QWidget* w : frame->findChildren<QWidget*>())
             if (actionable(w) && (!w->isEnabled() || !w->isVisible())) unusable.push_back(w);
     if (unusable.empty()) return;
@@ -759,7 +759,7 @@ void window_walk::check_step()
         }
         if (d.media_index.length < media_before_) ++reach.removals;
         ++reach.screens[(d.wizard ? "wizard step " : "group ") + std::to_string(d.where.group)];
-        for (section_frame* frame : window->frames) ++reach.sections[frame->section()];
+        for (section_frame* frame : window->frames()) ++reach.sections[frame->section()];
     }
     if (TfrChild* window = active_window()) {
         check_toolbar(*window);
