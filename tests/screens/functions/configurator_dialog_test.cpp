@@ -62,7 +62,7 @@ TEST_F(ConfiguratorDialog, FromTheInstallationButtonToComplete)
     child->rebuild_screen();
     auto& doc = static_cast<sett_qr7&>(model());
     doc.wizard = 1;
-    doc.where = position{0, 0, 0};
+    doc.place_at(position{0, 0, 0});
     child->rebuild_screen();
     ASSERT_NE(frame(20), nullptr);
 
@@ -112,7 +112,7 @@ TEST_F(ConfiguratorDialog, ClosedWithItsCloseBoxItLeavesTheInstallation)
     show_group(group_systems_and_results);
     auto& doc = static_cast<sett_qr7&>(model());
     doc.wizard = 1;
-    doc.where = position{0, 0, 0};
+    doc.place_at(position{0, 0, 0});
     child->rebuild_screen();
 
     open_configurator([&](Tfr_sekcja_57& d) {
@@ -139,7 +139,7 @@ TEST_F(ConfiguratorDialog, EscapeLeavesTheInstallationAsItsCloseBoxDoes)
     show_group(group_systems_and_results);
     auto& doc = static_cast<sett_qr7&>(model());
     doc.wizard = 1;
-    doc.where = position{0, 0, 0};
+    doc.place_at(position{0, 0, 0});
     child->rebuild_screen();
 
     bool closed = false;
