@@ -506,6 +506,6 @@ TEST_P(HostileFileTest, HostileMediaRecordsCanBeRemovedAndImportedBehind)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(unit_sets, HostileFileTest, ::testing::Values(settings_type_metric, settings_type_imperial));
+INSTANTIATE_TEST_SUITE_P(UnitSets, HostileFileTest, ::testing::Values(settings_type_metric, settings_type_imperial));
 
 }  // namespace
