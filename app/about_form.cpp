@@ -56,7 +56,7 @@ QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), s
 
 std::span<const platform::layout_row> about_form_layout() { return rows; }
 
-TFoprog::TFoprog(QWidget* owner, mode how) : platform::form(owner)
+TFoprog::TFoprog(TfrMain& owner, mode how) : platform::form(&owner), main_(owner)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     centre_on_screen = true;
@@ -74,7 +74,7 @@ TFoprog::TFoprog(QWidget* owner, mode how) : platform::form(owner)
     platform::find_component_as<platform::image>(this, "Image_logo")->set_picture(picture("images/logo.png"));
     platform::find_component_as<platform::image>(this, "Image1")->set_picture(picture("images/device_front.png"));
 
-    setWindowTitle(frMain ? qtext(frMain->product_name) : QStringLiteral("K316"));
+    setWindowTitle(qtext(main_.product_name));
     if (how == start_form) config_unwritable = false;
     // Reading the language back from a file that could not take the choice would lose the choice.
     if (how == about_box && config_unwritable) how = about_box_keeping_language;
@@ -121,6 +121,5 @@ void TFoprog::zmien_jezyk(platform::tool_button& button)
 void TFoprog::show_about_text()
 {
     about_text = ui_text_block(current_language());
-    const std::string version = frMain ? frMain->version : "v1.00";
-    platform::find_component_as<platform::memo>(this, "Memo4")->set_text(windowTitle() + " " + qtext(version) + "\r\n\r\n" + qtext(*about_text));
+    platform::find_component_as<platform::memo>(this, "Memo4")->set_text(windowTitle() + " " + qtext(main_.version) + "\r\n\r\n" + qtext(*about_text));
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 
+class TfrMain;
 namespace platform {
 class tool_button;
 }
@@ -22,7 +23,8 @@ public:
         about_box_keeping_language,   // without them; a document is open, the language stays as it is
     };
 
-    TFoprog(QWidget* owner, mode how);
+    // Shows the product name and version of `owner`.
+    TFoprog(TfrMain& owner, mode how);
 
     // Applies the language of a language button: interface and device texts, configuration file, memo.
     void zmien_jezyk(platform::tool_button& button);
@@ -31,6 +33,8 @@ public:
 
 private:
     void show_about_text();
+
+    const TfrMain& main_;
 };
 
 // The about form's components.

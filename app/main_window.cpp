@@ -24,8 +24,6 @@
 #include <optional>
 #include <utility>
 
-TfrMain* frMain = nullptr;
-
 namespace {
 
 QString qtext(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -65,7 +63,6 @@ void TfrMain::set_child_factory(child_factory f) { factory() = std::move(f); }
 
 TfrMain::TfrMain(QWidget* parent) : platform::main_form(parent)
 {
-    frMain = this;
     platform::build_layout(this, main_window_layout());
     area_ = new QMdiArea(this);
     setCentralWidget(area_);
@@ -83,7 +80,7 @@ TfrMain::TfrMain(QWidget* parent) : platform::main_form(parent)
     // The language choice: at start the about form has language buttons; any result but OK ends the
     // program as soon as its message loop starts.
     {
-        TFoprog about(this, TFoprog::start_form);
+        TFoprog about(*this, TFoprog::start_form);
         if (about.show_modal() != platform::modal_ok) platform::request_terminate();
     }
     show_language();
@@ -96,7 +93,7 @@ TfrMain::TfrMain(QWidget* parent) : platform::main_form(parent)
 TfrMain::~TfrMain()
 {
     // The document windows go with this window and must not call back into it.
-    if (frMain == this) frMain = nullptr;
+    being_destroyed_ = true;
     // The document windows go now, while the host they call as they close is still there.
     delete area_;
 }
@@ -192,7 +189,7 @@ QMdiSubWindow* TfrMain::add_child(document_window& child)
     // A text still being typed in the document window that is left for this one is applied to its own
     // document.
     connect(sub, &QMdiSubWindow::aboutToActivate, this, [this, &child] {
-        if (frMain != this) return;   // being destroyed: its base destructor still activates windows
+        if (being_destroyed_) return;   // deleting the document area activates the windows still in it
         document_window* left = std::exchange(activated_, &child);
         if (left && left != &child) left->apply_typed_entry();
     });
@@ -422,7 +419,7 @@ void TfrMain::MPC_00Click(platform::menu_item&)
     const bool apply = children_.empty();
     const int before = current_language();
     {
-        TFoprog about(this, apply ? TFoprog::about_box : TFoprog::about_box_keeping_language);
+        TFoprog about(*this, apply ? TFoprog::about_box : TFoprog::about_box_keeping_language);
         about.show_modal();
     }
     if (current_language() != before) {

@@ -23,11 +23,6 @@ class menu_item;
 class tool_button;
 }
 
-class TfrMain;
-// The one main window; set before its construction runs, so that the forms made during it can read
-// product_name and version.
-extern TfrMain* frMain;
-
 class TfrMain : public platform::main_form {
     Q_OBJECT
 public:
@@ -37,6 +32,8 @@ public:
 
     explicit TfrMain(QWidget* parent = nullptr);
     ~TfrMain() override;
+    // True once the destructor runs: the document windows then go without calling back into this window.
+    bool being_destroyed() const { return being_destroyed_; }
 
     const std::string* texts = nullptr;   // UI text 1 of the current language; entry i is UI text 1 + i
     std::string version;
@@ -102,6 +99,7 @@ private:
     QMdiArea* area_ = nullptr;
     std::vector<document_window*> children_;   // in creation order
     document_window* activated_ = nullptr;     // the document window activated last
+    bool being_destroyed_ = false;
 };
 
 // The main window's components, one row each.

@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    TfrMain* live() const { return frMain == main_ ? main_ : nullptr; }
+    TfrMain* live() const { return main_->being_destroyed() ? nullptr : main_; }
 
     TfrMain* main_;
 };

@@ -94,9 +94,9 @@ void build_frame(benchmark::State& state, screen_group group)
         std::unique_ptr<sett> document = std::move(d->owner);
         state.ResumeTiming();
         auto child = std::make_unique<TfrChild>(host, std::move(document), frames<Frame>());
-        benchmark::DoNotOptimize(child->frames.data());
+        benchmark::DoNotOptimize(child->frames().data());
         state.PauseTiming();
-        if (child->frames.size() != 1) state.SkipWithError("the frame was not built");
+        if (child->frames().size() != 1) state.SkipWithError("the frame was not built");
         child.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
@@ -110,12 +110,12 @@ void refresh_frame(benchmark::State& state, screen_group group)
     no_main_window host;
     communication_document d(group);
     TfrChild child(host, std::move(d.owner), frames<Frame>());
-    if (child.frames.size() != 1) {
+    if (child.frames().size() != 1) {
         state.SkipWithError("the frame was not built");
         return;
     }
     for (auto _ : state) {
-        child.frames[0]->refresh_frame();
+        child.frames()[0]->refresh_frame();
         state.PauseTiming();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

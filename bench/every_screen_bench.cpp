@@ -60,7 +60,7 @@ struct screen_window {
         std::unique_ptr<sett> document = open_settings(place);
         ready = reach_screen(*document, place.editor, screen);
         if (!place.editor && !screen.dialog)
-            label = "step " + std::to_string(static_cast<sett_qr7&>(*document).where.group) + ": ";
+            label = "step " + std::to_string(static_cast<sett_qr7&>(*document).where().group) + ": ";
         if (!screen.dialog) label += "sections " + sections_label(*document);
         const auto start = std::chrono::steady_clock::now();
         child = std::make_unique<TfrChild>(host, std::move(document), every_frame());
@@ -83,7 +83,7 @@ void build_screen(benchmark::State& state, screen_window& window)
 void refresh_screen(benchmark::State& state, screen_window& window)
 {
     for (auto _ : state) {
-        for (section_frame* frame : window.child->frames) frame->refresh_frame();
+        for (section_frame* frame : window.child->frames()) frame->refresh_frame();
         state.PauseTiming();
         settle();
         state.ResumeTiming();

@@ -55,7 +55,7 @@ void rebuild_formula_data_bench(benchmark::State& state)
         const std::string flow2 = a + ".qvR * " + a + ".roW - " + a + ".qmW * 0.01";
         const int application = letter[0] - 'A';
         const std::uint8_t section_instance = 0;
-        d.where.system = static_cast<std::uint8_t>(application);
+        d.place_at({d.where().group, static_cast<std::uint8_t>(application), d.where().value});
         if (d.set_item_text(item_id{29, 0, section_instance, 4}, flow1, 0, 0) != answer_structure ||
             d.set_item_text(item_id{31, 0, section_instance, 4}, flow2, 0, 0) != answer_structure) {
             state.SkipWithError("a flow formula does not compile");
@@ -64,7 +64,7 @@ void rebuild_formula_data_bench(benchmark::State& state)
     }
     const serving_scope serving(d);
     for (auto _ : state) {
-        d.formulas.read_pool(d.tree_end);
+        d.formulas.read_pool(d.tree_end());
         d.formulas.rebuild_data();
         benchmark::DoNotOptimize(d.formulas.data());
     }

@@ -73,9 +73,9 @@ void BM_build_frame_39(benchmark::State& state)
         std::unique_ptr<sett> document = std::move(d->owner);
         state.ResumeTiming();
         TfrChild child(host, std::move(document), frames);
-        benchmark::DoNotOptimize(child.frames.data());
+        benchmark::DoNotOptimize(child.frames().data());
         state.PauseTiming();
-        if (child.frames.size() != 1) state.SkipWithError("frame 39 was not built");
+        if (child.frames().size() != 1) state.SkipWithError("frame 39 was not built");
         state.ResumeTiming();
     }
 }

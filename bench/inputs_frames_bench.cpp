@@ -61,7 +61,7 @@ void BM_build_inputs_screen(benchmark::State& state)
     inputs_window window(int(state.range(0)));
     for (auto _ : state) {
         window.child->rebuild_screen();
-        benchmark::DoNotOptimize(window.child->frames.data());
+        benchmark::DoNotOptimize(window.child->frames().data());
         state.PauseTiming();
         settle();
         window.forget_calls();
@@ -75,7 +75,7 @@ void BM_refresh_inputs_screen(benchmark::State& state)
 {
     inputs_window window(int(state.range(0)));
     for (auto _ : state) {
-        for (section_frame* frame : window.child->frames)
+        for (section_frame* frame : window.child->frames())
             frame->refresh_frame();
         state.PauseTiming();
         settle();

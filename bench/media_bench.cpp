@@ -72,12 +72,12 @@ void BM_build_media_screen(benchmark::State& state)
     media_window window;
     for (auto _ : state) {
         window.child.rebuild_screen();
-        benchmark::DoNotOptimize(window.child.frames.data());
+        benchmark::DoNotOptimize(window.child.frames().data());
         state.PauseTiming();
         settle();
         state.ResumeTiming();
     }
-    if (window.child.frames.size() != 1) state.SkipWithError("frame 55 was not built");
+    if (window.child.frames().size() != 1) state.SkipWithError("frame 55 was not built");
 }
 BENCHMARK(BM_build_media_screen)->Unit(benchmark::kMillisecond);
 
@@ -85,7 +85,7 @@ void BM_refresh_media_screen(benchmark::State& state)
 {
     media_window window;
     for (auto _ : state) {
-        for (section_frame* frame : window.child.frames) frame->refresh_frame();
+        for (section_frame* frame : window.child.frames()) frame->refresh_frame();
         state.PauseTiming();
         settle();
         state.ResumeTiming();

@@ -32,7 +32,7 @@ void BM_query_screen_items(benchmark::State& state)
     auto doc = new_settings(settings_type_metric);
     auto& d = *static_cast<sett_qr7*>(doc.get());
     d.start_editor();
-    d.where.group = group_other_settings;
+    d.place_at({group_other_settings, d.where().system, d.where().value});
     d.run_derived_tables();
     const std::vector<std::uint32_t> items = other_settings_items();
     std::uint8_t flags = 0;

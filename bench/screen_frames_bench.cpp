@@ -87,7 +87,7 @@ void BM_build_screen_of_100_controls(benchmark::State& state)
     no_main_window host;
     for (auto _ : state) {
         TfrChild child(host, document(), registry());
-        benchmark::DoNotOptimize(child.frames.data());
+        benchmark::DoNotOptimize(child.frames().data());
         state.PauseTiming();
         child.document();
         state.ResumeTiming();
@@ -103,7 +103,7 @@ void BM_refresh_screen_of_100_controls(benchmark::State& state)
     auto* log = doc.get();
     TfrChild child(host, std::move(doc), registry());
     for (auto _ : state) {
-        child.frames[0]->refresh_frame();
+        child.frames()[0]->refresh_frame();
         state.PauseTiming();
         log->log.clear();
         QApplication::processEvents();

@@ -12,7 +12,7 @@ void BM_refresh_after_change(benchmark::State& state)
     auto doc = new_settings(settings_type_metric);
     auto& d = *static_cast<sett_qr7*>(doc.get());
     const serving_scope serving(d);
-    auto& root = static_cast<Param&>(*d.settings_tree);
+    auto& root = static_cast<Param&>(*d.settings_tree());
     for (auto _ : state) {
         root.refresh_after_change();
         benchmark::ClobberMemory();

@@ -80,8 +80,8 @@ std::vector<std::uint8_t> document_formulas::offered_values()
 {
     std::vector<std::uint8_t> offered;
     for (int k = 0; k < application_count; ++k) {
-        const auto& row = doc_.derived.value_rows[static_cast<std::size_t>(k)];
-        offered.insert(offered.end(), row.begin(), row.begin() + doc_.derived.row_length[static_cast<std::size_t>(k)]);
+        const auto& row = doc_.derived().value_rows[static_cast<std::size_t>(k)];
+        offered.insert(offered.end(), row.begin(), row.begin() + doc_.derived().row_length[static_cast<std::size_t>(k)]);
     }
     return offered;
 }

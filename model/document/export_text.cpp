@@ -18,9 +18,9 @@ std::string sett_qr7::export_text()
     report += written_version().version;
     report += "\r\n\r\n";
     std::string buffer;
-    settings_tree->report_line(buffer);
+    settings_tree_->report_line(buffer);
     report += "\r\n";
-    admin_tree->report_line(buffer);
+    admin_tree_->report_line(buffer);
     report += "\r\n";
     current_walk.report_text = nullptr;
     convert_device_text(report, convert_to_plain);

@@ -28,11 +28,11 @@ std::uint8_t main_screen_cell_code(const derived_tables& d, int system, int row,
 
 int sett_qr7::take_main_screen_choice()
 {
-    const std::uint32_t selected = derived.selected_cell;
+    const std::uint32_t selected = derived_.selected_cell;
     if (selected == 0) return no_main_screen_choice;
-    derived.selected_cell = 0;
+    derived_.selected_cell = 0;
     const item_id cell = item_id::unpack(selected);
-    return main_screen_cell_code(derived, where.system, cell.instance, cell.cell);
+    return main_screen_cell_code(derived_, where_.system, cell.instance, cell.cell);
 }
 
-void sett_qr7::refresh_tree() { static_cast<Param&>(*settings_tree).refresh_after_change(); }
+void sett_qr7::refresh_tree() { static_cast<Param&>(*settings_tree_).refresh_after_change(); }

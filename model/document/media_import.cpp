@@ -197,7 +197,7 @@ int sett_qr7::import_file(const byte_list& file)
         answer = configurator->take_imported_medium(identifier);
     } else if (request->characteristic && !medium) {
         answer = request->characteristic->take_imported(identifier);
-        static_cast<Param&>(*settings_tree).refresh_after_change();
+        static_cast<Param&>(*settings_tree_).refresh_after_change();
     }
     take_snapshot();
     return answer;

@@ -35,11 +35,11 @@ int sett_qr7::run_command(std::uint8_t code)
 void sett_qr7::start_editor()
 {
     wizard = 0;
-    where = position{group_systems_and_results, 0, 0};
+    where_ = position{group_systems_and_results, 0, 0};
     history.index = 0;
     history.back_count = 0;
     history.forward_count = 0;
-    history.entries[0] = where;
+    history.entries[0] = where_;
     run_derived_tables();
 }
 
@@ -50,11 +50,11 @@ int sett_qr7::wizard_command(std::uint8_t code)
         return answer_structure;
     }
     const bool forward = code != command_wizard_back;
-    const position from = where;
+    const position from = where_;
     do {
         if (!wizard_move(forward)) {
             // Nothing to move to in that direction: the position stays.
-            where = from;
+            where_ = from;
             run_derived_tables();
             return answer_nothing;
         }
@@ -66,59 +66,59 @@ int sett_qr7::wizard_command(std::uint8_t code)
 bool sett_qr7::wizard_move(bool forward)
 {
     auto row_of = [this](int system) {
-        return std::span<const std::uint8_t>(derived.value_rows[system].data(), derived.row_length[system]);
+        return std::span<const std::uint8_t>(derived_.value_rows[system].data(), derived_.row_length[system]);
     };
-    if (where.group == values_step && !row_of(where.system).empty()) {
-        const auto row = row_of(where.system);
-        const auto at = std::find(row.begin(), row.end(), where.value);
+    if (where_.group == values_step && !row_of(where_.system).empty()) {
+        const auto row = row_of(where_.system);
+        const auto at = std::find(row.begin(), row.end(), where_.value);
         // A value no longer in the row counts as its last (forwards) or first (backwards).
         if (forward && at != row.end() && at + 1 != row.end()) {
-            where.value = *(at + 1);
+            where_.value = *(at + 1);
             run_derived_tables();
             return true;
         }
         if (!forward && at != row.end() && at != row.begin()) {
-            where.value = *(at - 1);
+            where_.value = *(at - 1);
             run_derived_tables();
             return true;
         }
     }
     if (forward) {
-        if (where.system < last_system_of_step[where.group]) {
-            ++where.system;
+        if (where_.system < last_system_of_step[where_.group]) {
+            ++where_.system;
         } else {
-            if (where.group >= last_wizard_step) return false;
-            ++where.group;
-            where.system = 0;
+            if (where_.group >= last_wizard_step) return false;
+            ++where_.group;
+            where_.system = 0;
         }
     } else {
-        if (where.system > 0) {
-            --where.system;
+        if (where_.system > 0) {
+            --where_.system;
         } else {
-            if (where.group == 0) return false;
-            --where.group;
-            where.system = last_system_of_step[where.group];
+            if (where_.group == 0) return false;
+            --where_.group;
+            where_.system = last_system_of_step[where_.group];
         }
     }
     // The rows depend on the step; the main screen codes on the system.
     run_derived_tables();
-    if (where.group == values_step && derived.row_length[where.system] > 0)
-        where.value = derived.value_rows[where.system][forward ? 0 : derived.row_length[where.system] - 1];
+    if (where_.group == values_step && derived_.row_length[where_.system] > 0)
+        where_.value = derived_.value_rows[where_.system][forward ? 0 : derived_.row_length[where_.system] - 1];
     return true;
 }
 
 bool sett_qr7::wizard_skips() const
 {
-    if (last_system_of_step[where.group] != 0 && derived.row_length[where.system] == 0) return true;
-    switch (where.group) {
-    case inputs_step: return derived.input_value_count == 0;
+    if (last_system_of_step[where_.group] != 0 && derived_.row_length[where_.system] == 0) return true;
+    switch (where_.group) {
+    case inputs_step: return derived_.input_value_count == 0;
     case relays_step:
         // Until a relay is switched on (a threshold or the steam saturation chose one) there is nothing to
         // set up there.
         for (int relay = 0; relay < relay_count; ++relay)
             if (groups.relay_outputs && groups.relay_outputs->mode_of(relay) != relay_off) return false;
         return true;
-    case archives_step: return derived.shown_value_count == 0;
+    case archives_step: return derived_.shown_value_count == 0;
     case text_messages_step: return true;
     default: return false;
     }
@@ -141,7 +141,7 @@ int sett_qr7::editor_command(std::uint8_t code)
             ++history.back_count;
             --history.forward_count;
         }
-        where = history.entries[history.index];
+        where_ = history.entries[history.index];
         normalise_position();
         run_derived_tables();
         return answer_structure;
@@ -155,13 +155,13 @@ int sett_qr7::editor_command(std::uint8_t code)
 
 std::uint8_t sett_qr7::go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value)
 {
-    if (group != keep_position) where.group = group;
-    if (system != keep_position) where.system = system;
-    if (value != keep_position) where.value = value;
+    if (group != keep_position) where_.group = group;
+    if (system != keep_position) where_.system = system;
+    if (value != keep_position) where_.value = value;
     normalise_position();
-    if (where == history.entries[history.index]) return answer_nothing;
+    if (where_ == history.entries[history.index]) return answer_nothing;
     ++history.index;   // wraps: the history keeps the last 256 positions
-    history.entries[history.index] = where;
+    history.entries[history.index] = where_;
     if (history.back_count != 255) ++history.back_count;
     history.forward_count = 0;
     run_derived_tables();
@@ -170,17 +170,17 @@ std::uint8_t sett_qr7::go_to_position(std::uint8_t group, std::uint8_t system, s
 
 void sett_qr7::normalise_position()
 {
-    if (where.value >= process_value_count) where.value = 0;
-    if (where.system >= application_count) where.system = 0;
-    if (where.group == group_application && where.system >= main_application_count) where.system = 0;
-    if (where.group != group_value && where.group != group_main_screen) return;
+    if (where_.value >= process_value_count) where_.value = 0;
+    if (where_.system >= application_count) where_.system = 0;
+    if (where_.group == group_application && where_.system >= main_application_count) where_.system = 0;
+    if (where_.group != group_value && where_.group != group_main_screen) return;
 
     // The rows depend on the group: settle the system on the rows of the group being entered.
     run_derived_tables();
-    for (int tried = 0; tried < application_count && derived.row_length[where.system] == 0; ++tried)
-        where.system = static_cast<std::uint8_t>((where.system + 1) % application_count);
-    if (where.group == group_value && derived.row_length[where.system] > 0) {
-        process_value* v = values[where.value].value;
-        if (!v || v->application_of() != where.system) where.value = derived.value_rows[where.system][0];
+    for (int tried = 0; tried < application_count && derived_.row_length[where_.system] == 0; ++tried)
+        where_.system = static_cast<std::uint8_t>((where_.system + 1) % application_count);
+    if (where_.group == group_value && derived_.row_length[where_.system] > 0) {
+        process_value* v = values[where_.value].value;
+        if (!v || v->application_of() != where_.system) where_.value = derived_.value_rows[where_.system][0];
     }
 }

@@ -35,10 +35,10 @@ bool simple_flow_element(Par* element)
 byte_list sett_qr7::get_screen_sections()
 {
     const serving_scope serving(*this);
-    switch (where.group) {
+    switch (where_.group) {
     case group_application: {
-        Par_Gr* application = where.system < main_application_count ? groups.applications[where.system] : nullptr;
-        byte_list sections = {system_section(installation_code_of(where.system))};
+        Par_Gr* application = where_.system < main_application_count ? groups.applications[where_.system] : nullptr;
+        byte_list sections = {system_section(installation_code_of(where_.system))};
         if (application) {
             // Flow formula and flow element panels: child 1 and 2 at the upper place, 3 and 4 at the lower.
             static constexpr std::array<std::uint8_t, 5> child_section = {0, 29, 28, 31, 30};
@@ -54,7 +54,7 @@ byte_list sett_qr7::get_screen_sections()
         return sections;
     }
     case group_value: {
-        const std::uint8_t v = where.value;
+        const std::uint8_t v = where_.value;
         process_value* value = values[v].value;
         const std::uint8_t flags = value ? value->value_flags() : 0;
         const std::uint8_t category = value ? value->input_category() : 0;
@@ -68,7 +68,7 @@ byte_list sett_qr7::get_screen_sections()
             sections.push_back(auxiliary ? 38 : 35);
         // The threshold and totaliser menus answer per value whether it can have them.
         auto menu_allows = [&](bool registered, root_child menu_child) {
-            Par* menu = registered ? settings_tree->child(menu_child) : nullptr;
+            Par* menu = registered ? settings_tree_->child(menu_child) : nullptr;
             return menu && menu->as_group() && menu->as_group()->child_available(v);
         };
         if (menu_allows(groups.threshold_menu != nullptr, root_thresholds)) sections.push_back(39);
@@ -77,7 +77,7 @@ byte_list sett_qr7::get_screen_sections()
     }
     case group_inputs: return {41, 42};
     default:
-        if (where.group < single_section.size()) return {single_section[where.group]};
+        if (where_.group < single_section.size()) return {single_section[where_.group]};
         return {};
     }
 }
@@ -91,22 +91,22 @@ byte_list sett_qr7::get_navigation_state(std::uint8_t& mode)
     auto state_of = [](bool off) { return off ? button_disabled : button_up; };
     if (wizard) {
         mode = toolbar_wizard;
-        return {state_of(where.group == 0), state_of(where.group == last_wizard_step), button_up};
+        return {state_of(where_.group == 0), state_of(where_.group == last_wizard_step), button_up};
     }
     mode = toolbar_editor;
-    byte_list state = {state_of(undo.undo_count == 0), state_of(undo.redo_count == 0),
+    byte_list state = {state_of(undo_.undo_count == 0), state_of(undo_.redo_count == 0),
                        state_of(history.back_count == 0), state_of(history.forward_count == 0)};
     for (int group = 1; group <= last_screen_group; ++group)
-        state.push_back(where.group == group ? button_down : button_up);
+        state.push_back(where_.group == group ? button_down : button_up);
     // The buttons stand in the order of their command codes.
     auto disable = [&](screen_group group) { state[go_to_group_command(group)] = button_disabled; };
-    if (derived.shown_value_count == 0) {
+    if (derived_.shown_value_count == 0) {
         disable(group_value);
         disable(group_archives);
         disable(group_main_screen);
     }
-    if (derived.input_value_count == 0) disable(group_inputs);
+    if (derived_.input_value_count == 0) disable(group_inputs);
     // The text messages need the RS-485 port in its text-message mode, as their menu line does.
-    if (!settings_tree->child_available(root_text_messages)) disable(group_text_messages);
+    if (!settings_tree_->child_available(root_text_messages)) disable(group_text_messages);
     return state;
 }

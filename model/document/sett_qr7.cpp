@@ -1,6 +1,7 @@
 #include "model/document/sett_qr7.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/document/operation_scope.h"
 #include "model/file/settings_file.h"
@@ -17,8 +18,8 @@ sett_qr7::sett_qr7(int type, screen_engine engine) : engine_(engine)
     select_units(type == settings_type_imperial);
     formulas.bind(formula_side, std::span(image).first<image_checksum_offset>());
     groups.formulas = &formula_side;
-    settings_tree = build_settings_tree(tree_memory);
-    admin_tree = build_admin_tree(tree_memory);
+    settings_tree_ = build_settings_tree(tree_memory);
+    admin_tree_ = build_admin_tree(tree_memory);
 }
 
 sett_qr7::~sett_qr7()
@@ -29,8 +30,8 @@ sett_qr7::~sett_qr7()
     popups.close_all();
     question.reset();
     import.reset();
-    settings_tree.reset();
-    admin_tree.reset();
+    settings_tree_.reset();
+    admin_tree_.reset();
     current_document = previous == this ? nullptr : previous;
 }
 
@@ -38,12 +39,12 @@ void sett_qr7::set_defaults()
 {
     const serving_scope serving(*this);
     formulas.prepare_pool();
-    settings_tree->reset();
+    settings_tree_->reset();
     image_cursor at = image.data();
-    settings_tree->layout(at, transfer_write_tree);
-    tree_end = static_cast<std::uint32_t>(at - image.data());
+    settings_tree_->layout(at, transfer_write_tree);
+    tree_end_ = static_cast<std::uint32_t>(at - image.data());
     // The formula pool follows the tree's values, holding every formula leaf's default.
-    formulas.place_pool(tree_end);
+    formulas.place_pool(tree_end_);
     set_default_stored_state();
 }
 
@@ -61,7 +62,7 @@ void sett_qr7::set_default_stored_state()
     std::fill_n(media.begin(), media_piece_size, 0);
     known_ = {};
     wizard = 1;
-    where = position{0, 0, 0};
+    where_ = position{0, 0, 0};
 }
 
 void sett_qr7::read_trees()
@@ -70,22 +71,22 @@ void sett_qr7::read_trees()
     known_ = {};
     media_index = scan_media_chain(media);
     image_cursor at = image.data();
-    settings_tree->layout(at, transfer_read_tree);
-    tree_end = static_cast<std::uint32_t>(at - image.data());
+    settings_tree_->layout(at, transfer_read_tree);
+    tree_end_ = static_cast<std::uint32_t>(at - image.data());
     if (groups.input_assignment_group) groups.input_assignment_group->rebuild_tables();
     // The formulas in force read the values' states and kinds, which the layout and the input assignment
     // have just given them.
-    formulas.read_pool(tree_end);
+    formulas.read_pool(tree_end_);
     formulas.rebuild_data();
     image_cursor admin = users.admin_settings.data();
-    admin_tree->layout(admin, transfer_read_tree);
+    admin_tree_->layout(admin, transfer_read_tree);
     run_derived_tables();
 }
 
 void sett_qr7::run_derived_tables()
 {
     const serving_scope serving(*this);
-    build_derived_tables({values, groups.totaliser_menu, auxiliary_order, where, users}, derived);
+    build_derived_tables({values, groups.totaliser_menu, auxiliary_order, where_, users}, derived_);
 }
 
 void sett_qr7::describe_item(std::uint32_t packed_id, screen_operation asked)
@@ -166,7 +167,7 @@ byte_list sett_qr7::save_file()
     // The checksum it writes lies past the trees' bytes, which the ring does not keep either.
     operation_scope scope(*this, operation_scope::query);
     if (scope.refused()) return {};
-    changes = 0;
+    changes_ = 0;
     const std::uint8_t addend = written_version().image_addend;
     const std::uint16_t sum = image_checksum(image, addend);
     image[image_checksum_offset] = static_cast<std::uint8_t>(sum);
@@ -200,6 +201,16 @@ int sett_qr7::get_usage_mask()
     return mask | (outputs << 1);
 }
 
-bool sett_qr7::is_modified() { return changes != 0; }
+bool sett_qr7::is_modified() { return changes_ != 0; }
 
 bool sett_qr7::is_from_older_version() { return from_older_version != 0; }
+
+std::unique_ptr<Par_Gr> sett_qr7::exchange_settings_tree(std::unique_ptr<Par_Gr> tree)
+{
+    return std::exchange(settings_tree_, std::move(tree));
+}
+
+std::unique_ptr<Par_Gr> sett_qr7::exchange_admin_tree(std::unique_ptr<Par_Gr> tree)
+{
+    return std::exchange(admin_tree_, std::move(tree));
+}

@@ -72,27 +72,27 @@ public:
     void reset_undo();
 
     std::uint8_t go_to_position(std::uint8_t group, std::uint8_t system, std::uint8_t value) override;
-    void set_position_value(std::uint8_t value) override { where.value = value; }
+    void set_position_value(std::uint8_t value) override { where_.value = value; }
     void restore_snapshot() override;
     std::span<const std::pair<std::uint8_t, std::uint8_t>> totaliser_pair_list() const override
     {
-        return derived.totaliser_pairs;
+        return derived_.totaliser_pairs;
     }
-    std::span<const std::uint8_t> active_value_list() const override { return derived.active_values; }
-    std::span<const std::uint8_t> active_row_length_list() const override { return derived.active_row_lengths; }
-    std::span<const std::uint8_t> totaliser_code_list() const override { return derived.totaliser_codes; }
-    std::span<const std::uint8_t> totaliser_row_length_list() const override { return derived.totaliser_row_lengths; }
-    std::uint8_t position_value() const override { return where.value; }
+    std::span<const std::uint8_t> active_value_list() const override { return derived_.active_values; }
+    std::span<const std::uint8_t> active_row_length_list() const override { return derived_.active_row_lengths; }
+    std::span<const std::uint8_t> totaliser_code_list() const override { return derived_.totaliser_codes; }
+    std::span<const std::uint8_t> totaliser_row_length_list() const override { return derived_.totaliser_row_lengths; }
+    std::uint8_t position_value() const override { return where_.value; }
     std::span<const std::uint8_t> input_value_list() const override
     {
-        return std::span(derived.input_values).first(derived.input_value_count);
+        return std::span(derived_.input_values).first(derived_.input_value_count);
     }
     int take_main_screen_choice() override;
     void refresh_tree() override;
     users_area& stored_users() override { return users; }
     std::span<const std::uint8_t> users_by_name() const override
     {
-        return std::span(derived.user_order).first(derived.user_count);
+        return std::span(derived_.user_order).first(derived_.user_count);
     }
     // Records the present state in the undo ring when the settings differ from the entry in use; nothing
     // while a pop-up is open. `media_as_stored`: the caller knows that the media block holds what the
@@ -101,30 +101,62 @@ public:
     // The stored settings from ring entry `entry`, then the trees from them; the position stays.
     void restore(int entry);
 
+    // What the document knows of its stored settings now (the tests read it).
+    const known_state& known() const { return known_; }
+
+    // The trees; the arena that holds their parameters belongs to the document.
+    Par_Gr* settings_tree() const { return settings_tree_.get(); }   // Param
+    Par_Gr* admin_tree() const { return admin_tree_.get(); }         // Par_MAdm
+    // A test plants a tree of its own in place of one; each answers the tree it replaced.
+    std::unique_ptr<Par_Gr> exchange_settings_tree(std::unique_ptr<Par_Gr> tree);
+    std::unique_ptr<Par_Gr> exchange_admin_tree(std::unique_ptr<Par_Gr> tree);
+    // Where the tree's fixed layout ends in the image and the formula pool begins.
+    std::uint32_t tree_end() const { return tree_end_; }
+
+    // The file reader marks settings read through a version-table row converted from an older layout.
+    void set_from_older_version(std::uint8_t converted) { from_older_version = converted; }
+
+    const derived_tables& derived() const { return derived_; }
+    // The main screen's cell chosen with a click, and its system.
+    void select_main_screen_cell(std::uint32_t cell, std::uint8_t system)
+    {
+        derived_.selected_cell = cell;
+        derived_.selected_system = system;
+    }
+
+    const position& where() const { return where_; }
+    // Puts the document at `where` as it stands, without the checks and the history of go_to_position
+    // (tests and the fuzzer place it so).
+    void place_at(const position& where) { where_ = where; }
+
+    const undo_ring& undo() const { return undo_; }
+
+    // Changes since the last save (below zero when undoing past it); a look at the saved bytes that is no
+    // save puts the count back.
+    std::int32_t changes() const { return changes_; }
+    void set_changes(std::int32_t count) { changes_ = count; }
+
+private:
     // The trees, their parameters in the arena, which goes after them.
     node_arena tree_memory;
-    std::unique_ptr<Par_Gr> settings_tree;   // Param
-    std::unique_ptr<Par_Gr> admin_tree;      // Par_MAdm
-    std::uint32_t tree_end = 0;              // where the tree's fixed layout ends and the formula pool begins
+    std::unique_ptr<Par_Gr> settings_tree_;   // Param
+    std::unique_ptr<Par_Gr> admin_tree_;      // Par_MAdm
+    std::uint32_t tree_end_ = 0;              // where the tree's fixed layout ends and the formula pool begins
 
     // Read through a version-table row marked as converted from an older layout.
     std::uint8_t from_older_version = 0;
 
-    derived_tables derived;
+    derived_tables derived_;
     // What the formulas see of the document (their environment), and what they offer other groups.
     document_formulas formula_side{*this};
 
     // Position.
-    position where;
+    position where_;
     position_history history;
 
-    undo_ring undo;
-    std::int32_t changes = 0;   // may go below zero when undoing past a save
+    undo_ring undo_;
+    std::int32_t changes_ = 0;   // may go below zero when undoing past a save
 
-    // What the document knows of its stored settings now (the tests read it).
-    const known_state& known() const { return known_; }
-
-private:
     // Every action takes it as it begins (operation_scope); reading or replacing the settings as a whole
     // forgets it.
     known_state known_;

@@ -43,7 +43,7 @@ void answer_system_selector(const screen_item& item, item_route& route)
     std::uint8_t count = 0;
     for (std::uint8_t k = 0; k < application_count; ++k) {
         const bool shown =
-            item.where.group == group_application ? k < main_application_count : doc.derived.row_length[k] != 0;
+            item.where.group == group_application ? k < main_application_count : doc.derived().row_length[k] != 0;
         if (shown) listed[count++] = k;
     }
     if (item.cell == 0) {

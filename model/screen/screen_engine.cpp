@@ -48,7 +48,7 @@ bool walk_route(const screen_item& item, const item_route& route, bool image_fol
     for (int i = 0; i < route.length; ++i) doc.item_path[i] = route.path[i];
     if (route.sets_kind) doc.presentation_kind = route.kind;
 
-    Par_Gr* root = item.section == admin_section ? doc.admin_tree.get() : doc.settings_tree.get();
+    Par_Gr* root = item.section == admin_section ? doc.admin_tree() : doc.settings_tree();
     if (!root) {
         hide_item(item);
         return false;
@@ -79,7 +79,7 @@ bool walk_route(const screen_item& item, const item_route& route, bool image_fol
 
 bool run_screen_engine(sett_qr7& doc, std::uint32_t packed_id, bool image_followed_tree)
 {
-    const screen_item item{item_id::unpack(packed_id), doc, doc.operation, doc.wizard != 0, doc.where};
+    const screen_item item{item_id::unpack(packed_id), doc, doc.operation, doc.wizard != 0, doc.where()};
     // The administration screen's grids tell their rows' parameters which cell is meant.
     if (item.section == admin_section) doc.item_cell = item.cell;
 

@@ -20,7 +20,7 @@ namespace {
 void answer_grid(const screen_item& item, item_route& route)
 {
     sett_qr7& doc = item.doc;
-    const derived_tables& d = doc.derived;
+    const derived_tables& d = doc.derived();
     const int system = item.system();
     if (system >= application_count) {
         route.hide();
@@ -49,8 +49,7 @@ void answer_grid(const screen_item& item, item_route& route)
         if (item.packed() == d.selected_cell) doc.item_flags |= item_highlighted;
         engine_value_caption(doc, static_cast<std::uint8_t>(value), 0, row_code_variant(code));
     } else if (item.operation == operation_edit) {
-        doc.derived.selected_cell = item.packed();
-        doc.derived.selected_system = static_cast<std::uint8_t>(system);
+        doc.select_main_screen_cell(item.packed(), static_cast<std::uint8_t>(system));
         route.answer = answer_items_changed;
     }
 }

@@ -77,7 +77,7 @@ void answer_subframe_letter(const screen_item& item, item_route& route)
     path[0] = root_inputs;
     path[1] = item.instance;
     path[2] = input_mode_line;
-    Par_Gr* root = item.doc.settings_tree.get();
+    Par_Gr* root = item.doc.settings_tree();
     auto* mode = root && item.instance <= path_index ? dynamic_cast<Par_Opcja*>(parameter_at(*root, path)) : nullptr;
     if (!mode || mode->value >= std::size(subframe_letters) - 1) {
         route.hide();

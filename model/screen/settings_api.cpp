@@ -57,7 +57,7 @@ std::unique_ptr<sett> read_settings_file(const byte_list& file)
     auto media_end = std::copy(checked.media.begin(), checked.media.end(), document->media.begin());
     // Zeros after the records end the chain.
     std::fill(media_end, media_end + std::min<std::ptrdiff_t>(media_piece_size, document->media.end() - media_end), 0);
-    document->from_older_version = checked.row->converted;
+    document->set_from_older_version(checked.row->converted);
     document->read_trees();
     document->start_editor();
     document->reset_undo();

@@ -11,7 +11,7 @@ namespace {
 // The entries of the list: a part of a system's value row, or the input-needing values.
 std::span<const std::uint8_t> list_entries(const screen_item& item, std::uint8_t mode, bool& valid)
 {
-    const derived_tables& d = item.doc.derived;
+    const derived_tables& d = item.doc.derived();
     valid = true;
     const bool own = mode & list_own_part;
     const bool added = mode & list_added_part;

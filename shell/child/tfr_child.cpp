@@ -89,11 +89,11 @@ TfrChild::TfrChild(child_host& host, std::unique_ptr<sett> document, frame_regis
     scroll_->resize(size());
 
     save_prompt = ui_text(12);
-    OpenDialog1 = new platform::file_dialog(this);
-    OpenDialog1->setObjectName("OpenDialog1");
-    OpenDialog1->default_ext = "txt";
-    OpenDialog1->filter = "(*.txt)|*.txt";
-    OpenDialog1->initial_dir = ".";
+    import_dialog_ = new platform::file_dialog(this);
+    import_dialog_->setObjectName("OpenDialog1");
+    import_dialog_->default_ext = "txt";
+    import_dialog_->filter = "(*.txt)|*.txt";
+    import_dialog_->initial_dir = ".";
 
     live_children().push_back(this);
     if (children_of(host_) == 1)
@@ -214,11 +214,11 @@ void TfrChild::build_frames(const byte_list& sections)
 {
     for (auto section : sections) {
         if (section_frame* frame = registry_.make_frame(section, *this, *model))
-            frames.push_back(frame);
+            frames_.push_back(frame);
     }
     // The scrolled area covers every frame, so the window scrolls to those that do not fit.
     QRect used;
-    for (auto* frame : frames)
+    for (auto* frame : frames_)
         if (!frame->isHidden())
             used |= frame->geometry();
     client_->resize(std::max(used.right() + 1, scroll_->viewport()->width()),
@@ -227,9 +227,17 @@ void TfrChild::build_frames(const byte_list& sections)
 
 void TfrChild::delete_frames()
 {
-    for (auto* frame : frames)
+    for (auto* frame : frames_)
         release_frame(frame);
-    frames.clear();
+    frames_.clear();
+}
+
+void TfrChild::release_other_frames(section_frame& kept)
+{
+    for (auto* frame : frames_)
+        if (frame != &kept)
+            release_frame(frame);
+    std::erase_if(frames_, [&kept](section_frame* frame) { return frame != &kept; });
 }
 
 void TfrChild::rebuild_screen()
@@ -289,31 +297,31 @@ void TfrChild::update_toolbars(const byte_list& states, std::uint8_t& mode)
     }
 }
 
-void TfrChild::show_popup(int popup_id)
+int TfrChild::show_popup(int popup_id)
 {
     if (!is_popup_answer(popup_id) || !registry_.has_dialog(popup_id)) {
         platform::show_message(QString("numer: %1\nnie ma takiego POPupu").arg(popup_id));
         // A pop-up the model did open but no dialog shows would take every later action of the screen.
         if (is_popup_answer(popup_id))
             model->run_command(command_close_popup);
-        return;
+        return answer_nothing;
     }
     std::unique_ptr<dialog_frame> dialog(registry_.make_dialog(popup_id, *this, *model));
     if (!dialog)
-        return;
-    int result = dialog->run_modal();
-    bool answered = dialog->answer_stored;
+        return answer_nothing;
+    const int result = dialog->run_modal();
+    const std::optional<int> answer = dialog->stored_answer();
     dialog.reset();
     // Cancel (the close box) closes the model's pop-up. So does an OK that left no answer code: the
     // screen must never go on talking to a pop-up the dialog no longer shows.
-    if (result != platform::modal_ok || !answered) {
+    const bool answered = result == platform::modal_ok && answer;
+    if (!answered)
         model->run_command(command_close_popup);
-        popup_code = answer_nothing;
-    }
     // The pop-up's work (or what a cancelled one keeps: a medium imported inside the configurator) is an
     // undo step that discards the redo steps: the toolbars follow, even where the frame has nothing to
     // refresh (answer 4).
     show_navigation_state();
+    return answered ? *answer : answer_nothing;
 }
 
 void TfrChild::apply_typed_entry()
@@ -324,7 +332,7 @@ void TfrChild::apply_typed_entry()
     left_entry_ = nullptr;
     if (!focused)
         return;
-    for (auto* frame : frames)
+    for (auto* frame : frames_)
         if (frame->isAncestorOf(focused)) {
             // The entry's answer may rebuild the screen, which replaces the list; the frame it releases
             // stays alive until the event loop deletes it.

@@ -62,13 +62,16 @@ public:
     QSize sizeHint() const override;
 
     void build_frames(const byte_list& sections) override;
+    const std::vector<section_frame*>& frames() const override { return frames_; }
+    void release_other_frames(section_frame& kept) override;
     // Deletes every frame of the screen and builds the document's current sections again, then the
     // toolbars follow the document's state.
     void rebuild_screen();
     // Shows the document's button states on the main window's toolbars (mode 0 wizard, 1 editor).
     void update_toolbars(const byte_list& states, std::uint8_t& mode);
     void show_navigation_state() override;
-    void show_popup(int popup_id) override;
+    int show_popup(int popup_id) override;
+    platform::file_dialog& import_dialog() override { return *import_dialog_; }
     // Applies the entry still being typed in the focused edit box or memo of a frame (a sub-frame's
     // included), before a command that leaves the screen, saves or closes the document.
     void apply_typed_entry();
@@ -107,4 +110,6 @@ private:
     std::optional<QSize> fitted_client_;   // the last size a frame that fits the window asked for
     bool fit_when_restored_ = false;       // asked for while the window was maximized
     QPointer<QWidget> left_entry_;         // an edit box or memo that lost the focus without its Exit
+    platform::file_dialog* import_dialog_ = nullptr;
+    std::vector<section_frame*> frames_;   // in the order they were built
 };

@@ -41,21 +41,21 @@ void refill_choice_controls(const answer_slots& used)
 int ask_question(answer_window& child, QWidget* menu_owner)
 {
     string_list answers = child.document().get_answer_list();
+    int choice = -1;
     auto menu = std::make_unique<platform::popup_menu>(menu_owner ? static_cast<QObject*>(menu_owner) : &child.widget());
     for (std::size_t i = 0; i < answers.size(); ++i)
         menu->add_item("menu" + QString::number(i), platform::from_model_text(answers[i]),
-                       [&child](platform::popup_menu&, int index) { child.popup_menu_click(index); });
+                       [&choice](platform::popup_menu&, int index) { choice = index; });
     menu->popup(QCursor::pos());
     platform::process_messages();
-    int choice = child.menu_choice;
-    child.menu_choice = -1;
+    // The items go before `choice` does: no click can reach it afterwards.
     menu->clear();
     return choice;
 }
 
 int import_file(answer_window& child)
 {
-    platform::file_dialog& dialog = *child.OpenDialog1;
+    platform::file_dialog& dialog = child.import_dialog();
     dialog.file_name.clear();
     if (!dialog.execute())
         return -1;
@@ -93,7 +93,6 @@ int elm_zdarzenie(answer_window& child, int code, const answer_slots& used)
     case answer_popup_closed:
     case answer_popup_refresh:
     case answer_popup_rebuild:
-        child.popup_code = answer_nothing;
         return code;
     case answer_question: {
         int choice = ask_question(child, &child.widget());
@@ -107,8 +106,7 @@ int elm_zdarzenie(answer_window& child, int code, const answer_slots& used)
     }
     default:
         if (is_popup_answer(code)) {
-            child.show_popup(code);
-            return elm_zdarzenie(child, child.popup_code, used);
+            return elm_zdarzenie(child, child.show_popup(code), used);
         }
         platform::show_message("obsluga_kontrtolek\nelm_zdarzenie()\nco_dalej = " + QString::number(code));
         return answer_nothing;

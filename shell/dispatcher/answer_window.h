@@ -1,5 +1,5 @@
 // What the answer dispatcher needs of the document window whose frame or dialog answered: its document,
-// its toolbar state, its pop-up dialogs, the choice made in its question menu and its import dialog.
+// its toolbar state, its pop-up dialogs and its import dialog.
 // The document window implements it; frames see it as part of screen_window.
 #pragma once
 
@@ -18,14 +18,11 @@ public:
     virtual sett& document() = 0;
     // The document's current navigation state on the main window's toolbars.
     virtual void show_navigation_state() = 0;
-    // Runs the modal pop-up dialog `popup_id`; afterwards popup_code holds its answer code.
-    virtual void show_popup(int popup_id) = 0;
-    // The answer pop-up menu's click: the index of the chosen item (-1: none).
-    void popup_menu_click(int index) { menu_choice = index; }
-
-    int popup_code = answer_nothing;   // the answer code a closed pop-up dialog passes on
-    int menu_choice = -1;
-    platform::file_dialog* OpenDialog1 = nullptr;   // the import dialog
+    // Runs the modal pop-up dialog `popup_id`: the answer code the closed dialog passes on, or
+    // answer_nothing when it was cancelled, left no code, or no dialog shows the pop-up.
+    virtual int show_popup(int popup_id) = 0;
+    // The dialog that asks for a text file to import.
+    virtual platform::file_dialog& import_dialog() = 0;
 
 protected:
     ~answer_window() = default;

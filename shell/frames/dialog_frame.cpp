@@ -69,7 +69,7 @@ bool dialog_frame::takes_user_actions() const
     return modal_result() == platform::modal_none && (running_dialogs.empty() || running_dialogs.back() == this);
 }
 
-// 0, 1: refill the used controls; 2, 3: refresh; 4, 6, 7: leave the code in the document window and
+// 0, 1: refill the used controls; 2, 3: refresh; 4, 6, 7: keep the code for the document window and
 // close with OK; 8: the question menu; 9: the import; 57 ... 62 (63): a nested dialog; anything else
 // closes the dialog.
 void dialog_frame::dispatch_answer(int code, const answer_slots& used)
@@ -96,8 +96,7 @@ void dialog_frame::dispatch_answer(int code, const answer_slots& used)
     case answer_popup_closed:
     case answer_popup_refresh:
     case answer_popup_rebuild:
-        child.popup_code = stored_code(code);
-        answer_stored = true;
+        stored_answer_ = stored_code(code);
         set_modal_result(platform::modal_ok);
         return;
     case answer_question: {
@@ -114,10 +113,7 @@ void dialog_frame::dispatch_answer(int code, const answer_slots& used)
     }
     default:
         if (code >= popup_first && code <= nested_popup_limit()) {
-            child.show_popup(code);
-            int nested = child.popup_code;
-            child.popup_code = answer_nothing;
-            dispatch_answer(nested, used);
+            dispatch_answer(child.show_popup(code), used);
             return;
         }
         set_modal_result(platform::modal_ok);

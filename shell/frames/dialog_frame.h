@@ -1,8 +1,9 @@
 // A modal dialog frame (pop-ups 57 ... 63): the form of one of the model's device-style pop-ups. It
 // fills its controls like a frame, sends the same operations from its handlers and dispatches the
-// answer codes itself; a finished pop-up closes it with its code left in the document window.
+// answer codes itself; a finished pop-up closes it, keeping its code for the document window.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/forms.h"
@@ -22,8 +23,9 @@ public:
     // after 0 and 1.
     virtual void dispatch_answer(int code, const answer_slots& used);
 
-    // True once the dialog has left an answer code for the document window (4, 6 or 7).
-    bool answer_stored = false;
+    // The answer code the dialog keeps for the document window once a finished pop-up (4, 6 or 7) has
+    // closed it: the code as stored_code turns it.
+    std::optional<int> stored_answer() const { return stored_answer_; }
 
     // Whether the dialog's controls still talk to the document: it has not closed, and no other dialog's
     // modal loop runs above it. The document hands an item of any dialog to its top pop-up by the item's
@@ -61,4 +63,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
     void answer(int code, const answer_slots& used) override { dispatch_answer(code, used); }
+
+private:
+    std::optional<int> stored_answer_;
 };

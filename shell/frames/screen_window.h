@@ -1,5 +1,5 @@
 // What a frame needs of the document window it stands in: besides what the answer dispatcher needs, the
-// client area the frames stand on and the list of the screen's frames, which a frame's reaction rebuilds.
+// client area the frames stand on and the screen's frames, which a frame's reaction rebuilds.
 // The document window implements it; frames know nothing else of it.
 #pragma once
 
@@ -19,7 +19,11 @@ public:
     // Appends one frame per section number that has a frame; numbers without one are skipped.
     virtual void build_frames(const byte_list& sections) = 0;
 
-    std::vector<section_frame*> frames;   // the frames of the screen, in the order they were built
+    // The frames of the screen, in the order they were built.
+    virtual const std::vector<section_frame*>& frames() const = 0;
+    // Releases every frame of the screen but `kept`, which stays its only frame until build_frames adds
+    // more: a frame's rebuild of the screen.
+    virtual void release_other_frames(section_frame& kept) = 0;
 
 protected:
     ~screen_window() = default;

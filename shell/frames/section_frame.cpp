@@ -71,7 +71,8 @@ void section_frame::react_once_returned(int code)
 {
     defer_reaction(this, [this, code] {
         // A frame that a rebuild has replaced meanwhile (it waits for its deletion) reacts no more.
-        if (std::find(child.frames.begin(), child.frames.end(), this) == child.frames.end())
+        const auto& frames = child.frames();
+        if (std::find(frames.begin(), frames.end(), this) == frames.end())
             return;
         react_to_answer(code);
     });
@@ -103,12 +104,7 @@ void section_frame::react_to_answer(int code)
         break;
     case answer_structure:
     case answer_popup_rebuild: {
-        auto& frames = child.frames;
-        for (auto* frame : frames)
-            if (frame != this)
-                release_frame(frame);
-        frames.erase(std::remove_if(frames.begin(), frames.end(), [this](auto* frame) { return frame != this; }),
-                     frames.end());
+        child.release_other_frames(*this);
         byte_list sections = model.get_screen_sections();
         auto own = std::find(sections.begin(), sections.end(), std::uint8_t(section()));
         if (own != sections.end()) {
@@ -132,7 +128,7 @@ void section_frame::react_to_answer(int code)
 
 void stack_frames_by_name(screen_window& child)
 {
-    std::vector<section_frame*> frames = child.frames;
+    std::vector<section_frame*> frames = child.frames();
     std::stable_sort(frames.begin(), frames.end(), [](auto* a, auto* b) {
         return a->objectName().compare(b->objectName(), Qt::CaseInsensitive) < 0;
     });

@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-TEST(DeviceMessages, the_device_message_box_converts_the_model_text_and_has_no_caption)
+TEST(DeviceMessages, TheDeviceMessageBoxConvertsTheModelTextAndHasNoCaption)
 {
     test_app();
     const scripted_services::installation script;

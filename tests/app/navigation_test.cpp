@@ -154,7 +154,7 @@ TEST_F(Navigation, ACommandFirstSendsTheEntryTypedInADigitalInputsSubFrame)
     QApplication::setActiveWindow(main.get());
     auto* child = dynamic_cast<TfrChild*>(main->active_child()->window());
     ASSERT_NE(child, nullptr);
-    auto* inputs = dynamic_cast<Tfr_sekcja_42*>(child->frames.back());
+    auto* inputs = dynamic_cast<Tfr_sekcja_42*>(child->frames().back());
     ASSERT_NE(inputs, nullptr);
     auto* edit = platform::find_component_as<platform::edit_box>(inputs->input_frames[0], "ee_2A000A07e");
     ASSERT_NE(edit, nullptr);
@@ -176,7 +176,7 @@ TEST_F(Navigation, GreyedLevelBoxOfAThresholdTakesClicksAndChangesNothing)
     auto* child = dynamic_cast<TfrChild*>(main->active_child()->window());
     ASSERT_NE(child, nullptr);
     QPointer<QWidget> level;
-    for (section_frame* frame : child->frames)
+    for (section_frame* frame : child->frames())
         if (!level) level = platform::find_component_as<platform::edit_box>(frame, "ee_27000304e");
     ASSERT_TRUE(level);
     ASSERT_FALSE(level->isEnabled());

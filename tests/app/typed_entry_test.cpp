@@ -113,7 +113,7 @@ struct TypedEntry : shell_session {
     void type(const entry& e, std::size_t n = 0)
     {
         QWidget* control = nullptr;
-        for (auto* frame : window(n).frames)
+        for (auto* frame : window(n).frames())
             if (auto* found = frame->findChild<QWidget*>(e.control); found && !control)
                 control = found;
         ASSERT_NE(control, nullptr) << e.control;

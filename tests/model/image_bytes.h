@@ -54,7 +54,7 @@ inline ::testing::AssertionResult writes_itself_again(sett& document)
     {
         sett_qr7& read = static_cast<sett_qr7&>(*back);
         const serving_scope serving_read(read);
-        static_cast<Param&>(*read.settings_tree).refresh_after_change();
+        static_cast<Param&>(*read.settings_tree()).refresh_after_change();
     }
     if (back->save_file() != file) return ::testing::AssertionFailure() << "the tree wrote other bytes";
     return ::testing::AssertionSuccess();

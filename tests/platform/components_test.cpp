@@ -18,7 +18,7 @@ struct ComponentsTest : ::testing::Test {
     void SetUp() override { test_app(); }
 };
 
-TEST_F(ComponentsTest, finds_only_what_the_owner_owns_by_name_without_regard_to_case)
+TEST_F(ComponentsTest, FindsOnlyWhatTheOwnerOwnsByNameWithoutRegardToCase)
 {
     QWidget window;
     auto* frame = create_component<panel>(&window, &window, "fr_sekcja_42");
@@ -59,7 +59,7 @@ TEST_F(ComponentsTest, finds_only_what_the_owner_owns_by_name_without_regard_to_
 
 // Lookups between changes of the owner's list and of the names: every lookup answers as a search through
 // the list in registration order would, whatever was looked up before.
-TEST_F(ComponentsTest, lookups_follow_every_change_of_the_list_and_of_the_names)
+TEST_F(ComponentsTest, LookupsFollowEveryChangeOfTheListAndOfTheNames)
 {
     QWidget window;
     auto* frame = create_component<panel>(&window, &window, "fr_sekcja_41");
@@ -101,7 +101,7 @@ TEST_F(ComponentsTest, lookups_follow_every_change_of_the_list_and_of_the_names)
     EXPECT_EQ(components_holding(frame, "el_2900010ae"), holding);
 }
 
-TEST_F(ComponentsTest, an_owner_takes_its_components_with_it_and_a_deleted_one_leaves_the_list)
+TEST_F(ComponentsTest, AnOwnerTakesItsComponentsWithItAndADeletedOneLeavesTheList)
 {
     QWidget window;
     auto* owner = create_component<panel>(&window, &window, "owner");
@@ -115,7 +115,7 @@ TEST_F(ComponentsTest, an_owner_takes_its_components_with_it_and_a_deleted_one_l
     EXPECT_EQ(find_component(&window, "owner"), nullptr);
 }
 
-TEST_F(ComponentsTest, a_handler_releases_its_own_frame_and_the_frame_goes_after_the_event)
+TEST_F(ComponentsTest, AHandlerReleasesItsOwnFrameAndTheFrameGoesAfterTheEvent)
 {
     QWidget window;
     window.resize(400, 300);
@@ -165,7 +165,7 @@ TEST_F(ComponentsTest, a_handler_releases_its_own_frame_and_the_frame_goes_after
     EXPECT_TRUE(watch2.isNull());
 }
 
-TEST_F(ComponentsTest, release_owned_components_empties_a_host)
+TEST_F(ComponentsTest, ReleaseOwnedComponentsEmptiesAHost)
 {
     QWidget window;
     auto* host = create_component<scroll_box>(&window, &window, "hh_29000003h");
@@ -177,7 +177,7 @@ TEST_F(ComponentsTest, release_owned_components_empties_a_host)
     EXPECT_TRUE(client_area(host)->findChildren<label*>().isEmpty());
 }
 
-TEST_F(ComponentsTest, detached_handler_comes_back)
+TEST_F(ComponentsTest, DetachedHandlerComesBack)
 {
     check_box box;
     int clicks = 0;
@@ -191,7 +191,7 @@ TEST_F(ComponentsTest, detached_handler_comes_back)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(ComponentsTest, the_listing_follows_each_component_with_what_it_owns)
+TEST_F(ComponentsTest, TheListingFollowsEachComponentWithWhatItOwns)
 {
     // A frame with a scroll box of rows made at run time, a sub-frame with its own controls, then a
     // button: each owner's components stand right after it, the owner named in their first field.

@@ -48,7 +48,7 @@ struct ControlsTest : ::testing::Test {
     void SetUp() override { test_app(); }
 };
 
-TEST_F(ControlsTest, exit_is_sent_only_when_the_focus_moves_within_the_window)
+TEST_F(ControlsTest, ExitIsSentOnlyWhenTheFocusMovesWithinTheWindow)
 {
     struct exit_case {
         const char* what;
@@ -121,7 +121,7 @@ TEST_F(ControlsTest, exit_is_sent_only_when_the_focus_moves_within_the_window)
     }
 }
 
-TEST_F(ControlsTest, the_program_changing_a_control_sends_nothing_the_user_does)
+TEST_F(ControlsTest, TheProgramChangingAControlSendsNothingTheUserDoes)
 {
     QWidget window;
     int changes = 0;
@@ -144,7 +144,7 @@ TEST_F(ControlsTest, the_program_changing_a_control_sends_nothing_the_user_does)
     EXPECT_EQ(changes, 2);
 }
 
-TEST_F(ControlsTest, a_greyed_control_takes_every_gesture_and_sends_nothing)
+TEST_F(ControlsTest, AGreyedControlTakesEveryGestureAndSendsNothing)
 {
     // Every kind of control the user acts on, greyed on a form; of the edit boxes one was never entered
     // and one was entered before it was greyed.
@@ -207,7 +207,7 @@ TEST_F(ControlsTest, a_greyed_control_takes_every_gesture_and_sends_nothing)
     EXPECT_FALSE(box->isChecked() || member->isChecked() || items->checked(0));
 }
 
-TEST_F(ControlsTest, radio_buttons_allow_none_checked_and_ignore_a_click_on_the_checked_one)
+TEST_F(ControlsTest, RadioButtonsAllowNoneCheckedAndIgnoreAClickOnTheCheckedOne)
 {
     QWidget window;
     std::vector<radio_button*> members;
@@ -241,7 +241,7 @@ TEST_F(ControlsTest, radio_buttons_allow_none_checked_and_ignore_a_click_on_the_
     EXPECT_EQ(clicked, (std::vector<QString>{"dd_2D000103d01", "dd_2D000103d03"}));
 }
 
-TEST_F(ControlsTest, a_label_sizes_itself_to_its_text)
+TEST_F(ControlsTest, ALabelSizesItselfToItsText)
 {
     label l;
     l.set_caption(" MAIN APPLICATIONS ");
@@ -272,7 +272,7 @@ TEST_F(ControlsTest, a_label_sizes_itself_to_its_text)
     EXPECT_EQ(l.size(), fitted);
 }
 
-TEST_F(ControlsTest, a_field_takes_its_background_and_keeps_the_rest_of_its_palette)
+TEST_F(ControlsTest, AFieldTakesItsBackgroundAndKeepsTheRestOfItsPalette)
 {
     // Fields of two kinds, on two parents whose palettes differ in their text colour, coloured in turn:
     // each ends with its own background and its parent's text colour.
@@ -301,7 +301,7 @@ TEST_F(ControlsTest, a_field_takes_its_background_and_keeps_the_rest_of_its_pale
     }
 }
 
-TEST_F(ControlsTest, a_label_of_the_designed_font_is_as_high_and_its_text_as_low_as_designed)
+TEST_F(ControlsTest, ALabelOfTheDesignedFontIsAsHighAndItsTextAsLowAsDesigned)
 {
     ASSERT_TRUE(use_designed_fonts()) << "Tahoma is missing: scripts/setup.sh installs fonts-wine";
     // Tahoma 8 lines are 13 pixels with the baseline 11 below the top; Qt's own metrics give 11 and 9,
@@ -325,7 +325,7 @@ TEST_F(ControlsTest, a_label_of_the_designed_font_is_as_high_and_its_text_as_low
     }
 }
 
-TEST_F(ControlsTest, a_label_shows_every_accent_and_descender_of_its_text_whole)
+TEST_F(ControlsTest, ALabelShowsEveryAccentAndDescenderOfItsTextWhole)
 {
     ASSERT_TRUE(use_designed_fonts()) << "Tahoma is missing: scripts/setup.sh installs fonts-wine";
     // The titles' capitals with accents up to the designed ascent ("Ó") and above it ("Ô"), a "|" below
@@ -341,7 +341,7 @@ TEST_F(ControlsTest, a_label_shows_every_accent_and_descender_of_its_text_whole)
         }
 }
 
-TEST_F(ControlsTest, a_word_wrapped_label_breaks_its_text_into_lines_that_fit)
+TEST_F(ControlsTest, AWordWrappedLabelBreaksItsTextIntoLinesThatFit)
 {
     // A row label of two words that are together wider than the label: with word wrap the second word
     // goes to a second line, so that nothing is painted past the first word's end.
@@ -365,7 +365,7 @@ TEST_F(ControlsTest, a_word_wrapped_label_breaks_its_text_into_lines_that_fit)
 
 }  // namespace
 
-TEST_F(ControlsTest, the_wheel_changes_only_a_focused_list_and_leaves_any_other_to_what_holds_it)
+TEST_F(ControlsTest, TheWheelChangesOnlyAFocusedListAndLeavesAnyOtherToWhatHoldsIt)
 {
     // A large screen in a scroll area: an edit box holds the focus, a list stands beside it.
     QScrollArea area;
@@ -411,7 +411,7 @@ TEST_F(ControlsTest, the_wheel_changes_only_a_focused_list_and_leaves_any_other_
 }
 
 
-TEST_F(ControlsTest, a_radio_group_runs_its_items_down_each_column_in_turn)
+TEST_F(ControlsTest, ARadioGroupRunsItsItemsDownEachColumnInTurn)
 {
     struct column_case {
         int columns;

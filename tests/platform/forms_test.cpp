@@ -38,7 +38,7 @@ struct picker {
     }
 };
 
-TEST_F(FormsTest, modal_results_of_buttons_close_box_and_escape)
+TEST_F(FormsTest, ModalResultsOfButtonsCloseBoxAndEscape)
 {
     struct modal_case {
         const char* what;
@@ -70,7 +70,7 @@ TEST_F(FormsTest, modal_results_of_buttons_close_box_and_escape)
     }
 }
 
-TEST_F(FormsTest, escape_needs_a_cancel_button_and_enter_presses_the_focused_button)
+TEST_F(FormsTest, EscapeNeedsACancelButtonAndEnterPressesTheFocusedButton)
 {
     // A form like the start form: only an OK button, and a second button that is no Cancel.
     struct start_form {
@@ -102,7 +102,7 @@ TEST_F(FormsTest, escape_needs_a_cancel_button_and_enter_presses_the_focused_but
     EXPECT_EQ(f.dialog.show_modal(), modal_ok);
 }
 
-TEST_F(FormsTest, a_close_whose_handler_fails_or_refuses_is_refused)
+TEST_F(FormsTest, ACloseWhoseHandlerFailsOrRefusesIsRefused)
 {
     const scripted_services::installation script;
     main_form window;
@@ -123,7 +123,7 @@ TEST_F(FormsTest, a_close_whose_handler_fails_or_refuses_is_refused)
     EXPECT_EQ(asked, 3);
 }
 
-TEST_F(FormsTest, a_failing_click_handler_shows_its_error_and_keeps_the_dialog_open)
+TEST_F(FormsTest, AFailingClickHandlerShowsItsErrorAndKeepsTheDialogOpen)
 {
     const scripted_services::installation script;
     picker p;
@@ -142,7 +142,7 @@ TEST_F(FormsTest, a_failing_click_handler_shows_its_error_and_keeps_the_dialog_o
 
 namespace {
 
-TEST_F(FormsTest, a_form_centred_on_the_screen_ignores_where_its_owner_stands)
+TEST_F(FormsTest, AFormCentredOnTheScreenIgnoresWhereItsOwnerStands)
 {
     QWidget owner;   // not shown yet, as the main window while the start form runs
     owner.setGeometry(0, 0, 843, 597);

@@ -13,7 +13,7 @@ using namespace platform;
 
 namespace {
 
-TEST(GridMarkupTest, translates_to_qt_rich_text)
+TEST(GridMarkupTest, TranslatesToQtRichText)
 {
     const QString arial_blue = "<span style=\"font-family:'Arial'; font-size:13px; color:#0000ff;\">";
     const struct {
@@ -43,7 +43,7 @@ TEST(GridMarkupTest, translates_to_qt_rich_text)
         EXPECT_EQ(grid_markup_to_rich_text(QString::fromUtf8(c.markup)), c.rich) << c.markup;
 }
 
-TEST(CellGridTest, points_map_to_cells_and_outside_every_cell_to_none)
+TEST(CellGridTest, PointsMapToCellsAndOutsideEveryCellToNone)
 {
     test_app();
     cell_grid grid;   // frame 22's value grids: 2 x 8 cells of 40 x 40, a 2-pixel border
@@ -76,7 +76,7 @@ TEST(CellGridTest, points_map_to_cells_and_outside_every_cell_to_none)
     EXPECT_TRUE(secondary);
 }
 
-TEST(CellGridTest, fixed_rows_stay_while_the_others_scroll)
+TEST(CellGridTest, FixedRowsStayWhileTheOthersScroll)
 {
     test_app();
     cell_grid grid;   // the media list: a header row, rows of 30
@@ -107,7 +107,7 @@ TEST(CellGridTest, fixed_rows_stay_while_the_others_scroll)
     grid.repaint();
 }
 
-TEST(CellGridTest, a_centred_cell_text_is_drawn_in_the_middle_of_its_cell)
+TEST(CellGridTest, ACentredCellTextIsDrawnInTheMiddleOfItsCell)
 {
     test_app();
     cell_grid grid;
@@ -139,7 +139,7 @@ TEST(CellGridTest, a_centred_cell_text_is_drawn_in_the_middle_of_its_cell)
         for (int x = 60; x < 118; ++x) ASSERT_GT(shot.pixelColor(x, y).lightness(), 100) << "ink at " << x << "," << y;
 }
 
-TEST(CheckListBoxTest, clicks_select_and_toggle_only_enabled_items)
+TEST(CheckListBoxTest, ClicksSelectAndToggleOnlyEnabledItems)
 {
     test_app();
     check_list_box list;   // an input-assignment row: 12 columns of 17 pixels

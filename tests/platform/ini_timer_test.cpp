@@ -28,7 +28,7 @@ void write_bytes(const QString& path, const QByteArray& bytes)
     f.write(bytes);
 }
 
-TEST(IniFileTest, the_configuration_file_is_read_and_written)
+TEST(IniFileTest, TheConfigurationFileIsReadAndWritten)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("K316.cfg");
@@ -57,7 +57,7 @@ TEST(IniFileTest, the_configuration_file_is_read_and_written)
     }
 }
 
-TEST(IniFileTest, a_file_saved_with_a_byte_order_mark_is_read_and_keeps_it)
+TEST(IniFileTest, AFileSavedWithAByteOrderMarkIsReadAndKeepsIt)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("K316.cfg");
@@ -68,7 +68,7 @@ TEST(IniFileTest, a_file_saved_with_a_byte_order_mark_is_read_and_keeps_it)
     EXPECT_EQ(file_bytes(path), "\xEF\xBB\xBF[Program]\r\njezyk=0\r\n");
 }
 
-TEST(IniFileTest, a_file_that_cannot_be_written_raises_the_file_error)
+TEST(IniFileTest, AFileThatCannotBeWrittenRaisesTheFileError)
 {
     QTemporaryDir dir;
     const ini_file cfg(dir.filePath("missing-directory/K316.cfg"));
@@ -76,7 +76,7 @@ TEST(IniFileTest, a_file_that_cannot_be_written_raises_the_file_error)
     EXPECT_EQ(cfg.read_integer("Program", "jezyk", 1), 1);
 }
 
-TEST(TimerTest, the_test_hook_fires_enabled_timers_at_once)
+TEST(TimerTest, TheTestHookFiresEnabledTimersAtOnce)
 {
     test_app();
     QObject frame;
@@ -98,7 +98,7 @@ TEST(TimerTest, the_test_hook_fires_enabled_timers_at_once)
     EXPECT_EQ(timer::fire_enabled_timers(), 0);
 }
 
-TEST(TimerTest, a_timer_of_interval_0_fires_neither_on_the_loop_nor_by_the_hook)
+TEST(TimerTest, ATimerOfInterval0FiresNeitherOnTheLoopNorByTheHook)
 {
     test_app();
     timer t;
@@ -110,7 +110,7 @@ TEST(TimerTest, a_timer_of_interval_0_fires_neither_on_the_loop_nor_by_the_hook)
     EXPECT_EQ(fired, 0);
 }
 
-TEST(TimerTest, a_timer_elapses_on_the_message_loop)
+TEST(TimerTest, ATimerElapsesOnTheMessageLoop)
 {
     test_app();
     timer t;

@@ -36,7 +36,7 @@ constexpr layout_row picker_rows[] = {
     {k::memo, "aa_14000001a", "", 0, 250, 300, 43, -1, "", "readonly;border=0;scroll=vertical;hidden"},
 };
 
-TEST_F(LayoutTest, a_form_is_built_from_its_table)
+TEST_F(LayoutTest, AFormIsBuiltFromItsTable)
 {
     form dialog;
     build_layout(&dialog, picker_rows);
@@ -73,7 +73,7 @@ TEST_F(LayoutTest, a_form_is_built_from_its_table)
     EXPECT_LT(on_panel.indexOf(title), on_panel.indexOf(edit));
 }
 
-TEST_F(LayoutTest, faulty_rows_are_refused)
+TEST_F(LayoutTest, FaultyRowsAreRefused)
 {
     const layout_row unknown_parent[] = {{k::label, "L", "Nowhere", 0, 0, 0, 0, -1, "", ""}};
     const layout_row unknown_prop[] = {{k::label, "L", "", 0, 0, 0, 0, -1, "", "colour=clRed"}};
@@ -107,7 +107,7 @@ constexpr layout_row main_rows[] = {
     {k::open_dialog, "OpenDialog1", "", 0, 0, 0, 0, -1, "", "filter=(*.txt)|*.txt;default-ext=txt"},
 };
 
-TEST_F(LayoutTest, menus_toolbars_and_the_status_bar_of_a_main_form)
+TEST_F(LayoutTest, MenusToolbarsAndTheStatusBarOfAMainForm)
 {
     main_form window;
     build_layout(&window, main_rows);
@@ -162,7 +162,7 @@ TEST_F(LayoutTest, menus_toolbars_and_the_status_bar_of_a_main_form)
     EXPECT_EQ(window.statusBar()->currentMessage(), "Undo the most recent change.");
 }
 
-TEST_F(LayoutTest, a_toolbar_on_a_form_stands_at_its_place)
+TEST_F(LayoutTest, AToolbarOnAFormStandsAtItsPlace)
 {
     const layout_row rows[] = {
         {k::toolbar, "TBjezyki", "", 0, 0, 0, 37, -1, "", "captions"},

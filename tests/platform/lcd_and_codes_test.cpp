@@ -11,7 +11,7 @@ using namespace platform;
 
 namespace {
 
-TEST(LcdPictureTest, clicks_are_halved_to_device_pixels)
+TEST(LcdPictureTest, ClicksAreHalvedToDevicePixels)
 {
     test_app();
     lcd_picture picture;
@@ -30,7 +30,7 @@ TEST(LcdPictureTest, clicks_are_halved_to_device_pixels)
     }
 }
 
-TEST(LcdPictureTest, dark_bytes_are_black_pixels)
+TEST(LcdPictureTest, DarkBytesAreBlackPixels)
 {
     std::vector<std::uint8_t> buffer(160 * 80, 0);
     buffer[5 * 160 + 7] = 1;
@@ -43,7 +43,7 @@ TEST(LcdPictureTest, dark_bytes_are_black_pixels)
     EXPECT_EQ(lcd_image({}).pixel(0, 0), qRgb(255, 255, 255));
 }
 
-TEST(TextCodesTest, national_letters_round_trip_through_their_code_page)
+TEST(TextCodesTest, NationalLettersRoundTripThroughTheirCodePage)
 {
     const struct {
         code_page page;
@@ -66,7 +66,7 @@ TEST(TextCodesTest, national_letters_round_trip_through_their_code_page)
     EXPECT_EQ(from_code_page("\x81", code_page::cp1250), QString(QChar(QChar::ReplacementCharacter)));
 }
 
-TEST(TextCodesTest, the_model_texts_follow_the_device_language)
+TEST(TextCodesTest, TheModelTextsFollowTheDeviceLanguage)
 {
     select_device_language(0);
     EXPECT_EQ(from_model_text("\xB3"), QString::fromUtf8("ł"));
@@ -76,7 +76,7 @@ TEST(TextCodesTest, the_model_texts_follow_the_device_language)
     select_device_language(1);
 }
 
-TEST(TextCodesTest, symbol_letters)
+TEST(TextCodesTest, SymbolLetters)
 {
     EXPECT_EQ(symbol_for_code(0x19), QChar(u'\u03C1'));
     EXPECT_EQ(symbol_for_code(0x1A), QChar(u'\u0394'));

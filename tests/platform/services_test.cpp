@@ -26,7 +26,7 @@ struct ServicesTest : ::testing::Test {
     }
 };
 
-TEST_F(ServicesTest, message_boxes_carry_the_title_and_the_answers_come_from_the_script)
+TEST_F(ServicesTest, MessageBoxesCarryTheTitleAndTheAnswersComeFromTheScript)
 {
     const scripted_services::installation script;
     script->answer_message(modal_ok);
@@ -47,7 +47,7 @@ TEST_F(ServicesTest, message_boxes_carry_the_title_and_the_answers_come_from_the
     EXPECT_EQ(script->unscripted, 1);
 }
 
-TEST_F(ServicesTest, the_title_is_no_display_name_that_the_window_system_appends_to_every_caption)
+TEST_F(ServicesTest, TheTitleIsNoDisplayNameThatTheWindowSystemAppendsToEveryCaption)
 {
     // On X11 a display name set for the application is appended to every window's caption ("K316 -
     // K316 v1.00" for the main window); the title belongs to the message boxes only.
@@ -55,7 +55,7 @@ TEST_F(ServicesTest, the_title_is_no_display_name_that_the_window_system_appends
     EXPECT_EQ(application_title(), "K316 v1.00");
 }
 
-TEST_F(ServicesTest, class_library_filters_become_qt_name_filters)
+TEST_F(ServicesTest, ClassLibraryFiltersBecomeQtNameFilters)
 {
     const struct {
         const char* filter;
@@ -70,7 +70,7 @@ TEST_F(ServicesTest, class_library_filters_become_qt_name_filters)
     for (const auto& c : cases) EXPECT_EQ(to_qt_name_filters(QString::fromUtf8(c.filter)), c.expected) << c.filter;
 }
 
-TEST_F(ServicesTest, file_dialogs_pass_the_filter_and_index_and_add_the_default_extension)
+TEST_F(ServicesTest, FileDialogsPassTheFilterAndIndexAndAddTheDefaultExtension)
 {
     const scripted_services::installation script;
     file_dialog dialog;
@@ -98,7 +98,7 @@ TEST_F(ServicesTest, file_dialogs_pass_the_filter_and_index_and_add_the_default_
     EXPECT_EQ(script->file_log[2].filter_index, 3);
 }
 
-TEST_F(ServicesTest, a_popup_menu_runs_the_chosen_items_handler)
+TEST_F(ServicesTest, APopupMenuRunsTheChosenItemsHandler)
 {
     const scripted_services::installation script;
     int chosen = -1;
@@ -115,7 +115,7 @@ TEST_F(ServicesTest, a_popup_menu_runs_the_chosen_items_handler)
     EXPECT_EQ(script->menu_log[0].items, (QStringList{"answer 0", "answer 1", "answer 2"}));
 }
 
-TEST_F(ServicesTest, guarded_handlers_show_their_errors)
+TEST_F(ServicesTest, GuardedHandlersShowTheirErrors)
 {
     const scripted_services::installation script;
     EXPECT_TRUE(run_guarded([] {}));
@@ -128,7 +128,7 @@ TEST_F(ServicesTest, guarded_handlers_show_their_errors)
     EXPECT_EQ(script->message_log[1].text, "");
 }
 
-TEST_F(ServicesTest, an_exception_escaping_an_event_stops_at_the_application)
+TEST_F(ServicesTest, AnExceptionEscapingAnEventStopsAtTheApplication)
 {
     const scripted_services::installation script;
     struct throwing : QObject {
@@ -140,7 +140,7 @@ TEST_F(ServicesTest, an_exception_escaping_an_event_stops_at_the_application)
     EXPECT_EQ(script->message_log[0].text, "List index out of bounds (3)");
 }
 
-TEST_F(ServicesTest, terminate_before_the_loop_starts_ends_it_at_once)
+TEST_F(ServicesTest, TerminateBeforeTheLoopStartsEndsItAtOnce)
 {
     request_terminate();
     EXPECT_TRUE(terminate_requested());
@@ -164,7 +164,7 @@ TEST_F(ServicesTest, terminate_before_the_loop_starts_ends_it_at_once)
 namespace {
 
 // The real dialogs, answered by a key press once they are up.
-TEST_F(ServicesTest, the_real_message_box_and_menu_answer_with_modal_results)
+TEST_F(ServicesTest, TheRealMessageBoxAndMenuAnswerWithModalResults)
 {
     const auto real = make_qt_services();
     auto press_when_up = [](Qt::Key key) {
@@ -208,7 +208,7 @@ TEST_F(ServicesTest, the_real_message_box_and_menu_answer_with_modal_results)
 
 // The window system writes the program file's name into an empty caption ("k316", cut to "..." in a
 // narrow box); a device message box must show none.
-TEST_F(ServicesTest, the_real_message_box_shows_an_empty_caption_as_none)
+TEST_F(ServicesTest, TheRealMessageBoxShowsAnEmptyCaptionAsNone)
 {
     const auto real = make_qt_services();
     for (const QString caption : {QString(), QStringLiteral("K316 v1.00")}) {
@@ -232,7 +232,7 @@ TEST_F(ServicesTest, the_real_message_box_shows_an_empty_caption_as_none)
     }
 }
 
-TEST_F(ServicesTest, the_real_file_dialog_starts_at_the_filter_of_the_index)
+TEST_F(ServicesTest, TheRealFileDialogStartsAtTheFilterOfTheIndex)
 {
     const auto real = make_qt_services();
     QTemporaryDir dir;

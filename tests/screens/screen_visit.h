@@ -106,7 +106,7 @@ inline bool visit_screen(const settings_place& place, screen_ref screen, const w
     settle_screen();
     screen_visit_detail::dialog_watch dialogs(window, visit, screen.dialog);
     if (!screen.dialog) {
-        visit(window, [&window] { return std::vector<QWidget*>(window.frames.begin(), window.frames.end()); });
+        visit(window, [&window] { return std::vector<QWidget*>(window.frames().begin(), window.frames().end()); });
         return true;
     }
     window.show_popup(screen.number);

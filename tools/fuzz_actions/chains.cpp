@@ -196,9 +196,9 @@ void session::remove_last_record(std::uint8_t list)
 void session::relay_in_use_chain()
 {
     const auto system = static_cast<std::uint8_t>(in_.below(main_application_count));
-    const int length = d().derived.row_length[system];
+    const int length = d().derived().row_length[system];
     if (length == 0) return;
-    const std::uint8_t value = d().derived.value_rows[system][static_cast<std::size_t>(in_.below(length))];
+    const std::uint8_t value = d().derived().value_rows[system][static_cast<std::size_t>(in_.below(length))];
     auto go_to_value = [&] {
         note("go to 3," + std::to_string(system) + "," + std::to_string(value));
         call([&] { return d().go_to_position(group_value, system, value); });
@@ -322,7 +322,7 @@ void session::input_chain()
         configure();
     }
     go_to_group(group_inputs);
-    const int rows = d().derived.input_value_count;
+    const int rows = d().derived().input_value_count;
     if (rows == 0) return;
     const int first_row = in_.below(rows);
     const auto input = static_cast<std::uint8_t>(1 + d().analog_input_count + in_.below(d().input_count - d().analog_input_count));
@@ -407,11 +407,11 @@ std::uint8_t session::configure()
 bool session::go_to_value_with(std::uint8_t section)
 {
     const auto system = static_cast<std::uint8_t>(in_.below(main_application_count));
-    const int length = d().derived.row_length[system];
+    const int length = d().derived().row_length[system];
     if (length == 0) return false;
     const int first = in_.below(length);
     for (int k = 0; k < std::min(length, 3); ++k) {
-        const std::uint8_t value = d().derived.value_rows[system][static_cast<std::size_t>((first + k) % length)];
+        const std::uint8_t value = d().derived().value_rows[system][static_cast<std::size_t>((first + k) % length)];
         note("go to 3," + std::to_string(system) + "," + std::to_string(value));
         call([&] { return d().go_to_position(group_value, system, value); });
         const byte_list sections = s().get_screen_sections();

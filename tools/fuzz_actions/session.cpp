@@ -111,9 +111,9 @@ void session::require_none(const std::string& faults)
 // The file bytes; saving here is only a look, so the document keeps its count of changes.
 byte_list session::bytes()
 {
-    const std::int32_t changes = d().changes;
+    const std::int32_t changes = d().changes();
     byte_list saved = s().save_file();
-    d().changes = changes;
+    d().set_changes(changes);
     return saved;
 }
 
@@ -502,12 +502,12 @@ void session::undo_or_redo()
     const int times = b == 3 ? undo_step_limit : 1;
     for (int i = 0; i < times; ++i) {
         if (b == 2) {
-            if (d().undo.redo_count == 0) return;
+            if (d().undo().redo_count == 0) return;
             note("redo");
             s().run_command(command_redo);
             require_none(shadow_.after_redo(d(), bytes()));
         } else {
-            if (d().undo.undo_count == 0) return;
+            if (d().undo().undo_count == 0) return;
             note("undo");
             s().run_command(command_undo);
             require_none(shadow_.after_undo(d(), bytes()));
@@ -522,8 +522,8 @@ void session::move()
     if (d().wizard) return command();
     const auto group = static_cast<std::uint8_t>(in_.byte() % 2 ? group_value : group_application);
     const auto system = static_cast<std::uint8_t>(in_.below(application_count));
-    const int length = d().derived.row_length[system];
-    const std::uint8_t value = length > 0 ? d().derived.value_rows[system][static_cast<std::size_t>(in_.below(length))]
+    const int length = d().derived().row_length[system];
+    const std::uint8_t value = length > 0 ? d().derived().value_rows[system][static_cast<std::size_t>(in_.below(length))]
                                           : keep_position;
     note("go to " + std::to_string(group) + "," + std::to_string(system) + "," + std::to_string(value));
     call([&] { return d().go_to_position(group, system, value); });
@@ -582,9 +582,9 @@ void session::relay_choice()
 void session::move_to_value()
 {
     const auto system = static_cast<std::uint8_t>(in_.below(main_application_count));
-    const int length = d().derived.row_length[system];
+    const int length = d().derived().row_length[system];
     if (length == 0) return;
-    const std::uint8_t value = d().derived.value_rows[system][static_cast<std::size_t>(in_.below(length))];
+    const std::uint8_t value = d().derived().value_rows[system][static_cast<std::size_t>(in_.below(length))];
     note("go to 3," + std::to_string(system) + "," + std::to_string(value));
     call([&] { return d().go_to_position(group_value, system, value); });
 }
@@ -666,12 +666,12 @@ void session::undo_everything()
 {
     if (d().wizard) return;
     note("undo everything");
-    while (d().undo.undo_count > 0) {
+    while (d().undo().undo_count > 0) {
         s().run_command(command_undo);
         require_none(shadow_.after_undo(d(), bytes()));
     }
     if (shadow_.holds_the_start()) require(shadow_.current() == shadow_.start_bytes(), "undo goes back to the start");
-    while (d().undo.redo_count > 0) {
+    while (d().undo().redo_count > 0) {
         s().run_command(command_redo);
         require_none(shadow_.after_redo(d(), bytes()));
     }

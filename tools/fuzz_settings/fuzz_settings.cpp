@@ -76,7 +76,7 @@ void walk_screen(sett& s)
 void walk(sett_qr7& d)
 {
     d.wizard = 1;
-    d.where = position{};
+    d.place_at(position{});
     d.run_derived_tables();
     for (int step = 0; step < 64; ++step) {
         walk_screen(d);

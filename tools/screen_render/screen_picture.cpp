@@ -135,7 +135,7 @@ void action_run::step()
             if (top)
                 holders.push_back(top);
             else
-                holders.assign(child_.frames.begin(), child_.frames.end());
+                holders.assign(child_.frames().begin(), child_.frames().end());
             const QString failed = perform_screen_action(action, holders);
             if (!failed.isEmpty() && error.isEmpty())
                 error = failed;
@@ -173,7 +173,7 @@ void action_run::draw(QWidget* dialog)
     // A frame that rebuilt the screen from its own handler stays in the list, hidden, until the next
     // rebuild: it is no part of what the window shows.
     std::vector<QWidget*> shown;
-    for (QWidget* frame : child_.frames)
+    for (QWidget* frame : child_.frames())
         if (!frame->isHidden())
             shown.push_back(frame);
     if (visit_)

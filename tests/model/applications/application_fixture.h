@@ -69,5 +69,5 @@ struct application_fixture : tree_fixture {
     }
 
     Par_UklP& main(int a) { return main_application(doc, a); }
-    Par_Gr& root() { return *doc.settings_tree; }
+    Par_Gr& root() { return *doc.settings_tree(); }
 };

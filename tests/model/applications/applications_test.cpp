@@ -150,7 +150,7 @@ TEST(Applications, ReferencePropertiesOfWaterAndSteam)
             d.operation = operation_caption;
             d.presentation_kind = kind;
             d.item_flags = item_shown | item_enabled | item_editable;
-            d.settings_tree->menu_action(0, 0, 0);
+            d.settings_tree()->menu_action(0, 0, 0);
         };
         fill(1);
         EXPECT_EQ(d.caption, "State of matter");
@@ -282,7 +282,7 @@ TEST(Applications, InstallationFollowsTheConfiguratorThroughItsLinks)
     EXPECT_FALSE(f.doc.item_flags & item_enabled);
     f.doc.start_editor();
     EXPECT_EQ(f.walk(f.root(), {4, 1}, operation_edit), answer_structure);
-    EXPECT_EQ(f.doc.where, (position{2, 1, 0}));
+    EXPECT_EQ(f.doc.where(), (position{2, 1, 0}));
     EXPECT_EQ(f.walk(f.root(), {4, 1}, operation_edit), answer_nothing);   // already there
 }
 
@@ -333,7 +333,7 @@ TEST(Applications, FileRoundTripKeepsEveryByte)
             d.presentation_kind = kind;
             d.entered_text = text;
             d.chosen_index = 1;
-            const std::uint8_t answer = d.settings_tree->menu_action(0, 0, 0);
+            const std::uint8_t answer = d.settings_tree()->menu_action(0, 0, 0);
             d.entered_text = nullptr;
             return answer;
         };

@@ -29,7 +29,7 @@ TEST_F(AuxiliaryValues, AMeasuredValueAddedToAWithAnInput)
     ASSERT_EQ(owner->press_item(add_button(0)), popup_new_value);
     ASSERT_NE(popup(), nullptr);
     EXPECT_EQ(popup()->index(), 0);
-    EXPECT_EQ(doc.where.value, 54);
+    EXPECT_EQ(doc.where().value, 54);
     // The value is A's already, while the pop-up shows it as a temperature.
     EXPECT_EQ(value(54).application, 0);
 
@@ -56,11 +56,11 @@ TEST_F(AuxiliaryValues, AMeasuredValueAddedToAWithAnInput)
     EXPECT_EQ(type_in(new_value_field::tag, "Boiler"), answer_items_changed);
     EXPECT_EQ(choose(new_value_field::input, 6), answer_items_changed);   // the thermometer input IN7
     EXPECT_EQ(show(popup_field(new_value_field::input)).chosen, 6);
-    EXPECT_EQ(doc.undo.undo_count, 0);   // nothing is recorded while the pop-up is open
+    EXPECT_EQ(doc.undo().undo_count, 0);   // nothing is recorded while the pop-up is open
 
     EXPECT_EQ(press(new_value_field::confirm), answer_popup_rebuild);
     EXPECT_EQ(doc.popups.count(), 0);
-    EXPECT_EQ(doc.undo.undo_count, 1);
+    EXPECT_EQ(doc.undo().undo_count, 1);
     EXPECT_EQ(input_of(54), 6);
     EXPECT_EQ(value(54).input_category(), input_temperature);
     EXPECT_EQ(doc.free_auxiliary_values, 7);
@@ -113,8 +113,8 @@ TEST_F(AuxiliaryValues, CancellingTheNewValueLeavesEveryByteAsBefore)
     const auto image = doc.image;
     const auto users = pack_users(doc.users);
     const auto media = doc.media;
-    const position where = doc.where;
-    const auto undo_count = doc.undo.undo_count;
+    const position where = doc.where();
+    const auto undo_count = doc.undo().undo_count;
 
     ASSERT_EQ(owner->press_item(add_button(0)), popup_new_value);
     EXPECT_EQ(type_in(new_value_field::symbol, "Q"), answer_items_changed);
@@ -128,8 +128,8 @@ TEST_F(AuxiliaryValues, CancellingTheNewValueLeavesEveryByteAsBefore)
     EXPECT_EQ(doc.image, image);
     EXPECT_EQ(pack_users(doc.users), users);
     EXPECT_EQ(doc.media, media);
-    EXPECT_EQ(doc.where, where);
-    EXPECT_EQ(doc.undo.undo_count, undo_count);
+    EXPECT_EQ(doc.where(), where);
+    EXPECT_EQ(doc.undo().undo_count, undo_count);
     EXPECT_EQ(value(55).application, no_application);
     EXPECT_EQ(value(55).symbol().text(), "");
     EXPECT_FALSE(doc.formulas.used_in_formula(54));
@@ -154,7 +154,7 @@ TEST_F(AuxiliaryValues, RemovingAValueUsedInAFormulaIsRefusedAnotherGoesLast)
     EXPECT_EQ(value(used).application, 0);
 
     // The second: the third moves up, the removed one goes last and is free.
-    const auto undo_count = doc.undo.undo_count;
+    const auto undo_count = doc.undo().undo_count;
     EXPECT_EQ(owner->click_item(added_value_cell(0, 2), true), answer_question);
     EXPECT_EQ(owner->run_command(answer_command(0)), answer_structure);
     EXPECT_EQ(value(55).application, no_application);
@@ -162,14 +162,14 @@ TEST_F(AuxiliaryValues, RemovingAValueUsedInAFormulaIsRefusedAnotherGoesLast)
     EXPECT_EQ(value(third).display_position, 1);
     EXPECT_EQ(doc.auxiliary_order, (std::array<std::uint8_t, 8>{0, 2, 3, 4, 5, 6, 7, 1}));
     EXPECT_FALSE(doc.formulas.used_in_formula(used));
-    EXPECT_EQ(doc.undo.undo_count, undo_count + 1);
+    EXPECT_EQ(doc.undo().undo_count, undo_count + 1);
     EXPECT_EQ(doc.image[1469 + 39], 255);
     EXPECT_EQ(doc.image[1469 + 39 + 1], 7);
 
     // A secondary click on an own value asks nothing; a primary click on an added one goes to its screen.
     EXPECT_EQ(owner->click_item(item_id{22, 1, 1, 5}, true), answer_nothing);
     EXPECT_EQ(owner->click_item(added_value_cell(0, 2), false), answer_structure);
-    EXPECT_EQ(doc.where, (position{group_value, 0, std::uint8_t(third)}));
+    EXPECT_EQ(doc.where(), (position{group_value, 0, std::uint8_t(third)}));
     // A pressure has thresholds; not being a rate, no totalisers.
     EXPECT_EQ(owner->get_screen_sections(), (byte_list{33, 37, 39}));
 }
@@ -222,7 +222,7 @@ TEST_F(AuxiliaryValues, TheAuxiliaryApplicationsListTheirValuesInFrame22)
 
         // A click on it goes to its own screen.
         EXPECT_EQ(owner->click_item(item_id{22, 1, instance, 9}, false), answer_structure);
-        EXPECT_EQ(doc.where, (position{group_value, std::uint8_t(c.application), std::uint8_t(c.value)}));
+        EXPECT_EQ(doc.where(), (position{group_value, std::uint8_t(c.application), std::uint8_t(c.value)}));
     }
 }
 

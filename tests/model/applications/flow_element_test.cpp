@@ -370,7 +370,7 @@ TEST(FlowElement, MaterialsGiveTheirExpansionCoefficient)
         d.doc.operation = operation_edit;
         d.doc.presentation_kind = 1;
         d.doc.chosen_index = c.material;
-        d.doc.settings_tree->menu_action(0, 0, 0);
+        d.doc.settings_tree()->menu_action(0, 0, 0);
         EXPECT_NEAR(d.number(element_pipe_expansion), c.coefficient, 1e-4);
         EXPECT_EQ(d.element().number(element_pipe_expansion)->value, 0);
         const std::size_t at = main_application_at(0) + 70 + 37;   // the pipe expansion's bytes
@@ -461,7 +461,7 @@ TEST(FlowElement, MakersFlowmetersGiveTheirInputTheFullScale)
         d.doc.operation = operation_edit;
         d.doc.presentation_kind = 1;
         d.doc.chosen_index = c.unit;
-        ASSERT_EQ(d.doc.settings_tree->menu_action(0, 0, 0), answer_value_changed);
+        ASSERT_EQ(d.doc.settings_tree()->menu_action(0, 0, 0), answer_value_changed);
         EXPECT_NEAR(inputs.scales.back().end, c.end, c.end * 1e-6);
         EXPECT_EQ(inputs.scales.back().decimals, c.decimals);
     }

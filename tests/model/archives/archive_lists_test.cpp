@@ -114,7 +114,7 @@ TEST_F(ArchiveListsTest, ValuesGridSwitchesItemsUpToTheLimit)
     EXPECT_EQ(current.flags & checked, checked);
     EXPECT_EQ(apply(values, presentation_current_value), answer_value_changed);
     EXPECT_FALSE(values.holds(mass_flow));
-    doc().where.value = 8;   // A's enthalpy, absent here (the editor never goes there)
+    doc().set_position_value(8);   // A's enthalpy, absent here (the editor never goes there)
     EXPECT_EQ(fill(values, presentation_current_value).flags, 0);
     EXPECT_EQ(apply(values, presentation_current_value), answer_nothing);
 }

@@ -49,8 +49,8 @@ TEST_F(ArchivesTest, NewSettingsRecordNothing)
     for (int type : {settings_type_metric, settings_type_imperial}) {
         auto fresh = new_settings(type);
         sett_qr7& d = static_cast<sett_qr7&>(*fresh);
-        EXPECT_EQ(offset_of(d, *d.settings_tree->child(root_main_archive)->as_group()), main_archive_offset);
-        EXPECT_EQ(offset_of(d, *d.settings_tree->child(root_hourly_archive)->as_group()), hourly_totalisers_offset);
+        EXPECT_EQ(offset_of(d, *d.settings_tree()->child(root_main_archive)->as_group()), main_archive_offset);
+        EXPECT_EQ(offset_of(d, *d.settings_tree()->child(root_hourly_archive)->as_group()), hourly_totalisers_offset);
         EXPECT_EQ(image_at(d, main_archive_offset, 20), expected_bytes{}.u8(4, 2).u8(0, 18).b);
         EXPECT_EQ(image_at(d, hourly_totalisers_offset, 32), image_bytes(32, 0));
         EXPECT_TRUE(writes_itself_again(*fresh));

@@ -243,7 +243,7 @@ TEST_F(CommunicationTest, ClearingAMiddleNumberOfFiveMovesTheRestUp)
 {
     {
         const serving_scope serving(doc());
-        auto& numbers = static_cast<Par_NrTel&>(*doc().settings_tree->child(root_text_messages)->as_group()->child(1));
+        auto& numbers = static_cast<Par_NrTel&>(*doc().settings_tree()->child(root_text_messages)->as_group()->child(1));
         for (int k = 0; k < 5; ++k) {
             const std::string text = std::to_string(k + 1) + "00";
             doc().presentation_kind = static_cast<std::uint8_t>(k);
@@ -373,7 +373,7 @@ TEST(CommunicationImageMap, PlacesAndDefaultsOfNewSettings)
                                                                .u8(0, 3)
                                                                .u8(0, 32)
                                                                .u8(0, 2).f32(1).u8(0).f32(0).b);
-        EXPECT_EQ(d.tree_end, 11084u);
+        EXPECT_EQ(d.tree_end(), 11084u);
         EXPECT_TRUE(writes_itself_again(*s));
     }
 }

@@ -37,7 +37,7 @@ constexpr std::size_t display_settings_at = 1441;
 constexpr std::size_t row_at(int a, int t, int r) { return main_screen_at(a) + 1 + 6 * t + 1 + r; }
 
 struct display_fixture : functions_test::functions_fixture {
-    Par_MPlan& screens() { return static_cast<Par_MPlan&>(*doc().settings_tree->child(root_screens)); }
+    Par_MPlan& screens() { return static_cast<Par_MPlan&>(*doc().settings_tree()->child(root_screens)); }
 
     // The screens of value v of application A on the screen.
     void show_screens_of(int v) { show_value(v); }
@@ -46,8 +46,8 @@ struct display_fixture : functions_test::functions_fixture {
     {
         s->run_command(go_to_group_command(group_main_screen));
         doc().go_to_position(group_main_screen, std::uint8_t(a), keep_position);
-        ASSERT_EQ(doc().where.group, group_main_screen);
-        ASSERT_EQ(doc().where.system, a);
+        ASSERT_EQ(doc().where().group, group_main_screen);
+        ASSERT_EQ(doc().where().system, a);
     }
 
     int press(std::uint32_t item) { return s->press_item(item); }

@@ -18,7 +18,7 @@ TEST(DisplayImageMap, PlacesAndDefaultsOfNewSettings)
         auto s = new_settings(type);
         sett_qr7& d = *static_cast<sett_qr7*>(s.get());
         const serving_scope serving(d);
-        Par_MPlan& screens = static_cast<Par_MPlan&>(*d.settings_tree->child(root_screens));
+        Par_MPlan& screens = static_cast<Par_MPlan&>(*d.settings_tree()->child(root_screens));
 
         // Every application's thresholds screen shown.
         EXPECT_EQ(offset_of(d, screens), screens_at);
@@ -60,7 +60,7 @@ TEST(DisplayImageMap, PlacesAndDefaultsOfNewSettings)
 
         // Interval 2 s, the three additional screens shown, a white background, the backlight dimmed after
         // 3 minutes, brightness 90 %, dimmed 35 %.
-        EXPECT_EQ(offset_of(d, *d.settings_tree->child(root_screens_mirror)->as_group()), display_settings_at);
+        EXPECT_EQ(offset_of(d, *d.settings_tree()->child(root_screens_mirror)->as_group()), display_settings_at);
         EXPECT_EQ(image_at(d, display_settings_at, 8), (image_bytes{0, 1, 1, 1, 0, 0, 18, 7}));
 
         EXPECT_TRUE(writes_itself_again(*s));

@@ -29,7 +29,7 @@ struct MainScreenTest : display_fixture {
     // The main screen grid's cell of value v in row 1 (the values of application A).
     std::uint32_t value_cell(int v)
     {
-        const derived_tables& d = doc().derived;
+        const derived_tables& d = doc().derived();
         for (int c = 0; c < d.row_length[0]; ++c)
             if (d.value_rows[0][c] == v) return screen_item(main_screen_field::main_screen_grid, 1, c + 1);
         ADD_FAILURE() << "value " << v << " is not in the grid";

@@ -142,7 +142,7 @@ TEST_F(StateInputScreensTest, AValueReadFromAStateInputHasNoBarsNorMinMax)
     ASSERT_EQ(s->choose_option(inputs_test::row_item(10), 9), answer_structure);
     ASSERT_EQ(s->choose_option(inputs_test::input_item(10, input_field::mode), 2), answer_items_changed);
     doc().go_to_position(group_value, 4, 55);
-    ASSERT_EQ(doc().where.value, 55);
+    ASSERT_EQ(doc().where().value, 55);
     std::vector<bool> shown;
     for (int s_ = 0; s_ < screen_variant_count; ++s_)
         shown.push_back((show_item(*s, value_item(value_screens_field::first_variant + s_)).flags & item_enabled) != 0);

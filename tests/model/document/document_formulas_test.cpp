@@ -23,7 +23,7 @@ TEST(DocumentFormulas, NewSettingsHoldTheFlowFormulasInAPoolAfterTheTreesValues)
         sett_qr7& d = doc_of(made);
         // The relay outputs' four formulas "0", the auxiliary values' eight "0", six empty flow formulas
         // (two of each main application), in tree order, and the end byte.
-        ASSERT_EQ(d.tree_end, 11084u);
+        ASSERT_EQ(d.tree_end(), 11084u);
         const std::string pool(d.image.begin() + 11084, d.image.begin() + 11116);
         EXPECT_EQ(pool, "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0"
                         "\0\0\0\0\0\0\xFF\0"s);

@@ -65,7 +65,7 @@ TEST(Document, NewSettingsOfEachUnitSet)
         EXPECT_EQ(d.users.service_code, 4082635u);
         EXPECT_TRUE(std::all_of(d.users.users.begin(), d.users.users.end(), [](const user_slot& u) { return u.name[0] == 0; }));
         EXPECT_EQ(d.media_index.length, 0u);
-        EXPECT_EQ(d.derived.user_count, 0);
+        EXPECT_EQ(d.derived().user_count, 0);
     }
 }
 
@@ -90,7 +90,7 @@ TEST(Document, SavedFileReadsBackIntoAnEqualDocumentInTheEditor)
     put_media_record(d.media, 0, 'Q', "Oil", 128, true);
     put_media_record(d.media, 128, 128, "Curve", 64, false);
     d.read_trees();
-    d.changes = 3;
+    d.set_changes(3);
     const byte_list file = s->save_file();
     EXPECT_FALSE(s->is_modified());
     EXPECT_EQ(file.size(), 10u + 192 + 11664);
@@ -105,8 +105,8 @@ TEST(Document, SavedFileReadsBackIntoAnEqualDocumentInTheEditor)
     EXPECT_EQ(r.media, d.media);
     EXPECT_TRUE(r.imperial);
     EXPECT_EQ(r.media_index.length, 192u);
-    EXPECT_EQ(r.derived.user_count, 2);
-    EXPECT_EQ(r.derived.user_order[0], 6);
+    EXPECT_EQ(r.derived().user_count, 2);
+    EXPECT_EQ(r.derived().user_order[0], 6);
     EXPECT_FALSE(back->is_modified());
 
     std::uint8_t mode = 0;
@@ -138,12 +138,12 @@ TEST(Document, UndoRingStartsWithThePresentState)
     d.image[10] = 5;
     d.media[3] = 6;
     d.users.users[2].name[0] = 'X';
-    d.where = {4, 2, 17};
-    d.changes = 9;
+    d.place_at({4, 2, 17});
+    d.set_changes(9);
     d.reset_undo();
-    EXPECT_EQ(d.changes, 0);
-    EXPECT_EQ(d.undo.ring_position, 0);
-    const std::vector<std::uint8_t> whole = d.undo.snapshot(0);
+    EXPECT_EQ(d.changes(), 0);
+    EXPECT_EQ(d.undo().ring_position, 0);
+    const std::vector<std::uint8_t> whole = d.undo().snapshot(0);
     const std::uint8_t* snap = whole.data();
     EXPECT_EQ(snap[10], 5);
     EXPECT_EQ(snap[image_checksum_offset + 3], 6);

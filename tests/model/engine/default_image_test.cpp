@@ -55,11 +55,11 @@ std::string screen_answers(sett& s)
 void expect_same_state(sett_qr7& a, sett_qr7& b, const std::string& where)
 {
     EXPECT_TRUE(a.image == b.image) << where;
-    EXPECT_EQ(a.tree_end, b.tree_end) << where;
+    EXPECT_EQ(a.tree_end(), b.tree_end()) << where;
     EXPECT_TRUE(a.users == b.users) << where;
     EXPECT_TRUE(a.media == b.media) << where;
     EXPECT_EQ(a.wizard, b.wizard) << where;
-    EXPECT_EQ(a.where, b.where) << where;
+    EXPECT_EQ(a.where(), b.where()) << where;
     EXPECT_EQ(a.is_modified(), b.is_modified()) << where;
     EXPECT_EQ(a.auxiliary_order, b.auxiliary_order) << where;
     for (int v = 0; v < process_value_count; ++v) {
@@ -69,10 +69,10 @@ void expect_same_state(sett_qr7& a, sett_qr7& b, const std::string& where)
         EXPECT_EQ(a.values[v].bar_full, b.values[v].bar_full) << where << " value " << v;
         EXPECT_EQ(a.values[v].bar_zero, b.values[v].bar_zero) << where << " value " << v;
     }
-    EXPECT_EQ(a.derived.active_values, b.derived.active_values) << where;
-    EXPECT_EQ(a.derived.totaliser_pairs, b.derived.totaliser_pairs) << where;
-    EXPECT_EQ(a.derived.input_values, b.derived.input_values) << where;
-    EXPECT_EQ(a.derived.value_rows, b.derived.value_rows) << where;
+    EXPECT_EQ(a.derived().active_values, b.derived().active_values) << where;
+    EXPECT_EQ(a.derived().totaliser_pairs, b.derived().totaliser_pairs) << where;
+    EXPECT_EQ(a.derived().input_values, b.derived().input_values) << where;
+    EXPECT_EQ(a.derived().value_rows, b.derived().value_rows) << where;
     for (int r = 0; r < relay_count; ++r)
         EXPECT_EQ(a.groups.relay_outputs->usage_of(r), b.groups.relay_outputs->usage_of(r)) << where << " RL" << r + 1;
 }
@@ -95,7 +95,7 @@ TEST(DefaultImage, NewSettingsFromTheKeptImageAreThoseTheDefaultsWrite)
 
             // Every screen of the wizard, then of the editor.
             do {
-                EXPECT_EQ(screen_answers(a), screen_answers(b)) << where << " wizard step " << int{a.where.group};
+                EXPECT_EQ(screen_answers(a), screen_answers(b)) << where << " wizard step " << int{a.where().group};
                 b.run_command(command_wizard_next);
             } while (a.run_command(command_wizard_next) == answer_structure);
             a.run_command(command_wizard_finish);

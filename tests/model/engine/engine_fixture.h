@@ -137,7 +137,7 @@ struct engine_fixture : ::testing::Test {
     {
         make(type);
         do {
-            SCOPED_TRACE(testing::Message() << "wizard step " << int{doc().where.group});
+            SCOPED_TRACE(testing::Message() << "wizard step " << int{doc().where().group});
             visit();
             EXPECT_TRUE(relay_usage_holds(doc()));
         } while (s->run_command(command_wizard_next) == answer_structure);
@@ -180,7 +180,7 @@ struct engine_fixture : ::testing::Test {
         std::copy_n(kept.image.begin(), image_checksum_offset, doc().image.begin());
         doc().users = kept.users;
         doc().read_trees();
-        doc().where = where;
+        doc().place_at(where);
         doc().run_derived_tables();
     }
 

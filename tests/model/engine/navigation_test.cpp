@@ -20,7 +20,7 @@ struct NavigationTest : engine_fixture {
         fakes.give(54, 3);
         doc().run_derived_tables();
     }
-    position where() { return doc().where; }
+    position where() { return doc().where(); }
 };
 
 struct wizard_stop {
@@ -84,10 +84,10 @@ TEST_F(NavigationTest, WizardTablesFollowTheSystemOfEachStop)
     fakes.masks.mask[54] = 1;
     totaliser_masks* const kept = std::exchange(doc().groups.totaliser_menu, &fakes.masks);
     while (where().group != 7) ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
-    EXPECT_TRUE(doc().derived.main_screen_codes.empty());   // A: value 0 has no totaliser
+    EXPECT_TRUE(doc().derived().main_screen_codes.empty());   // A: value 0 has no totaliser
     ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
     EXPECT_EQ(where(), (position{7, 3, 54}));
-    EXPECT_EQ(doc().derived.main_screen_codes, byte_list{54 - 36 + 32});
+    EXPECT_EQ(doc().derived().main_screen_codes, byte_list{54 - 36 + 32});
     doc().groups.totaliser_menu = kept;
 }
 

@@ -46,8 +46,8 @@ std::string differences(sett_qr7& a, sett_qr7& b)
             x.display_format != y.display_format || x.bar_full != y.bar_full || x.bar_zero != y.bar_zero)
             found += "value table " + std::to_string(v) + "; ";
     }
-    const derived_tables& p = a.derived;
-    const derived_tables& q = b.derived;
+    const derived_tables& p = a.derived();
+    const derived_tables& q = b.derived();
     if (p.value_rows != q.value_rows || p.active_values != q.active_values || p.totaliser_codes != q.totaliser_codes ||
         p.main_screen_codes != q.main_screen_codes || p.input_values != q.input_values ||
         p.totaliser_pairs != q.totaliser_pairs)
@@ -182,7 +182,7 @@ TEST(OneLeafRefresh, TheEditAfterTheSettingsWereReadAgainWritesTheWholeTree)
         const std::unique_ptr<sett> fresh = new_settings(settings_type_metric);
         sett_qr7& made = doc_of(*fresh);
         const std::size_t no_such_value =
-            static_cast<std::size_t>(made.settings_tree->child(root_main_archive)->as_group()->image_position() -
+            static_cast<std::size_t>(made.settings_tree()->child(root_main_archive)->as_group()->image_position() -
                                      made.image.data()) + 2 + 7;   // past the intervals: value 63
         std::vector<std::uint8_t> image(made.image.begin(), made.image.begin() + image_file_size);
         image[no_such_value] = 0x80;

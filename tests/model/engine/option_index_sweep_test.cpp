@@ -16,7 +16,7 @@ struct OptionIndexSweep : engine_fixture {
 
     void sweep_screen()
     {
-        const position where = doc().where;
+        const position where = doc().where();
         for (std::uint8_t section : s->get_screen_sections()) {
             const int instances = section == 42 ? 12 : 4;
             for (int field = 0; field < 128; ++field)

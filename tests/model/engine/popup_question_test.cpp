@@ -138,7 +138,7 @@ TEST_F(PopupQuestionTest, WorkInAnOpenPopupIsOneUndoStepWhenItFinishes)
     s->press_item(0);
     EXPECT_EQ(open_count(), 0);
     EXPECT_TRUE(s->is_modified());
-    EXPECT_EQ(doc().undo.undo_count, 1);
+    EXPECT_EQ(doc().undo().undo_count, 1);
     EXPECT_EQ(s->run_command(command_undo), answer_structure);
     EXPECT_EQ(doc().image[changed_byte], 0);
 }
@@ -199,7 +199,7 @@ TEST_F(PopupQuestionTest, AnOperationDuringAMessageBoxIsRefused)
     EXPECT_EQ(s->press_item(1), answer_value_changed);
     EXPECT_EQ(nested, (std::vector<int>{answer_nothing, answer_nothing, answer_nothing, 0, 0, 1}));
     EXPECT_EQ(open_count(), 1);
-    EXPECT_EQ(doc().where.group, group_systems_and_results);
+    EXPECT_EQ(doc().where().group, group_systems_and_results);
     // The pointer goes back to the document served before.
     EXPECT_EQ(current_document, &doc_of(*other));
 }

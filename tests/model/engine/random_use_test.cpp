@@ -104,8 +104,8 @@ private:
     void threshold()
     {
         const auto system = std::uint8_t(pick(main_application_count));
-        const auto& row = doc_.derived.value_rows[system];
-        const int length = doc_.derived.row_length[system];
+        const auto& row = doc_.derived().value_rows[system];
+        const int length = doc_.derived().row_length[system];
         if (length == 0) return;
         go_to(group_value, system, row[std::size_t(pick(length))]);
         const byte_list sections = s_.get_screen_sections();

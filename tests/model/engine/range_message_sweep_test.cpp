@@ -33,7 +33,7 @@ struct RangeMessageSweep : engine_fixture {
     void sweep_screen()
     {
         static const std::regex range(R"(range from (-?[0-9.]+) to (-?[0-9.]+)\.$)");
-        const position where = doc().where;
+        const position where = doc().where();
         for (std::uint8_t section : s->get_screen_sections()) {
             const int instances = section == 42 ? 12 : 4;
             for (int field = 0; field < 128; ++field)

@@ -23,7 +23,7 @@ struct ScreenSweepTest : engine_fixture {
     // as help; the answers must leave the document as it was.
     void sweep_screen()
     {
-        const std::uint8_t group = doc().where.group;
+        const std::uint8_t group = doc().where().group;
         for (std::uint8_t section : s->get_screen_sections()) {
             swept_sections.insert(section);
             for (int field = 0; field <= 255; ++field) {
@@ -41,7 +41,7 @@ struct ScreenSweepTest : engine_fixture {
                 }
             }
         }
-        ASSERT_EQ(doc().where.group, group);
+        ASSERT_EQ(doc().where().group, group);
         ASSERT_FALSE(s->is_modified());
         ASSERT_EQ(doc().popups.count(), 0);
     }

@@ -34,7 +34,7 @@ TEST_F(UndoTest, UndoOnAFreshFileRestoresItsBytesAndTheScreenOfTheChange)
     EXPECT_EQ(s->run_command(command_undo), answer_structure);
     EXPECT_EQ(s->save_file(), file);
     EXPECT_FALSE(s->is_modified());
-    EXPECT_EQ(doc().where.group, group_other_settings);
+    EXPECT_EQ(doc().where().group, group_other_settings);
     EXPECT_FALSE(can_undo());
     EXPECT_TRUE(can_redo());
 
@@ -69,7 +69,7 @@ TEST_F(UndoTest, AnActionThatChangesNothingLeavesNoStep)
     EXPECT_EQ(presenter.texts.size(), 1u);
     ASSERT_EQ(change_settings(0x11), answer_items_changed);
     ASSERT_EQ(change_settings(0x11), answer_items_changed);   // the same value again
-    EXPECT_EQ(doc().undo.undo_count, 2);
+    EXPECT_EQ(doc().undo().undo_count, 2);
     EXPECT_EQ(s->run_command(command_undo), answer_structure);
     EXPECT_EQ(s->run_command(command_undo), answer_structure);
     EXPECT_FALSE(s->is_modified());
@@ -118,7 +118,7 @@ TEST_F(UndoTest, UndoAndRedoAtTheEndsOfTheRingDoNothing)
     EXPECT_EQ(s->run_command(command_undo), answer_nothing);
     EXPECT_EQ(s->run_command(command_redo), answer_nothing);
     EXPECT_FALSE(s->is_modified());
-    EXPECT_EQ(doc().undo.ring_position, 0);
+    EXPECT_EQ(doc().undo().ring_position, 0);
 }
 
 }  // namespace

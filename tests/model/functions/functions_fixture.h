@@ -72,7 +72,7 @@ struct functions_fixture : ::testing::Test {
     void show_value(int v)
     {
         doc().go_to_position(group_value, 0, std::uint8_t(v));
-        ASSERT_EQ(doc().where, (position{group_value, 0, std::uint8_t(v)}));
+        ASSERT_EQ(doc().where(), (position{group_value, 0, std::uint8_t(v)}));
     }
 
     int choose(std::uint32_t item, int index) { return s->choose_option(item, std::uint8_t(index)); }

@@ -52,7 +52,7 @@ TEST(FunctionsImageMap, PlacesAndDefaultsOfNewSettings)
             expected_bytes{}.u8(0).f32(0).u8(2).u8(0, 2).b,
         };
         constexpr std::size_t in_copy[variant_count] = {0, 3, 6, 15};
-        Par_MSum& totaliser_group = static_cast<Par_MMSum&>(*d.settings_tree->child(root_totalisers)).totalisers();
+        Par_MSum& totaliser_group = static_cast<Par_MMSum&>(*d.settings_tree()->child(root_totalisers)).totalisers();
         for (std::uint8_t v : {0, 33, 61}) {
             totaliser_group.select_copy(v);
             for (int g = 0; g < variant_count; ++g) {
@@ -68,7 +68,7 @@ TEST(FunctionsImageMap, PlacesAndDefaultsOfNewSettings)
         const bytes output = expected_bytes{}.u8(255).f32(0).u8(2).f32(100).u8(2).f32(22).u8(0).b;
         EXPECT_EQ(image_at(d, 10744, 16), output);
         EXPECT_EQ(image_at(d, 10760, 16), output);
-        EXPECT_EQ(d.tree_end, 11084u);
+        EXPECT_EQ(d.tree_end(), 11084u);
 
         EXPECT_TRUE(relay_usage_holds(d));
         EXPECT_TRUE(writes_itself_again(*s));

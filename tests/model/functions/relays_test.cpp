@@ -312,7 +312,7 @@ TEST_F(RelaysTest, ResettingAValuesThresholdsGivesTheirRelaysBack)
     show_value(heat_power);   // another copy is current
     {
         const serving_scope serving(doc());
-        doc().settings_tree->child(root_thresholds)->as_group()->child(pressure)->reset();
+        doc().settings_tree()->child(root_thresholds)->as_group()->child(pressure)->reset();
     }
     EXPECT_EQ(usage(2), 0u);
     EXPECT_EQ(relay_mode(2), relay_non_latched);
@@ -325,14 +325,14 @@ TEST_F(RelaysTest, TheWizardStopsAtTheRelaysOnceOneIsSwitchedOn)
 {
     // The set-up wizard on the same settings.
     doc().wizard = 1;
-    doc().where = position{0, 0, 0};
+    doc().place_at(position{0, 0, 0});
     doc().reset_undo();
     doc().run_derived_tables();
     auto steps_visited = [&] {
         std::vector<std::uint8_t> steps;
         while (s->run_command(command_wizard_back) == answer_structure) {}
         do {
-            if (steps.empty() || steps.back() != doc().where.group) steps.push_back(doc().where.group);
+            if (steps.empty() || steps.back() != doc().where().group) steps.push_back(doc().where().group);
         } while (s->run_command(command_wizard_next) == answer_structure);
         return steps;
     };
@@ -340,11 +340,11 @@ TEST_F(RelaysTest, TheWizardStopsAtTheRelaysOnceOneIsSwitchedOn)
 
     // A threshold of the heat power signals on RL1 from the value's step.
     while (s->run_command(command_wizard_back) == answer_structure) {}
-    while (doc().where != position{3, 0, heat_power}) ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
+    while (doc().where() != position{3, 0, heat_power}) ASSERT_EQ(s->run_command(command_wizard_next), answer_structure);
     ASSERT_EQ(choose(threshold_item(1, threshold_field::mode), 0), answer_items_changed);
     ASSERT_EQ(choose(threshold_item(1, threshold_field::alarm), 2), answer_structure);
     EXPECT_EQ(steps_visited(), (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10}));
-    while (doc().where.group != group_relays) ASSERT_EQ(s->run_command(command_wizard_back), answer_structure);
+    while (doc().where().group != group_relays) ASSERT_EQ(s->run_command(command_wizard_back), answer_structure);
     EXPECT_EQ(s->get_screen_sections(), byte_list{50});
     EXPECT_TRUE(relay_usage_holds(doc()));
 }

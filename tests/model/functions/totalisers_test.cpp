@@ -48,7 +48,7 @@ TEST_F(TotalisersTest, SwitchedOnFromOffATotaliserCountsInTheAmountOfTheRate)
     // The screens show 0x18 as a raised 3.
     EXPECT_EQ(chosen_text(totaliser_item(instance_h, totaliser_field::unit)), "m\x18");
     EXPECT_EQ(doc().image[places_offset + 11], volume_flow);   // the last free place
-    EXPECT_EQ(doc().derived.totaliser_pairs.front(), (std::pair<std::uint8_t, std::uint8_t>{volume_flow, variant_h}));
+    EXPECT_EQ(doc().derived().totaliser_pairs.front(), (std::pair<std::uint8_t, std::uint8_t>{volume_flow, variant_h}));
 
     // A unit the user chose stays through a change between two modes that are on.
     const shown_item units = show(totaliser_item(instance_h, totaliser_field::unit));

@@ -48,9 +48,9 @@ TEST(InputsImageMap, PlacesAndDefaultsOfNewSettings)
             EXPECT_EQ(offset_of(d, *input.reaction(input_on_failure)), at + 85);
             EXPECT_EQ(image_at(d, at, 89), new_input(k < 6 ? mode_4_20mA : k < 9 ? mode_pt100 : mode_frequency));
         }
-        auto& root = static_cast<Param&>(*d.settings_tree);
+        auto& root = static_cast<Param&>(*d.settings_tree());
         EXPECT_EQ(offset_of(d, *root.child(root_thresholds)->as_group()), 5093u);
-        EXPECT_EQ(d.tree_end, 11084u);
+        EXPECT_EQ(d.tree_end(), 11084u);
         EXPECT_TRUE(relay_usage_holds(d));
         EXPECT_TRUE(writes_itself_again(*s));
     }

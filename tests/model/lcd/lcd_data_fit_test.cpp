@@ -28,7 +28,7 @@ box ink(const lcd_buffer& lcd)
 
 // Each icon at a place where the installation picture draws it, with the room it has there: a pipe's top
 // line at y = 34 and its bottom line at 44, the exchanger between x = 143 and the right edge.
-TEST_F(LcdTest, installation_icons_fit_the_room_the_picture_gives_them)
+TEST_F(LcdTest, InstallationIconsFitTheRoomThePictureGivesThem)
 {
     struct {
         int symbol, x, y;
@@ -58,7 +58,7 @@ TEST_F(LcdTest, installation_icons_fit_the_room_the_picture_gives_them)
 }
 
 // The compact "p" (0xF0) of the marks fonts is a subscript p that takes less height than the plain one.
-TEST_F(LcdTest, compact_p_is_lower_than_the_plain_subscript_p)
+TEST_F(LcdTest, CompactPIsLowerThanThePlainSubscriptP)
 {
     for (int font : {3, 4}) {
         SCOPED_TRACE(font);
@@ -75,7 +75,7 @@ TEST_F(LcdTest, compact_p_is_lower_than_the_plain_subscript_p)
     }
 }
 
-TEST_F(LcdTest, symbols_and_units_fit_their_pixel_limits)
+TEST_F(LcdTest, SymbolsAndUnitsFitTheirPixelLimits)
 {
     struct {
         int font;

@@ -6,7 +6,7 @@
 
 #include "lcd_fixture.h"
 
-TEST_F(LcdTest, rectangles_and_lines_clip_at_every_edge)
+TEST_F(LcdTest, RectanglesAndLinesClipAtEveryEdge)
 {
     struct {
         int x, y, w, h;
@@ -45,7 +45,7 @@ TEST_F(LcdTest, rectangles_and_lines_clip_at_every_edge)
     }
 }
 
-TEST_F(LcdTest, rectangle_modes_set_clear_and_invert)
+TEST_F(LcdTest, RectangleModesSetClearAndInvert)
 {
     lcd_rectangle(lcd, 0, 0, 10, 10, lcd_rect_dark);
     lcd_rectangle(lcd, 5, 5, 10, 10, lcd_rect_invert);   // 25 pixels go light, 75 go dark
@@ -59,7 +59,7 @@ TEST_F(LcdTest, rectangle_modes_set_clear_and_invert)
     EXPECT_FALSE(is_dark(lcd, 7, 7));
 }
 
-TEST_F(LcdTest, bitmaps_invert_and_clip_and_short_bitmaps_draw_nothing)
+TEST_F(LcdTest, BitmapsInvertAndClipAndShortBitmapsDrawNothing)
 {
     // 10 x 2 pixels, two bytes per row: rows "##########" and "#........#".
     const std::vector<std::uint8_t> bitmap = {2, 2, 0xFF, 0xC0, 0x80, 0x40};
@@ -79,7 +79,7 @@ TEST_F(LcdTest, bitmaps_invert_and_clip_and_short_bitmaps_draw_nothing)
     EXPECT_EQ(dark_pixels(lcd), 0);
 }
 
-TEST_F(LcdTest, texts_and_symbols_clip_at_every_edge)
+TEST_F(LcdTest, TextsAndSymbolsClipAtEveryEdge)
 {
     // A long text in the large font, wider than the display, and symbols around every edge.
     struct {
@@ -115,7 +115,7 @@ TEST_F(LcdTest, texts_and_symbols_clip_at_every_edge)
     for (int y = 0; y < lcd_height; ++y) EXPECT_FALSE(is_dark(lcd, 0, y)) << y;
 }
 
-TEST_F(LcdTest, symbol_numbers_outside_the_table_draw_nothing)
+TEST_F(LcdTest, SymbolNumbersOutsideTheTableDrawNothing)
 {
     for (int n : {-1, 80, 255, 100000}) lcd_draw_symbol(lcd, 80, 40, n);
     EXPECT_EQ(dark_pixels(lcd), 0);

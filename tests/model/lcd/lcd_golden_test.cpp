@@ -29,7 +29,7 @@ void draw_lines(lcd_buffer& lcd, std::initializer_list<text_line> lines)
 }  // namespace
 
 // Both sets of fonts 0 and 1: ASCII, the national letters of both character layouts and the symbols.
-TEST_F(LcdTest, texts_in_every_font_and_set_match_their_pictures)
+TEST_F(LcdTest, TextsInEveryFontAndSetMatchTheirPictures)
 {
     struct picture {
         const char* name;
@@ -84,7 +84,7 @@ TEST_F(LcdTest, texts_in_every_font_and_set_match_their_pictures)
 }
 
 // The configurator's icons on a two-row installation picture, and the rest of the symbol table.
-TEST_F(LcdTest, symbols_match_their_pictures)
+TEST_F(LcdTest, SymbolsMatchTheirPictures)
 {
     lcd_clear(lcd);
     // A pipe with arrows, gauge, flowmeter and thermometer as an installation picture places them.

@@ -33,7 +33,7 @@ lcd_buffer picture(int language, int font, const std::string& text)
 
 }  // namespace
 
-TEST_F(LcdTest, measuring_follows_the_spacing_and_glyph_rules)
+TEST_F(LcdTest, MeasuringFollowsTheSpacingAndGlyphRules)
 {
     for (int font : {0, 1}) {
         SCOPED_TRACE(font);
@@ -60,7 +60,7 @@ TEST_F(LcdTest, measuring_follows_the_spacing_and_glyph_rules)
     }
 }
 
-TEST_F(LcdTest, measuring_with_base_line_zero_draws_nothing_and_answers_the_width)
+TEST_F(LcdTest, MeasuringWithBaseLineZeroDrawsNothingAndAnswersTheWidth)
 {
     lcd_set_font(1);
     EXPECT_EQ(lcd_draw_text(lcd, 40, 0, "Measured"), lcd_text_width("Measured"));
@@ -70,7 +70,7 @@ TEST_F(LcdTest, measuring_with_base_line_zero_draws_nothing_and_answers_the_widt
     EXPECT_GT(dark_pixels(lcd), 0);
 }
 
-TEST_F(LcdTest, drawing_the_same_text_or_symbol_twice_erases_it)
+TEST_F(LcdTest, DrawingTheSameTextOrSymbolTwiceErasesIt)
 {
     lcd_set_font(1);
     lcd_rectangle(lcd, 10, 10, 50, 20, lcd_rect_dark);
@@ -83,7 +83,7 @@ TEST_F(LcdTest, drawing_the_same_text_or_symbol_twice_erases_it)
     EXPECT_EQ(lcd, before);
 }
 
-TEST_F(LcdTest, centred_text_starts_half_the_slack_from_x_rounding_toward_zero)
+TEST_F(LcdTest, CentredTextStartsHalfTheSlackFromXRoundingTowardZero)
 {
     lcd_set_font(0);
     const char* text = "Centred";
@@ -109,7 +109,7 @@ TEST_F(LcdTest, centred_text_starts_half_the_slack_from_x_rounding_toward_zero)
     }
 }
 
-TEST_F(LcdTest, font_two_draws_with_font_one_and_bad_font_numbers_change_nothing)
+TEST_F(LcdTest, FontTwoDrawsWithFontOneAndBadFontNumbersChangeNothing)
 {
     lcd_set_font(1);
     const int large = lcd_text_width("Font 2");
@@ -122,7 +122,7 @@ TEST_F(LcdTest, font_two_draws_with_font_one_and_bad_font_numbers_change_nothing
     }
 }
 
-TEST_F(LcdTest, every_code_of_every_language_has_a_glyph_in_fonts_0_and_1)
+TEST_F(LcdTest, EveryCodeOfEveryLanguageHasAGlyphInFonts0And1)
 {
     for (int language = 0; language < 6; ++language) {
         for (int font : {0, 1}) {
@@ -138,7 +138,7 @@ TEST_F(LcdTest, every_code_of_every_language_has_a_glyph_in_fonts_0_and_1)
 
 // Polish and English share their font set with German, Spanish and Portuguese although the two
 // character layouts give some codes different letters: each language must see its own letter.
-TEST_F(LcdTest, languages_sharing_a_font_set_draw_the_letters_of_their_own_layout)
+TEST_F(LcdTest, LanguagesSharingAFontSetDrawTheLettersOfTheirOwnLayout)
 {
     const std::vector<int> french_remapped = {0xC3, 0xD1, 0xD3, 0xD5, 0xD6, 0xD7, 0xD9, 0xDF};
     for (int font : {0, 1}) {
@@ -160,7 +160,7 @@ TEST_F(LcdTest, languages_sharing_a_font_set_draw_the_letters_of_their_own_layou
     }
 }
 
-TEST_F(LcdTest, marks_fonts_carry_subscripts_and_medium_marks)
+TEST_F(LcdTest, MarksFontsCarrySubscriptsAndMediumMarks)
 {
     std::vector<int> codes = {'1', '2', 0xC8, 0xCC, 0xF0};
     for (int c = 'A'; c <= 'Z'; ++c) codes.push_back(c);
@@ -175,7 +175,7 @@ TEST_F(LcdTest, marks_fonts_carry_subscripts_and_medium_marks)
     }
 }
 
-TEST_F(LcdTest, french_set_draws_remapped_codes_as_plain_letters)
+TEST_F(LcdTest, FrenchSetDrawsRemappedCodesAsPlainLetters)
 {
     struct {
         int code;

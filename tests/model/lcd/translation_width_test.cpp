@@ -58,7 +58,7 @@ std::string readable(std::string_view line, int language)
 
 }  // namespace
 
-TEST_F(LcdTest, no_translated_line_is_wider_than_the_display_or_its_english_twin)
+TEST_F(LcdTest, NoTranslatedLineIsWiderThanTheDisplayOrItsEnglishTwin)
 {
     constexpr int english = 1;
     const char* names[device_language_count] = {"Polish", "English", "French", "German", "Spanish", "Portuguese"};
@@ -92,7 +92,7 @@ TEST_F(LcdTest, no_translated_line_is_wider_than_the_display_or_its_english_twin
 // is a pair of lines that run from the left edge over most of the display, it ends where its upper line
 // does, and the name is what stands between the lines. A blank column must stay between the name and the
 // pipe's end, or the name runs into the outline of the loop.
-TEST_F(LcdTest, no_medium_name_runs_into_the_pipe_end_of_an_installation_picture)
+TEST_F(LcdTest, NoMediumNameRunsIntoThePipeEndOfAnInstallationPicture)
 {
     const char* names[device_language_count] = {"Polish", "English", "French", "German", "Spanish", "Portuguese"};
     auto line_end = [&](int y) {   // the last column of a pipe line from the left edge; -1 for none

@@ -122,13 +122,13 @@ valid_settings make_valid(int type)
     auto& d = static_cast<sett_qr7&>(*document);
     v.file = document->save_file();
     std::copy_n(v.file.end() - static_cast<std::ptrdiff_t>(image_file_size), image_file_size, v.image.begin());
-    for (int i = 0; i < d.settings_tree->count(); ++i) {
-        Par* child = d.settings_tree->child(i);
+    for (int i = 0; i < d.settings_tree()->count(); ++i) {
+        Par* child = d.settings_tree()->child(i);
         Par_Gr* group = child ? child->as_group() : nullptr;
         if (group && group->image_position())
             v.group_starts.push_back(static_cast<std::size_t>(group->image_position() - d.image.data()));
     }
-    v.tree_end = d.tree_end;
+    v.tree_end = d.tree_end();
     v.group_starts.push_back(v.tree_end);
     return v;
 }
@@ -431,7 +431,7 @@ TEST_P(HostileFileTest, HostileTextMessagesSurviveTheirScreen)
         d.reset_undo();
         document->run_command(command_wizard_finish);
         document->run_command(go_to_group_command(group_text_messages));
-        ASSERT_EQ(d.where.group, group_text_messages);
+        ASSERT_EQ(d.where().group, group_text_messages);
         drive_screen(*document, numbers_and_cells);
         for (std::uint8_t command : {command_undo, command_undo, command_redo}) document->run_command(command);
         document->export_text();
@@ -506,6 +506,6 @@ TEST_P(HostileFileTest, HostileMediaRecordsCanBeRemovedAndImportedBehind)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(unit_sets, HostileFileTest, ::testing::Values(settings_type_metric, settings_type_imperial));
+INSTANTIATE_TEST_SUITE_P(UnitSets, HostileFileTest, ::testing::Values(settings_type_metric, settings_type_imperial));
 
 }  // namespace

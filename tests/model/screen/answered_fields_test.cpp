@@ -112,7 +112,7 @@ TEST(ScreenAnswers, InputSubFrameLetterFollowsTheModeOption)
     screen_fixture f;
     auto tree = std::make_unique<inputs_tree>();
     inputs_tree* t = tree.get();
-    f.kept_settings = std::exchange(f.doc.settings_tree, std::move(tree));
+    f.kept_settings = f.doc.exchange_settings_tree(std::move(tree));
     f.at(4);
     const char* letters = "BBAACDE";
     for (std::uint8_t mode = 0; mode < 7; ++mode) {
@@ -154,7 +154,7 @@ TEST(ScreenAnswers, MainScreenGridShowsValuesAndTotalisers)
 
     // A click selects the cell, which the next refresh highlights.
     EXPECT_EQ(f.run(frame_item(53, 2, 5, 2), operation_edit), answer_items_changed);
-    EXPECT_EQ(f.doc.derived.selected_cell, frame_item(53, 2, 5, 2));
+    EXPECT_EQ(f.doc.derived().selected_cell, frame_item(53, 2, 5, 2));
     f.run(frame_item(53, 2, 5, 2), operation_caption);
     EXPECT_NE(f.doc.item_flags & item_highlighted, 0);
     f.run(frame_item(53, 2, 5, 1), operation_caption);

@@ -14,7 +14,7 @@ struct clicks_fixture : screen_fixture {
         values.give(55, 4);
         doc.start_editor();
     }
-    position where() const { return doc.where; }
+    position where() const { return doc.where(); }
 };
 
 }  // namespace

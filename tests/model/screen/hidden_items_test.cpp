@@ -37,7 +37,7 @@ struct missing_groups_tree final : Par_Gr {
 TEST(ScreenHidden, MissingGroupsAreHidden)
 {
     screen_fixture f;
-    f.kept_settings = std::exchange(f.doc.settings_tree, std::make_unique<missing_groups_tree>());
+    f.kept_settings = f.doc.exchange_settings_tree(std::make_unique<missing_groups_tree>());
     f.at(3);
     // (Field 5 of frame 28 is a value list, which answers without the tree.)
     for (std::uint32_t id : {frame_item(20, 1, 3), frame_item(20, 1, 4), frame_item(24, 0, 4), frame_item(24, 0, 7),
@@ -48,7 +48,7 @@ TEST(ScreenHidden, MissingGroupsAreHidden)
 
     // So are the items of an administration tree without its groups.
     auto admin = std::make_unique<Par_Gr>("", 4);
-    f.kept_admin = std::exchange(f.doc.admin_tree, std::move(admin));
+    f.kept_admin = f.doc.exchange_admin_tree(std::move(admin));
     for (std::uint32_t id : {frame_item(56, 1, 3), frame_item(56, 0, 4), frame_item(56, 0, 7)}) expect_hidden(f, id);
 }
 
@@ -102,7 +102,7 @@ struct short_groups_tree final : Par_Gr {
 TEST(ScreenHidden, PathsPastTheirGroupsAreHidden)
 {
     screen_fixture f;
-    f.kept_settings = std::exchange(f.doc.settings_tree, std::make_unique<short_groups_tree>());
+    f.kept_settings = f.doc.exchange_settings_tree(std::make_unique<short_groups_tree>());
     f.at(3, 0, 0);
     struct span_case {
         int section, first_shown, last_shown, first_hidden, last_hidden;

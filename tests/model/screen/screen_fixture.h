@@ -58,8 +58,8 @@ struct screen_fixture {
     }
     ~screen_fixture()
     {
-        if (kept_settings) doc.settings_tree = std::move(kept_settings);
-        if (kept_admin) doc.admin_tree = std::move(kept_admin);
+        if (kept_settings) doc.exchange_settings_tree(std::move(kept_settings));
+        if (kept_admin) doc.exchange_admin_tree(std::move(kept_admin));
         for (auto& entry : doc.values) entry.value = nullptr;
         doc.groups.totaliser_menu = nullptr;
     }
@@ -70,8 +70,8 @@ struct screen_fixture {
         auto settings = std::make_unique<echo_root>();
         auto admin = std::make_unique<echo_root>();
         std::pair<echo_root*, echo_root*> roots{settings.get(), admin.get()};
-        kept_settings = std::exchange(doc.settings_tree, std::move(settings));
-        kept_admin = std::exchange(doc.admin_tree, std::move(admin));
+        kept_settings = doc.exchange_settings_tree(std::move(settings));
+        kept_admin = doc.exchange_admin_tree(std::move(admin));
         return roots;
     }
 
@@ -86,8 +86,8 @@ struct screen_fixture {
     void at(int group, int system = 0, int value = 0, bool wizard = false)
     {
         doc.wizard = wizard ? 1 : 0;
-        doc.where = position{static_cast<std::uint8_t>(group), static_cast<std::uint8_t>(system),
-                             static_cast<std::uint8_t>(value)};
+        doc.place_at(position{static_cast<std::uint8_t>(group), static_cast<std::uint8_t>(system),
+                              static_cast<std::uint8_t>(value)});
         doc.run_derived_tables();
     }
 

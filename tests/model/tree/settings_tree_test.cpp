@@ -16,7 +16,7 @@ float float_at(const sett_qr7& d, std::size_t at)
     return v;
 }
 
-Par_Gr& root_of(sett_qr7& d) { return *d.settings_tree; }
+Par_Gr& root_of(sett_qr7& d) { return *d.settings_tree(); }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ TEST(SettingsTree, ImageMapOfTheRootsChildren)
             Par_Gr* part = d.groups.applications[1]->child(p.child)->as_group();
             EXPECT_EQ(part->image_position() - d.image.data(), static_cast<std::ptrdiff_t>(2503 + p.offset)) << p.child;
         }
-        EXPECT_EQ(d.tree_end, 11084u);
+        EXPECT_EQ(d.tree_end(), 11084u);
     }
 }
 
@@ -142,7 +142,7 @@ TEST(SettingsTree, FileRoundTripThroughTheTrees)
     d.item_path[0] = root_barometric_pressure;
     d.operation = operation_edit;
     d.presentation_kind = presentation_number;
-    ASSERT_EQ(d.settings_tree->menu_action(0, 0, 0), answer_value_changed);
+    ASSERT_EQ(d.settings_tree()->menu_action(0, 0, 0), answer_value_changed);
     const byte_list file = s->save_file();
 
     auto back = read_settings_file(file);
@@ -152,6 +152,6 @@ TEST(SettingsTree, FileRoundTripThroughTheTrees)
     EXPECT_EQ(float_at(r, 100), 0.95f);
     EXPECT_EQ(back->save_file(), file);
     // After a refresh the tree writes every byte it holds back in place.
-    static_cast<Param*>(static_cast<sett_qr7*>(back.get())->settings_tree.get())->refresh_after_change();
+    static_cast<Param*>(static_cast<sett_qr7*>(back.get())->settings_tree())->refresh_after_change();
     EXPECT_EQ(back->save_file(), file);
 }

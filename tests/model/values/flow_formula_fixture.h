@@ -65,7 +65,7 @@ struct flow_formula_document : application_fixture {
     void configure(std::initializer_list<int> applications)
     {
         for (int a : applications) main(a).installation()->answers[0] = 1;
-        static_cast<Param&>(*doc.settings_tree).refresh_after_change();
+        static_cast<Param&>(*doc.settings_tree()).refresh_after_change();
         doc.read_trees();
         doc.start_editor();
         doc.reset_undo();
@@ -79,7 +79,7 @@ struct flow_formula_document : application_fixture {
     static constexpr std::size_t formula_bytes_before_flows = 24;
     std::string pool_bytes(std::size_t count) const
     {
-        const auto first = doc.image.begin() + doc.tree_end + formula_bytes_before_flows;
+        const auto first = doc.image.begin() + doc.tree_end() + formula_bytes_before_flows;
         return std::string(first, first + count);
     }
     std::string popup_text(std::uint8_t field, std::uint8_t cell = 0)

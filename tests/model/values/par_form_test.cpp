@@ -36,7 +36,7 @@ TEST_F(FlowFormula, FormulaEnteredInTheMemoGoesIntoThePoolAndIsUndone)
     // Entering the stored formula again changes nothing.
     EXPECT_EQ(doc.set_item_text(formula_memo_1, "A.qvW*A.roW", 0, 0), answer_structure);
     EXPECT_EQ(doc.formulas.free_memory(), 178 - 34);
-    EXPECT_EQ(doc.undo.undo_count, 1);
+    EXPECT_EQ(doc.undo().undo_count, 1);
 
     EXPECT_EQ(doc.run_command(command_undo), answer_structure);
     EXPECT_EQ(pool_bytes(7), empty_pool);
@@ -52,7 +52,7 @@ TEST_F(FlowFormula, FormulaDataIsRebuiltFromThePoolOfARead)
     // The pool of a file: flow 2 computed as twice flow 1 (the text "A.qmW*2").
     const std::string pool = "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0" "0\0"
                              "\0\x82\x03" "2\0\0\0\0\0\xFF"s;
-    std::copy(pool.begin(), pool.end(), doc.image.begin() + doc.tree_end);
+    std::copy(pool.begin(), pool.end(), doc.image.begin() + doc.tree_end());
     doc.read_trees();
     EXPECT_EQ(formula(2).text(), "A.qmW*2");
     EXPECT_EQ(doc.formulas.data().dependencies[flow_qm2], value_bit(flow_qm1));
@@ -79,7 +79,7 @@ TEST_F(FlowFormula, HostilePoolsReadAsFormulasInForceAndStayWithinTheirCapacity)
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE(round);
         // Random bytes, or random formula-like bytes: value and operator codes with few NULs.
-        for (std::size_t i = doc.tree_end; i < 11262; ++i) {
+        for (std::size_t i = doc.tree_end(); i < 11262; ++i) {
             const auto r = static_cast<std::uint8_t>(random());
             doc.image[i] = round % 2 ? r : static_cast<std::uint8_t>(r % 7 == 0 ? 0 : 0x80 + r % 64);
         }

@@ -50,7 +50,7 @@ TEST_F(FormulaPopup, ErrorInTheMemoOpensThePopupAndOkClosesItOnceTheFormulaCompi
     EXPECT_EQ(doc.press_item(popup_item(formula_field::ok)), answer_popup_rebuild);
     EXPECT_EQ(doc.popups.count(), 0);
     EXPECT_EQ(pool_bytes(6), "\x83\x03(\x86)\0"s);
-    EXPECT_EQ(doc.undo.undo_count, 1);
+    EXPECT_EQ(doc.undo().undo_count, 1);
 }
 
 TEST_F(FormulaPopup, KeysInsertAtTheCursorAndRefuseValuesThatWouldCloseACycle)

@@ -15,7 +15,7 @@ struct value_fixture : tree_fixture {
         return *static_cast<Par_KanU*>(process_value_object(v));
     }
     Par_UklP& application(int a) { return *static_cast<Par_UklP*>(doc.groups.applications[static_cast<std::size_t>(a)]); }
-    Par_Gr& root() { return *doc.settings_tree; }
+    Par_Gr& root() { return *doc.settings_tree(); }
 
     // Makes value v present (and its application's values reachable) as an installation would.
     void present(int v, value_state state = state_measured)

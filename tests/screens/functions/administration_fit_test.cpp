@@ -53,8 +53,8 @@ TEST(AdministrationFit, EveryTextFitsWithTwentyFiveUsersInEveryLanguage)
             TfrChild child(host, std::move(document), registry);
             child.show();
             run_event_loop();
-            ASSERT_EQ(child.frames.size(), 1u);
-            section_frame& frame = *child.frames.front();
+            ASSERT_EQ(child.frames().size(), 1u);
+            section_frame& frame = *child.frames().front();
             const std::string where = language + ", password length " + std::to_string(length);
             text_fit::check_frame(frame, where, faults);
             text_fit::check_overlaps(frame, where, faults);

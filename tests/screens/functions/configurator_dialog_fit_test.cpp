@@ -25,7 +25,7 @@ std::unique_ptr<sett> at_question(int first, const std::vector<int>& picks, int 
     add_user_media(*document, user_media);
     auto& doc = static_cast<sett_qr7&>(*document);
     doc.wizard = 1;
-    doc.where = position{0, 0, 0};
+    doc.place_at(position{0, 0, 0});
     document->get_screen_sections();
     std::uint8_t flags = 0;
     const item_id installation{20, 0, 1, 5};

@@ -32,7 +32,7 @@ struct ConfiguratorDialog : real_screen {
         show_group(group_systems_and_results);
         auto& doc = static_cast<sett_qr7&>(model());
         doc.wizard = 1;
-        doc.where = position{0, 0, 0};
+        doc.place_at(position{0, 0, 0});
         child->rebuild_screen();
         return doc;
     }

@@ -27,6 +27,12 @@ public:
         : section_frame(child, model, section_number, {button_rows_29}, {.left = 346, .top = 20})
     {
     }
+    void react_to_answer(int code) override
+    {
+        reactions.push_back(code);
+        section_frame::react_to_answer(code);
+    }
+    std::vector<int> reactions;
 };
 
 // A click on a cell as the window system delivers it: the grid takes the focus first.
@@ -112,8 +118,7 @@ TEST_F(FormulaDialog, ShowsTheErrorSelectedAndKeysInsertAtTheCursor)
     auto* ok = control<platform::button>(dialog.get(), "gg_3B000005g");
     ok->setFocus(Qt::MouseFocusReason);
     ok->click();
-    EXPECT_TRUE(static_cast<Tfr_sekcja_59&>(*dialog).answer_stored);
-    EXPECT_EQ(child->popup_code, answer_structure);   // the pop-up's 7, its two low bits
+    EXPECT_EQ(dialog->stored_answer(), answer_structure);   // the pop-up's 7, its two low bits
     EXPECT_EQ(formulas.formula(1).text(), "A.qvW*(A.roW)");
 }
 
@@ -122,7 +127,7 @@ TEST_F(FormulaDialog, OpensFromTheFormulaButtonAndItsOkRebuildsTheScreen)
     ASSERT_EQ(doc.go_to_position(group_application, 0, keep_position), answer_structure);
     child->rebuild_screen();
     section_frame* panel = nullptr;
-    for (auto* frame : child->frames)
+    for (auto* frame : child->frames())
         if (frame->section() == 29) panel = frame;
     ASSERT_NE(panel, nullptr);
     auto* button = control<platform::button>(panel, "gg_1D000005g");
@@ -142,7 +147,8 @@ TEST_F(FormulaDialog, OpensFromTheFormulaButtonAndItsOkRebuildsTheScreen)
     EXPECT_TRUE(shown);
     EXPECT_EQ(doc.popups.count(), 0);
     EXPECT_EQ(formulas.formula(1).text(), "A.qvW*A.roW");
-    EXPECT_EQ(child->popup_code, answer_structure);   // the frame rebuilds the screen
+    platform::process_messages();
+    EXPECT_EQ(static_cast<formula_button_frame*>(panel)->reactions, std::vector<int>{answer_structure});   // a rebuild
 }
 
 TEST_F(FormulaDialog, LeavesTheTwoLowBitsOfItsClosingCode)
@@ -154,9 +160,8 @@ TEST_F(FormulaDialog, LeavesTheTwoLowBitsOfItsClosingCode)
     } cases[] = {{answer_popup_closed, answer_nothing}, {answer_popup_refresh, answer_items_changed},
                  {answer_popup_rebuild, answer_structure}};
     for (const auto& c : cases) {
-        child->popup_code = -1;
         dialog->dispatch_answer(c.code, {});
-        EXPECT_EQ(child->popup_code, c.stored) << c.code;
+        EXPECT_EQ(dialog->stored_answer(), c.stored) << c.code;
     }
 }
 
@@ -181,7 +186,7 @@ TEST_F(FormulaDialog, FillsItselfWhenShownTakesItsKeysAndEscapeCancelsIt)
     QApplication::sendEvent(memo, &escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->modal_result(), platform::modal_cancel);
-    EXPECT_FALSE(dialog->answer_stored);
+    EXPECT_FALSE(dialog->stored_answer());
 }
 
 }  // namespace

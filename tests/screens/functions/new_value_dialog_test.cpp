@@ -124,8 +124,7 @@ protected:
                 dialog->close();
         });
         doc.take();
-        child->show_popup(popup_new_value);
-        return child->popup_code;
+        return child->show_popup(popup_new_value);
     }
 
     template <class T = QWidget>

@@ -162,7 +162,7 @@ TEST_F(NewValueRealModel, Frame22AddsAMeasuredValueAndAComputedOneWrittenInTheNe
     EXPECT_EQ(value(55).symbol().text(), "T3");
     EXPECT_EQ(doc().image[1469 + 39 + 11], 0);   // the late memo text reached no field: T3 has no tag
     EXPECT_TRUE(doc().formulas.used_in_formula(54));
-    EXPECT_EQ(doc().undo.undo_count, 2);   // one recorded change per confirmed value
+    EXPECT_EQ(doc().undo().undo_count, 2);   // one recorded change per confirmed value
     EXPECT_TRUE(messages.empty());
 
     // Frame 22 lists both among A's added values.

@@ -53,7 +53,7 @@ struct inputs_document {
             const serving_scope serving(*doc);
             process_value_object(a_pressure)->unit_leaf()->unit = 38;   // bar|g
             for (const auto& [v, n] : places) doc->groups.value_inputs->assign_input(v, n - 1);
-            static_cast<Param&>(*doc->settings_tree).refresh_after_change();
+            static_cast<Param&>(*doc->settings_tree()).refresh_after_change();
         }
         for (const auto& [n, option] : {std::pair{2, 1}, std::pair{8, 1}, std::pair{10, 1}, std::pair{11, 2}})
             doc->choose_option(item_id{42, 0, std::uint8_t(n), 3}, std::uint8_t(option));

@@ -67,8 +67,8 @@ void check_every_language(const document_maker& make, const char* review_name)
         TfrChild& child = *window;
         child.show();
         run_event_loop();
-        ASSERT_EQ(child.frames.size(), 2u);
-        for (section_frame* frame : child.frames) {
+        ASSERT_EQ(child.frames().size(), 2u);
+        for (section_frame* frame : child.frames()) {
             const std::string where = language + ", " + frame->objectName().toStdString();
             text_fit::check_frame(*frame, where, faults);
             text_fit::check_caption_labels(*frame, where, faults, events_row_labels);

@@ -227,7 +227,7 @@ TEST_F(InputsFrames, Frame42RefreshesInItsOrderThenMakesTheSubFramesByTheirModes
     EXPECT_NE(dynamic_cast<Tfr_sekcja_42_impuls*>(frame_42()->input_frames[1]), nullptr);
     EXPECT_NE(dynamic_cast<Tfr_sekcja_42_stan*>(frame_42()->input_frames[2]), nullptr);
     // The sub-frames are not frames of the screen.
-    EXPECT_EQ(child->frames.size(), 1u);
+    EXPECT_EQ(child->frames().size(), 1u);
 
     // A letter of no digital mode, or a hidden title, makes no sub-frame.
     doc.item(input(10, 0)).caption = "B";
@@ -374,11 +374,11 @@ TEST_F(InputsFrames, ASubFramesAnswerWaitingWhenTheScreenIsRebuiltIsDropped)
     edit->setText("5");
     edit->on_exit(*edit);
     child->rebuild_screen();
-    const std::vector<section_frame*> screen = child->frames;
+    const std::vector<section_frame*> screen = child->frames();
     doc.take();
     // The replaced frame's Timer1 elapses before the frame is deleted.
     platform::timer::fire_enabled_timers();
-    EXPECT_EQ(child->frames, screen);
+    EXPECT_EQ(child->frames(), screen);
     EXPECT_TRUE(doc.take().empty());
     run_event_loop();
     EXPECT_TRUE(replaced.isNull());

@@ -85,7 +85,7 @@ private:
     void use_a_control()
     {
         std::vector<QPointer<QWidget>> reachable;
-        for (section_frame* frame : child_.frames)
+        for (section_frame* frame : child_.frames())
             if (frame->isVisible())
                 collect(frame, reachable);
         std::erase_if(reachable, [](const QPointer<QWidget>& w) {
@@ -192,7 +192,7 @@ TEST_F(InputsRandom, ClicksChoicesAndTextsOnTheRealModelEndSound)
     set_message_presenter([&](const std::string&, int) { return answers() % 2 == 0; });
     // Values of every input category and an auxiliary value on input 10 to assign, whose inputs take
     // every mode and whose reactions choose relays.
-    ASSERT_EQ(open(inputs.make()).frames.size(), 2u);
+    ASSERT_EQ(open(inputs.make()).frames().size(), 2u);
 
     random_walk walk(*child, seed);
     int steps_left = environment_number("K316_RANDOM_STEPS", 1000);

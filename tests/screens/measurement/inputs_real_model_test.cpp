@@ -192,7 +192,7 @@ TEST_F(InputsRealModel, ARowLabelShowsWhileAnyInputOfItsBlockShowsTheRow)
     {
         const serving_scope serving(model());
         model().groups.value_inputs->assign_input(measuring::a_flow, 0);
-        static_cast<Param&>(*model().settings_tree).refresh_after_change();
+        static_cast<Param&>(*model().settings_tree()).refresh_after_change();
     }
     child->rebuild_screen();
     run_event_loop();

@@ -165,7 +165,7 @@ protected:
     std::vector<int> screen()
     {
         std::vector<int> sections;
-        for (auto* frame : child->frames)
+        for (auto* frame : child->frames())
             sections.push_back(frame->section());
         return sections;
     }

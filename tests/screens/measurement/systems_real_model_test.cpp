@@ -27,7 +27,7 @@ protected:
     template <class T = QWidget>
     T* control(const char* name)
     {
-        for (auto* frame : child->frames)
+        for (auto* frame : child->frames())
             if (auto* found = platform::find_component_as<T>(frame, name))
                 return found;
         return nullptr;
@@ -37,7 +37,7 @@ protected:
     std::vector<int> screen()
     {
         std::vector<int> sections;
-        for (auto* frame : child->frames)
+        for (auto* frame : child->frames())
             if (!frame->isHidden())
                 sections.push_back(frame->section());
         return sections;

@@ -91,7 +91,7 @@ TEST(ValuePanelsFit, EveryTextOfEachPanelFitsInEveryLanguage)
             child.show();
             run_event_loop();
             section_frame* panel = nullptr;
-            for (section_frame* frame : child.frames)
+            for (section_frame* frame : child.frames())
                 if (frame->section() == c.panel)
                     panel = frame;
             ASSERT_NE(panel, nullptr) << c.name;

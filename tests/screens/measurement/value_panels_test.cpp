@@ -148,7 +148,7 @@ TEST_F(ValuePanels, ATypeChangeBetweenMeasuredAndComputedExchangesTheAuxiliaryPa
     ASSERT_NE(frame(37), nullptr);
     EXPECT_FALSE(frame(37)->isHidden());
     EXPECT_TRUE(frame(38)->isHidden());
-    EXPECT_EQ(child->frames.size(), 2u);
+    EXPECT_EQ(child->frames().size(), 2u);
 }
 
 TEST_F(ValuePanels, TheFormulaMemoSendsItsFormulaOnEnterWithoutANewLine)

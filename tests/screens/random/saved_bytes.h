@@ -9,9 +9,9 @@
 
 inline byte_list saved_bytes(sett_qr7& d)
 {
-    const auto changes = d.changes;
+    const auto changes = d.changes();
     byte_list bytes = d.save_file();
-    d.changes = changes;
+    d.set_changes(changes);
     return bytes;
 }
 
@@ -19,8 +19,8 @@ inline byte_list saved_bytes(sett_qr7& d)
 // differs.
 inline std::string saved_report_problem(sett_qr7& d)
 {
-    const auto changes = d.changes;
+    const auto changes = d.changes();
     const testing::AssertionResult matches = report_matches_saved_file(d);
-    d.changes = changes;
+    d.set_changes(changes);
     return matches ? std::string() : std::string(matches.message());
 }

@@ -341,7 +341,7 @@ void window_walk::input_chain(TfrChild& window)
     }
     if (!go_to_group(group_inputs)) return;
     sett_qr7& d = document_of_window(window);
-    const int rows = d.derived.input_value_count, digital = d.input_count - d.analog_input_count;
+    const int rows = d.derived().input_value_count, digital = d.input_count - d.analog_input_count;
     if (rows == 0 || digital <= 0) return;
     const int input = d.analog_input_count + pick(digital);
     const QString mode = control('d', item_id{inputs_section, 0, std::uint8_t(input + 1), input_field::mode});

@@ -260,7 +260,7 @@ void window_walk::step()
     else if (r < 700) {
         std::vector<QWidget*> frames;
         int section = 0;
-        for (section_frame* frame : window->frames)
+        for (section_frame* frame : window->frames())
             if (frame->isVisible()) frames.push_back(frame);
         if (!frames.empty()) section = static_cast<section_frame*>(frames[std::size_t(pick(int(frames.size())))])->section();
         use_a_control(frames, section);
@@ -289,7 +289,7 @@ void window_walk::step()
         chain(*window);
     else {
         std::vector<QWidget*> frames;
-        for (section_frame* frame : window->frames)
+        for (section_frame* frame : window->frames())
             if (frame->isVisible()) frames.push_back(frame);
         use_a_control(frames, frames.empty() ? 0 : static_cast<section_frame*>(frames.back())->section());
     }
@@ -322,7 +322,7 @@ void window_walk::use_a_control(const std::vector<QWidget*>& roots, int section)
 void window_walk::touch_unusable(TfrChild& window)
 {
     std::vector<QWidget*> unusable;
-    for (section_frame* frame : window.frames)
+    for (section_frame* frame : window.frames())
         for (QWidget* w : frame->findChildren<QWidget*>())
             if (actionable(w) && (!w->isEnabled() || !w->isVisible())) unusable.push_back(w);
     if (unusable.empty()) return;
@@ -610,8 +610,8 @@ void window_walk::drive_dialog(QPointer<dialog_frame> dialog)
     cancelled_dialog before{window, id, 0, {}};
     if (outermost) {
         sett_qr7& d = document_of(*window);
-        before.ring = d.undo.ring_position;
-        const auto snapshot = d.undo.snapshot(d.undo.entry_in_use());
+        before.ring = d.undo().ring_position;
+        const auto snapshot = d.undo().snapshot(d.undo().entry_in_use());
         before.snapshot.assign(snapshot.begin(), snapshot.end());
         before.media = d.media_index.length;
     }
@@ -688,7 +688,7 @@ void window_walk::drive_dialog(QPointer<dialog_frame> dialog)
         fail("dialog " + std::to_string(id) + " was deleted inside its own modal loop");
         return;
     }
-    const bool cancelled = dialog->modal_result() != platform::modal_ok || !dialog->answer_stored;
+    const bool cancelled = dialog->modal_result() != platform::modal_ok || !dialog->stored_answer();
     ++reach.dialogs[id][cancelled ? 1 : 0];
     note("dialog " + std::to_string(id) + (cancelled ? " cancelled" : " closed with an answer"));
     if (outermost && cancelled) cancelled_.push_back(std::move(before));
@@ -758,8 +758,8 @@ void window_walk::check_step()
             if (!import_asked_by_.empty()) ++reach.imports_from[import_asked_by_];
         }
         if (d.media_index.length < media_before_) ++reach.removals;
-        ++reach.screens[(d.wizard ? "wizard step " : "group ") + std::to_string(d.where.group)];
-        for (section_frame* frame : window->frames) ++reach.sections[frame->section()];
+        ++reach.screens[(d.wizard ? "wizard step " : "group ") + std::to_string(d.where().group)];
+        for (section_frame* frame : window->frames()) ++reach.sections[frame->section()];
     }
     if (TfrChild* window = active_window()) {
         check_toolbar(*window);
@@ -784,16 +784,16 @@ void window_walk::check_cancelled_dialogs()
         // wizard the ring keeps no steps to compare with.)
         const bool kept_import = d.media_index.length > c.media;
         if (kept_import && d.wizard) continue;
-        const int compared = kept_import ? (d.undo.ring_position + undo_ring_size - 1) % undo_ring_size : d.undo.entry_in_use();
+        const int compared = kept_import ? (d.undo().ring_position + undo_ring_size - 1) % undo_ring_size : d.undo().entry_in_use();
         const std::uint8_t expected_ring = static_cast<std::uint8_t>(c.ring + (kept_import ? 1 : 0));
-        const auto snapshot = d.undo.snapshot(compared);
-        if (d.undo.ring_position != expected_ring || !std::equal(snapshot.begin(), snapshot.end(), c.snapshot.begin(), c.snapshot.end()) ||
-            !d.undo.holds(d.undo.entry_in_use(), d))
+        const auto snapshot = d.undo().snapshot(compared);
+        if (d.undo().ring_position != expected_ring || !std::equal(snapshot.begin(), snapshot.end(), c.snapshot.begin(), c.snapshot.end()) ||
+            !d.undo().holds(d.undo().entry_in_use(), d))
         {
             std::size_t first = 0;
             while (first < snapshot.size() && first < c.snapshot.size() && snapshot[first] == c.snapshot[first]) ++first;
             fail("dialog " + std::to_string(c.popup_id) + " was cancelled, and the settings differ from those before it opened (ring " +
-                 std::to_string(c.ring) + " -> " + std::to_string(d.undo.ring_position) + ", media chain " + std::to_string(c.media) +
+                 std::to_string(c.ring) + " -> " + std::to_string(d.undo().ring_position) + ", media chain " + std::to_string(c.media) +
                  " -> " + std::to_string(d.media_index.length) + ", first difference at " + std::to_string(first) + " of " +
                  std::to_string(snapshot.size()) + ")");
             break;
@@ -829,14 +829,14 @@ void window_walk::check_document(TfrChild& window, document_watch& watch)
 {
     sett_qr7& d = document_of(window);
     if (!d.popups.empty()) return fail("a pop-up of the model is left open");
-    if (!d.undo.holds(d.undo.entry_in_use(), d)) return fail("the undo ring does not hold the present settings");
+    if (!d.undo().holds(d.undo().entry_in_use(), d)) return fail("the undo ring does not hold the present settings");
     if (const std::string faults = relay_usage_faults(d); !faults.empty()) return fail("relay counters: " + faults);
     const bool active = &window == active_window();
     // The steps undo must take back: from the last start, as long as the ring holds them.
-    const int ahead = static_cast<std::int8_t>(d.undo.ring_position - watch.ring);
+    const int ahead = static_cast<std::int8_t>(d.undo().ring_position - watch.ring);
     if (d.wizard || !watch.started || ahead < 0 || ahead > undo_step_limit) {
         watch.started = !d.wizard;
-        watch.ring = d.undo.ring_position;
+        watch.ring = d.undo().ring_position;
         watch.bytes = saved_bytes(d);
         watch.next_undo_check = steps_taken + 10 + pick(30);
     } else if (active && ahead > 0 && steps_taken >= watch.next_undo_check) {
@@ -864,9 +864,9 @@ void window_walk::check_undo_to_start(TfrChild& window, document_watch& watch)
     window.apply_typed_entry();
     settle();
     if (!services_->faults.empty()) return fail(services_->faults.front());
-    const int steps = static_cast<std::int8_t>(d.undo.ring_position - watch.ring);
+    const int steps = static_cast<std::int8_t>(d.undo().ring_position - watch.ring);
     if (steps <= 0 || steps > undo_step_limit) {
-        watch.ring = d.undo.ring_position;
+        watch.ring = d.undo().ring_position;
         watch.bytes = saved_bytes(d);
         return;
     }
@@ -896,7 +896,7 @@ void window_walk::check_undo_to_start(TfrChild& window, document_watch& watch)
         }
         if (command == std::string("TB1_1") && reached != present) return fail("redo back from the start gives other bytes");
     }
-    watch.ring = d.undo.ring_position;
+    watch.ring = d.undo().ring_position;
     watch.bytes = present;
     watch.next_undo_check = steps_taken + 10 + pick(30);
 }

@@ -32,11 +32,11 @@ TEST_F(ChildWindow, BuildsOneFrameForEachKnownSectionInListOrder)
 {
     doc.sections = {22, 23, 32, 99};
     open();
-    ASSERT_EQ(child->frames.size(), 2u);
-    EXPECT_EQ(child->frames[0]->objectName(), "fr_sekcja_22");
-    EXPECT_EQ(child->frames[1]->objectName(), "fr_sekcja_32");
-    EXPECT_EQ(child->frames[1]->pos(), QPoint(662, 0));
-    EXPECT_EQ(platform::find_component(child.get(), "fr_sekcja_32"), child->frames[1]);
+    ASSERT_EQ(child->frames().size(), 2u);
+    EXPECT_EQ(child->frames()[0]->objectName(), "fr_sekcja_22");
+    EXPECT_EQ(child->frames()[1]->objectName(), "fr_sekcja_32");
+    EXPECT_EQ(child->frames()[1]->pos(), QPoint(662, 0));
+    EXPECT_EQ(platform::find_component(child.get(), "fr_sekcja_32"), child->frames()[1]);
 }
 
 TEST_F(ChildWindow, WizardToolbarShowsTheThreeButtonStates)
@@ -170,10 +170,8 @@ TEST_F(ChildWindow, PopupDialogsCloseTheModelsPopupUnlessTheyLeftAnAnswer)
     };
     for (auto& c : cases) {
         test_dialog::script = c.user;
-        child->popup_code = answer_nothing;
         doc.take();
-        child->show_popup(popup_new_value);
-        EXPECT_EQ(child->popup_code, c.popup_code) << c.what;
+        EXPECT_EQ(child->show_popup(popup_new_value), c.popup_code) << c.what;
         EXPECT_EQ(doc.take_actions(), c.actions) << c.what;
     }
     test_dialog::script = nullptr;

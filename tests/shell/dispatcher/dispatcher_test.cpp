@@ -43,7 +43,6 @@ TEST_F(Dispatcher, QuestionMenuSendsTheChosenAnswerAndDispatchesItsCode)
         EXPECT_EQ(doc.take_actions(), c.sent) << c.choice;
         ASSERT_EQ(ui->menu_log.size(), 1u);
         EXPECT_EQ(ui->menu_log[0].items, (QStringList{"Remove", "Name and password", "Third"}));
-        EXPECT_EQ(child->menu_choice, -1);
         doc.replies.clear();
     }
 }
@@ -91,7 +90,6 @@ TEST_F(Dispatcher, PopupDialogPassesItsCodeBack)
         std::vector<std::string> sent;
         std::copy_if(calls.begin(), calls.end(), std::back_inserter(sent), recording_sett::is_action);
         EXPECT_EQ(sent, c.sent) << c.what;
-        EXPECT_EQ(child->popup_code, answer_nothing) << c.what;
     }
 }
 

@@ -58,9 +58,9 @@ TEST_F(FramePattern, RegistryFilesFramesAndDialogsByTheirClassesNumbers)
                                 popup_user_password, popup_admin_password, popup_website_password}));
     doc.sections = {34, 22};
     open();
-    ASSERT_EQ(child->frames.size(), 2u);
-    EXPECT_NE(dynamic_cast<button_frame<34>*>(child->frames[0]), nullptr);
-    EXPECT_NE(dynamic_cast<every_control_frame*>(child->frames[1]), nullptr);
+    ASSERT_EQ(child->frames().size(), 2u);
+    EXPECT_NE(dynamic_cast<button_frame<34>*>(child->frames()[0]), nullptr);
+    EXPECT_NE(dynamic_cast<every_control_frame*>(child->frames()[1]), nullptr);
     std::unique_ptr<dialog_frame> dialog(registry.make_dialog(popup_user_password, *child, doc));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->popup_id(), popup_user_password);

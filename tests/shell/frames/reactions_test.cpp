@@ -11,7 +11,7 @@ protected:
     std::vector<QString> frame_names()
     {
         std::vector<QString> result;
-        for (auto* f : child->frames)
+        for (auto* f : child->frames())
             result.push_back(f->objectName());
         return result;
     }

@@ -105,7 +105,7 @@ TEST_F(SubFrames, ASubFrameStandsOnItsFrameWithItsChannelInItsNames)
     EXPECT_EQ(platform::find_component_as<platform::label>(sub, "el_2A000B07e")->caption(), "f1");
     EXPECT_EQ(sub->pos(), QPoint(715, 412));
     EXPECT_TRUE(sub->isVisible());
-    EXPECT_EQ(child->frames, std::vector<section_frame*>{frame_42});
+    EXPECT_EQ(child->frames(), std::vector<section_frame*>{frame_42});
 }
 
 TEST_F(SubFrames, TheFrameReactsToASubFramesAnswer50MsLaterOnceAndTheLastAnswerWins)
@@ -147,10 +147,10 @@ TEST_F(SubFrames, ASubFramesStructureAnswerRebuildsTheScreenOutsideItsHandler)
     };
     doc.replies = {answer_structure};
     send_entry("5");
-    EXPECT_EQ(child->frames.size(), 1u);
+    EXPECT_EQ(child->frames().size(), 1u);
     run_event_loop_until_timers_fired(frame_42);
-    ASSERT_EQ(child->frames.size(), 2u);
-    EXPECT_EQ(child->frames[1]->objectName(), "fr_sekcja_32");
+    ASSERT_EQ(child->frames().size(), 2u);
+    EXPECT_EQ(child->frames()[1]->objectName(), "fr_sekcja_32");
     EXPECT_EQ(frame_42->reactions, std::vector<int>{answer_structure});
 }
 

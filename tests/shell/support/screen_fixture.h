@@ -139,7 +139,7 @@ protected:
     template <class T = section_frame>
     T* frame(int section)
     {
-        for (auto* frame : child->frames)
+        for (auto* frame : child->frames())
             if (frame->section() == section)
                 return dynamic_cast<T*>(frame);
         return nullptr;
