@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 enum class gesture { left_click, right_click, double_click, key, wheel, tab };
 inline constexpr std::array<gesture, 6> every_gesture = {gesture::left_click, gesture::right_click, gesture::double_click,
@@ -45,10 +46,12 @@ inline bool deliver(const QPointer<QWidget>& to, QEvent& event)
     return !to.isNull();
 }
 
-inline bool mouse(const QPointer<QWidget>& to, QEvent::Type type, Qt::MouseButton button)
+// At `at` in the control, or its centre.
+inline bool mouse(const QPointer<QWidget>& to, QEvent::Type type, Qt::MouseButton button,
+                  std::optional<QPoint> where = std::nullopt)
 {
     if (!to) return false;
-    const QPoint at = to->rect().center();
+    const QPoint at = where.value_or(to->rect().center());
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, at, to->mapToGlobal(at), button, held, Qt::NoModifier);
     return deliver(to, event);

@@ -242,12 +242,8 @@ TEST_F(NewValueRealModel, ATypeClickedRightAfterTypingIntoABoxIsTaken)
 {
     const auto click = [](QWidget* control, QPoint at) {
         const QPointer<QWidget> to = control;
-        for (QEvent::Type kind : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(kind, at, control->mapToGlobal(at), Qt::LeftButton,
-                              kind == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            if (!gesture_events::deliver(to, event))
-                return;
-        }
+        if (gesture_events::mouse(to, QEvent::MouseButtonPress, Qt::LeftButton, at))
+            gesture_events::mouse(to, QEvent::MouseButtonRelease, Qt::LeftButton, at);
     };
     struct typed {
         const char* box;
